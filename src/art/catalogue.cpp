@@ -1,0 +1,150 @@
+#include "art/catalogue.h"
+
+#include <string>
+
+namespace art {
+
+namespace {
+
+// Sizes and boxes the rules of play rely on:
+// - a piece's and a placed part's boxes (50 x 50 around the centre) meet when
+//   their centres are less than 50 px apart on both axes, so a part flying to
+//   a circle meets a placed part of its kind there while still 25..50 px out,
+//   before it lands, and never one on another circle (all 230 px or more away);
+// - placed parts' boxes cover their circle's centre, for the small clearing
+//   rectangles and the hand's point query;
+// - a circle's box (200 x 200) holds every part placed on it and stays clear
+//   of its neighbours', so the occupancy probe and taps find one circle only;
+// - clouds and backgrounds have no box: they catch no tap and no clearing.
+constexpr int kRing = 200;
+const rt::Rect kPartBox{-25, -25, 25, 25};
+const rt::Rect kPreviewBox{-30, -30, 30, 30};
+const rt::Rect kPlateBox{-100, -100, 100, 100};
+const rt::Rect kMainPlateBox{-110, -110, 110, 110};
+const rt::Rect kNoBox{};
+
+Entry make(std::string name, int w, int h, double ox, double oy, rt::Rect box, Look look) {
+  Entry e;
+  e.info.name = std::move(name);
+  e.info.width = w;
+  e.info.height = h;
+  e.info.originX = ox;
+  e.info.originY = oy;
+  e.info.box = box;
+  e.look = look;
+  return e;
+}
+
+Entry centred(std::string name, int size, rt::Rect box, Look look) {
+  return make(std::move(name), size, size, size / 2.0, size / 2.0, box, look);
+}
+
+const char* kPairCodes[] = {"12", "23", "34", "45", "56", "61"};
+const char* kTripleCodes[] = {"123", "234", "345", "456", "561", "612"};
+
+std::vector<int> kindsOf(const std::string& code) {
+  std::vector<int> kinds;
+  for (char c : code) kinds.push_back(c - '0');
+  return kinds;
+}
+
+}  // namespace
+
+const char* familyName(int world) {
+  switch (world) {
+    case 1: return "donut";
+    case 2: return "cupcake";
+    case 3: return "pie";
+    default: return "";
+  }
+}
+
+Catalogue::Catalogue() {
+  static const char* kGolden[] = {"", "goldenDonut", "goldenCupcake", "goldenPie"};
+  static const char* kBonusMini[] = {"", "donut1bonusMini", "cupcake1bonusMini1",
+                                     "pie1bonusMini1"};
+  for (int world = 1; world <= 3; ++world) {
+    const std::string family = familyName(world);
+    for (int sub = 1; sub <= 5; ++sub) {
+      for (int kind = 1; kind <= 6; ++kind) {
+        const std::string stem = family + std::to_string(sub) + std::to_string(kind);
+        Entry part = centred(stem, kRing, kPartBox, Look::PartSlice);
+        Entry mini = centred(stem + "mini", 96, kPreviewBox, Look::PreviewSingle);
+        for (Entry* e : {&part, &mini}) {
+          e->world = world;
+          e->subLevel = sub;
+          e->kinds = {kind};
+        }
+        add(std::move(part));
+        add(std::move(mini));
+      }
+    }
+    Entry golden = centred(kGolden[world], kRing, kPartBox, Look::GoldenRing);
+    golden.world = world;
+    add(std::move(golden));
+    Entry bonusMini = centred(kBonusMini[world], 96, kPreviewBox, Look::PreviewBonus);
+    bonusMini.world = world;
+    add(std::move(bonusMini));
+    Entry plate = centred("circlemain" + std::to_string(world), 244, kMainPlateBox,
+                          Look::MainPlate);
+    plate.world = world;
+    add(std::move(plate));
+    Entry back = make("levelBackground" + std::to_string(world), 720, 1280, 0, 0, kNoBox,
+                      Look::Background);
+    back.world = world;
+    add(std::move(back));
+  }
+  for (int sub = 1; sub <= 5; ++sub) {
+    for (const char* code : kPairCodes) {
+      Entry e = centred(std::string("pie") + code + "twoParts" + std::to_string(sub), 96,
+                        kPreviewBox, Look::PreviewMulti);
+      e.world = 3;
+      e.subLevel = sub;
+      e.kinds = kindsOf(code);
+      add(std::move(e));
+    }
+    for (const char* code : kTripleCodes) {
+      Entry e = centred(std::string("pie") + code + "threeParts" + std::to_string(sub), 96,
+                        kPreviewBox, Look::PreviewMulti);
+      e.world = 3;
+      e.subLevel = sub;
+      e.kinds = kindsOf(code);
+      add(std::move(e));
+    }
+  }
+  add(centred("circle1", 212, kPlateBox, Look::Plate));
+  add(make("cloud1", 760, 560, 380, 280, kNoBox, Look::Cloud));
+  add(make("cloud2", 760, 560, 380, 280, kNoBox, Look::Cloud));
+}
+
+void Catalogue::add(Entry e) {
+  index_[e.info.name] = entries_.size();
+  entries_.push_back(std::move(e));
+}
+
+const rt::ImageInfo* Catalogue::find(const std::string& name) const {
+  const Entry* e = entry(name);
+  return e ? &e->info : nullptr;
+}
+
+const Entry* Catalogue::entry(const std::string& name) const {
+  auto it = index_.find(name);
+  return it == index_.end() ? nullptr : &entries_[it->second];
+}
+
+const std::vector<FontInfo>& fonts() {
+  static const std::vector<FontInfo> kFonts = {
+      {"main_font", "/usr/share/fonts/truetype/quicksand/Quicksand-Bold.ttf", 40},
+      {"main_font_22", "/usr/share/fonts/truetype/quicksand/Quicksand-Bold.ttf", 22},
+      {"main_font_55", "/usr/share/fonts/truetype/quicksand/Quicksand-Bold.ttf", 55},
+  };
+  return kFonts;
+}
+
+const FontInfo* findFont(const std::string& name) {
+  for (const FontInfo& f : fonts())
+    if (f.name == name) return &f;
+  return nullptr;
+}
+
+}  // namespace art

@@ -1,0 +1,60 @@
+// The art catalogue: every image the game names, with its size, origin and
+// collision box. The game reads boxes from it; the asset generator reads sizes
+// from it and draws the pictures.
+#pragma once
+
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "runtime/platform.h"
+
+namespace art {
+
+// What a picture shows, so the generator knows how to draw a row.
+enum class Look {
+  PartSlice,      // one slice of a ring, drawn in its place around the origin
+  GoldenRing,     // the whole wild piece
+  PreviewSingle,  // preview tile with one slice
+  PreviewMulti,   // preview tile with two or three neighbouring slices
+  PreviewBonus,   // preview tile with the wild piece
+  Plate,          // an outer circle
+  MainPlate,      // the main circle of a world
+  Cloud,
+  Background,
+};
+
+struct Entry {
+  rt::ImageInfo info;
+  Look look = Look::Plate;
+  int world = 0;     // 1 donut, 2 cupcake, 3 pie; 0 when it does not apply
+  int subLevel = 0;  // palette 1..5
+  std::vector<int> kinds;  // part kinds shown, 1..6
+};
+
+class Catalogue : public rt::ImageCatalogue {
+ public:
+  Catalogue();
+  const rt::ImageInfo* find(const std::string& name) const override;
+  const Entry* entry(const std::string& name) const;
+  const std::vector<Entry>& entries() const { return entries_; }
+
+ private:
+  void add(Entry e);
+  std::vector<Entry> entries_;
+  std::unordered_map<std::string, std::size_t> index_;
+};
+
+// World prefix of the part images: donut, cupcake, pie.
+const char* familyName(int world);
+
+// Fonts by the game's names.
+struct FontInfo {
+  std::string name;
+  std::string file;  // a file of the font package
+  int size = 0;      // in canvas pixels
+};
+const std::vector<FontInfo>& fonts();
+const FontInfo* findFont(const std::string& name);
+
+}  // namespace art

@@ -1,0 +1,44 @@
+// A frame's drawing, recorded as commands. Logic frames always draw into a
+// list (some rules of the game run in draw handlers); a backend replays the
+// last list onto the screen or into a screenshot.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "runtime/platform.h"
+
+namespace rt {
+
+struct DrawCommand {
+  enum class Type { Image, ImagePart, Text } type = Type::Image;
+  const ImageInfo* image = nullptr;  // catalogue rows live for the whole run
+  int frame = 0;
+  double x = 0, y = 0;
+  double scaleX = 1, scaleY = 1;
+  double alpha = 1;
+  double partLeft = 0, partTop = 0, partWidth = 0, partHeight = 0;
+  std::string font;
+  std::string text;
+  TextStyle style;
+};
+
+class DrawList : public Renderer {
+ public:
+  void drawImage(const ImageInfo& image, int frame, double x, double y, double scaleX,
+                 double scaleY, double alpha) override;
+  void drawImagePart(const ImageInfo& image, int frame, double left, double top, double width,
+                     double height, double x, double y, double alpha) override;
+  void drawText(const std::string& font, const std::string& text, double x, double y,
+                const TextStyle& style) override;
+
+  void clear() { commands_.clear(); }
+  const std::vector<DrawCommand>& commands() const { return commands_; }
+  // Plays the commands, in order, onto another renderer.
+  void replay(Renderer& target) const;
+
+ private:
+  std::vector<DrawCommand> commands_;
+};
+
+}  // namespace rt

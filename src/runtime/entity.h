@@ -1,0 +1,112 @@
+// The base of every object in a scene: position, motion, look, five timers
+// and handlers that do nothing unless a kind overrides them.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include <nlohmann/json_fwd.hpp>
+
+#include "runtime/geometry.h"
+#include "runtime/platform.h"
+
+namespace rt {
+
+class World;
+using KindId = int;
+using EntityId = int;
+
+class Entity {
+ public:
+  static constexpr int kTimers = 5;
+
+  explicit Entity(KindId kind) : kind_(kind) {}
+  virtual ~Entity() = default;
+  Entity(const Entity&) = delete;
+  Entity& operator=(const Entity&) = delete;
+
+  // --- handlers, each called by the world at the moment its comment says ---
+  // Right after the entity is made, at its position.
+  virtual void onCreate() {}
+  // After a scene's creation code, for every entity then in the world.
+  virtual void onSceneStart() {}
+  // When the scene ends, before its entities are removed.
+  virtual void onSceneEnd() {}
+  // Once per frame, after input, before movement.
+  virtual void onStep() {}
+  // When timer i (0..4) runs out.
+  virtual void onTimer(int /*i*/) {}
+  // A tap whose point lies in this entity's box.
+  virtual void onTap() {}
+  // Every tap, after the tap handlers of the entities under the point.
+  virtual void onTapAnywhere() {}
+  // Finger down, dragging, finger up (with the last vertical movement).
+  virtual void onDragStart(double /*y*/) {}
+  virtual void onDrag(double /*y*/) {}
+  virtual void onDragEnd(double /*y*/, double /*dy*/) {}
+  // Every frame in which a finger is down.
+  virtual void onHeld() {}
+  // The device's back key.
+  virtual void onBack() {}
+  // In depth order; the default draws the entity's image.
+  virtual void onDraw(Renderer& renderer);
+  // The kind's own fields, under their own names, for dumps.
+  virtual void describe(nlohmann::json& /*fields*/) const {}
+
+  // --- identity ---
+  KindId kind() const { return kind_; }
+  const std::string& kindName() const;
+  EntityId id() const { return id_; }
+  World& world() const { return *world_; }
+
+  // --- state the runtime keeps ---
+  double x = 0;
+  double y = 0;
+  double speed = 0;
+  double direction = 0;  // degrees counter-clockwise, 90 is up
+  double depth = 0;      // smaller is drawn in front
+  double scaleX = 1;
+  double scaleY = 1;
+  double alpha = 1;
+  double frame = 0;       // animation frame, advanced by frameSpeed each frame
+  double frameSpeed = 0;  // frames per logic frame
+
+  const std::string& image() const { return image_; }
+  const ImageInfo* imageInfo() const { return imageInfo_; }
+  // Sets the image (and so the collision box) by catalogue name; "" for none.
+  void setImage(const std::string& name);
+
+  // Steers toward a point: direction set once, speed as given.
+  void moveToward(double tx, double ty, double newSpeed);
+
+  // The collision box in canvas pixels as if the entity stood at (px, py).
+  Rect boxAt(double px, double py) const;
+  Rect box() const { return boxAt(x, y); }
+
+  bool active() const { return active_ && !destroyed_; }
+  bool destroyed() const { return destroyed_; }
+  void destroy();
+
+  // A timer set to k fires k frames later (1: the next frame); setting a
+  // pending timer again restarts it. k <= 0 cancels it.
+  void setTimer(int i, int frames);
+  bool timerPending(int i) const;
+  int timerLeft(int i) const;
+
+  // Survives scene changes.
+  bool persistent = false;
+
+ private:
+  friend class World;
+  KindId kind_;
+  EntityId id_ = 0;
+  World* world_ = nullptr;
+  bool active_ = true;
+  bool destroyed_ = false;
+  std::string image_;
+  const ImageInfo* imageInfo_ = nullptr;
+  std::array<std::int64_t, kTimers> timerDue_{};  // frame number, 0: idle
+};
+
+}  // namespace rt

@@ -1,0 +1,24 @@
+// Input reaches the simulation only as one record per logic frame, in canvas
+// pixels, so a recorded run replays exactly.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace rt {
+
+enum class PointerAction { Press, Move, Release, Tap };
+
+struct PointerEvent {
+  PointerAction action = PointerAction::Tap;
+  double x = 0;
+  double y = 0;
+};
+
+struct FrameInput {
+  std::vector<PointerEvent> pointer;  // in the order they happened
+  bool back = false;
+  bool empty() const { return pointer.empty() && !back; }
+};
+
+}  // namespace rt

@@ -1,0 +1,86 @@
+// The platform as the game sees it: images by name, drawing, sound.
+// Backends (SDL, headless) implement these; game code never sees SDL.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "runtime/geometry.h"
+
+namespace rt {
+
+// One row of the art catalogue: what the game knows of an image.
+// The box is the collision box, relative to the origin, unscaled.
+struct ImageInfo {
+  std::string name;
+  int width = 0;
+  int height = 0;
+  double originX = 0;
+  double originY = 0;
+  Rect box;         // left, top, right, bottom around the origin
+  int frames = 1;   // an animated image is a horizontal strip of frames
+};
+
+class ImageCatalogue {
+ public:
+  virtual ~ImageCatalogue() = default;
+  // nullptr when the name is not in the catalogue.
+  virtual const ImageInfo* find(const std::string& name) const = 0;
+};
+
+struct Color {
+  std::uint8_t r = 255;
+  std::uint8_t g = 255;
+  std::uint8_t b = 255;
+  friend bool operator==(const Color&, const Color&) = default;
+};
+
+// Text is always drawn centred both ways on its point.
+struct TextStyle {
+  Color top;                    // colour at the top of the text
+  Color bottom;                 // colour at the bottom: a vertical blend when it differs
+  double alpha = 1;
+  double lineSpacing = 1;       // multiple of the font's line height
+  double wrapWidth = 0;         // 0: no wrapping
+};
+
+// Drawing on the 720 x 1280 canvas. Coordinates are canvas pixels with the
+// camera already applied.
+class Renderer {
+ public:
+  virtual ~Renderer() = default;
+  virtual void drawImage(const ImageInfo& image, int frame, double x, double y, double scaleX,
+                         double scaleY, double alpha) = 0;
+  // The rectangle (left, top, width, height) of the image, in image pixels,
+  // drawn with its top-left corner at (x, y), unscaled.
+  virtual void drawImagePart(const ImageInfo& image, int frame, double left, double top,
+                             double width, double height, double x, double y, double alpha) = 0;
+  virtual void drawText(const std::string& font, const std::string& text, double x, double y,
+                        const TextStyle& style) = 0;
+};
+
+// A sound started in a frame, as dumps and tests see it.
+struct SoundStart {
+  std::string name;
+  int priority = 0;
+  bool loop = false;
+};
+
+class Audio {
+ public:
+  virtual ~Audio() = default;
+  virtual void play(const std::string& name, int priority, bool loop) = 0;
+  virtual void stop(const std::string& name) = 0;
+  virtual void stopAll() = 0;
+  virtual void pauseAll() = 0;
+  virtual void resumeAll() = 0;
+  // Playing or paused.
+  virtual bool present(const std::string& name) const = 0;
+  virtual std::vector<std::string> playing() const = 0;
+  // Called once per logic frame, before it runs.
+  virtual void beginFrame() {}
+};
+
+}  // namespace rt

@@ -1,0 +1,249 @@
+#include "runtime/world.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace rt {
+
+World::World(const ImageCatalogue& catalogue, Audio& audio, std::uint64_t seed)
+    : catalogue_(catalogue), audio_(audio), random_(seed) {}
+
+World::~World() = default;
+
+KindId World::kind(const std::string& name) {
+  auto it = kindIds_.find(name);
+  if (it != kindIds_.end()) return it->second;
+  const KindId id = static_cast<KindId>(kindNames_.size());
+  kindNames_.push_back(name);
+  kindIds_.emplace(name, id);
+  byKind_.emplace_back();
+  return id;
+}
+
+KindId World::findKind(const std::string& name) const {
+  auto it = kindIds_.find(name);
+  return it == kindIds_.end() ? -1 : it->second;
+}
+
+void World::adopt(std::unique_ptr<Entity> e, double x, double y, double depth) {
+  Entity& ref = *e;
+  ref.world_ = this;
+  ref.id_ = nextId_++;
+  ref.x = x;
+  ref.y = y;
+  ref.depth = depth;
+  byKind_.at(ref.kind_).push_back(&ref);
+  entities_.push_back(std::move(e));
+  ref.onCreate();
+}
+
+bool World::exists(KindId kind) const { return first(kind) != nullptr; }
+
+Entity* World::first(KindId kind) const {
+  if (kind < 0 || kind >= static_cast<int>(byKind_.size())) return nullptr;
+  for (Entity* e : byKind_[kind])
+    if (e->active()) return e;
+  return nullptr;
+}
+
+std::vector<Entity*> World::all(KindId kind) const {
+  std::vector<Entity*> out;
+  forEach(kind, [&](Entity& e) { out.push_back(&e); });
+  return out;
+}
+
+int World::count(KindId kind) const {
+  int n = 0;
+  forEach(kind, [&](Entity&) { ++n; });
+  return n;
+}
+
+Entity* World::byId(EntityId id) const {
+  for (const auto& e : entities_)
+    if (e->id_ == id && !e->destroyed_) return e.get();
+  return nullptr;
+}
+
+Entity* World::overlapAt(const Entity& who, double px, double py, KindId kind) const {
+  const Rect mine = who.boxAt(px, py);
+  if (mine.empty() || kind < 0 || kind >= static_cast<int>(byKind_.size())) return nullptr;
+  for (Entity* e : byKind_[kind])
+    if (e != &who && e->active() && mine.overlaps(e->box())) return e;
+  return nullptr;
+}
+
+Entity* World::at(double px, double py, KindId kind) const {
+  if (kind < 0 || kind >= static_cast<int>(byKind_.size())) return nullptr;
+  for (Entity* e : byKind_[kind])
+    if (e->active() && e->box().contains(px, py)) return e;
+  return nullptr;
+}
+
+void World::clearRegion(const Rect& rect, const Entity* except) {
+  for (const auto& e : entities_)
+    if (e.get() != except && e->active() && rect.overlaps(e->box())) e->active_ = false;
+}
+
+void World::reactivate(KindId kind) {
+  if (kind < 0 || kind >= static_cast<int>(byKind_.size())) return;
+  for (Entity* e : byKind_[kind]) e->active_ = true;
+}
+
+void World::deactivate(Entity& e) { e.active_ = false; }
+
+void World::addScene(const std::string& name, SceneBuilder build) {
+  if (!scenes_.count(name)) sceneOrder_.push_back(name);
+  scenes_[name] = std::move(build);
+}
+
+bool World::hasScene(const std::string& name) const { return scenes_.count(name) != 0; }
+
+void World::gotoScene(const std::string& name) {
+  if (!hasScene(name)) return;
+  pendingScene_ = name;
+  if (frame_ == 0 && scene_.empty()) enterPendingScene();
+}
+
+void World::enterPendingScene() {
+  const std::string next = std::exchange(pendingScene_, std::string());
+  if (!scene_.empty()) {
+    // Snapshot by index: a scene-end handler may still make entities.
+    for (std::size_t i = 0; i < entities_.size(); ++i)
+      if (!entities_[i]->destroyed_) entities_[i]->onSceneEnd();
+    for (const auto& e : entities_)
+      if (!e->persistent) e->destroyed_ = true;
+    sweep();
+  }
+  scene_ = next;
+  camera = {};
+  fingerDown_ = false;
+  scenes_.at(next)(*this);
+  for (std::size_t i = 0; i < entities_.size(); ++i)
+    if (!entities_[i]->destroyed_) entities_[i]->onSceneStart();
+}
+
+void World::runFrame(const FrameInput& input, Renderer& renderer) {
+  ++frame_;
+  audio_.beginFrame();
+  runTimers();
+  deliverInput(input);
+  runSteps();
+  moveAll();
+  draw(renderer);
+  if (needsSweep_) sweep();
+  if (!pendingScene_.empty()) enterPendingScene();
+}
+
+void World::runTimers() {
+  // Entities made by a timer handler join in index order; their timers
+  // are due in a later frame anyway.
+  for (std::size_t i = 0; i < entities_.size(); ++i) {
+    Entity* e = entities_[i].get();
+    for (int t = 0; t < Entity::kTimers; ++t) {
+      if (e->destroyed_ || e->timerDue_[t] != frame_) continue;
+      e->timerDue_[t] = 0;
+      if (e->active()) e->onTimer(t);
+    }
+  }
+}
+
+void World::deliverInput(const FrameInput& input) {
+  bool releasedThisFrame = false;
+  for (const PointerEvent& ev : input.pointer) {
+    const std::size_t n = entities_.size();
+    switch (ev.action) {
+      case PointerAction::Press:
+        fingerDown_ = true;
+        lastFingerY_ = ev.y;
+        for (std::size_t i = 0; i < n; ++i)
+          if (entities_[i]->active()) entities_[i]->onDragStart(ev.y);
+        break;
+      case PointerAction::Move:
+        for (std::size_t i = 0; i < n; ++i)
+          if (entities_[i]->active()) entities_[i]->onDrag(ev.y);
+        lastFingerY_ = ev.y;
+        break;
+      case PointerAction::Release: {
+        const double dy = ev.y - lastFingerY_;
+        fingerDown_ = false;
+        releasedThisFrame = true;
+        for (std::size_t i = 0; i < n; ++i)
+          if (entities_[i]->active()) entities_[i]->onDragEnd(ev.y, dy);
+        break;
+      }
+      case PointerAction::Tap:
+        deliverTap(ev.x, ev.y);
+        break;
+    }
+  }
+  if (fingerDown_ && !releasedThisFrame) {
+    const std::size_t n = entities_.size();
+    for (std::size_t i = 0; i < n; ++i)
+      if (entities_[i]->active()) entities_[i]->onHeld();
+  }
+  if (input.back) {
+    const std::size_t n = entities_.size();
+    for (std::size_t i = 0; i < n; ++i)
+      if (entities_[i]->active()) entities_[i]->onBack();
+  }
+}
+
+void World::deliverTap(double px, double py) {
+  // Who is under the point is decided before any handler runs, so a handler
+  // that moves or makes entities does not change who receives this tap.
+  const double wx = px + camera.x, wy = py + camera.y;
+  const std::size_t n = entities_.size();
+  std::vector<Entity*> hit;
+  for (std::size_t i = 0; i < n; ++i) {
+    Entity* e = entities_[i].get();
+    if (e->active() && e->box().contains(wx, wy)) hit.push_back(e);
+  }
+  for (Entity* e : hit)
+    if (e->active()) e->onTap();
+  for (std::size_t i = 0; i < n; ++i)
+    if (entities_[i]->active()) entities_[i]->onTapAnywhere();
+}
+
+void World::runSteps() {
+  // Entities made during this pass take their first step next frame.
+  const std::size_t n = entities_.size();
+  for (std::size_t i = 0; i < n; ++i)
+    if (entities_[i]->active()) entities_[i]->onStep();
+}
+
+void World::moveAll() {
+  for (const auto& e : entities_) {
+    if (!e->active()) continue;
+    if (e->speed != 0) {
+      const double rad = e->direction * kPi / 180.0;
+      e->x += e->speed * std::cos(rad);
+      e->y -= e->speed * std::sin(rad);
+    }
+    if (e->frameSpeed != 0 && e->imageInfo_) {
+      e->frame += e->frameSpeed;
+      const double frames = e->imageInfo_->frames;
+      if (e->frame >= frames) e->frame = std::fmod(e->frame, frames);
+    }
+  }
+}
+
+void World::draw(Renderer& renderer) {
+  drawList_.clear();
+  for (const auto& e : entities_)
+    if (e->active()) drawList_.push_back(e.get());
+  // Larger depth first, so smaller depth ends up in front; equal depths keep
+  // creation order, later on top.
+  std::stable_sort(drawList_.begin(), drawList_.end(),
+                   [](const Entity* a, const Entity* b) { return a->depth > b->depth; });
+  for (Entity* e : drawList_)
+    if (e->active()) e->onDraw(renderer);
+}
+
+void World::sweep() {
+  needsSweep_ = false;
+  for (auto& list : byKind_)
+    std::erase_if(list, [](const Entity* e) { return e->destroyed_; });
+  std::erase_if(entities_, [](const std::unique_ptr<Entity>& e) { return e->destroyed_; });
+}
+
+}  // namespace rt

@@ -1,0 +1,125 @@
+// The world: every entity of the running scene, the frame loop, queries,
+// scenes, the camera and the random source. It knows nothing of the game.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+#include "runtime/entity.h"
+#include "runtime/input.h"
+#include "runtime/platform.h"
+#include "runtime/random.h"
+
+namespace rt {
+
+inline constexpr int kCanvasWidth = 720;
+inline constexpr int kCanvasHeight = 1280;
+
+class World {
+ public:
+  World(const ImageCatalogue& catalogue, Audio& audio, std::uint64_t seed);
+  ~World();
+  World(const World&) = delete;
+  World& operator=(const World&) = delete;
+
+  // --- kinds: names interned to small numbers for fast queries ---
+  KindId kind(const std::string& name);
+  const std::string& kindName(KindId id) const { return kindNames_[id]; }
+  // -1 when no entity kind of that name was ever interned.
+  KindId findKind(const std::string& name) const;
+
+  // --- making and finding entities ---
+  // Makes an entity at (x, y) and runs its creation handler.
+  template <class T, class... Args>
+  T& create(double x, double y, double depth, Args&&... args) {
+    auto owned = std::make_unique<T>(std::forward<Args>(args)...);
+    T& ref = *owned;
+    adopt(std::move(owned), x, y, depth);
+    return ref;
+  }
+
+  // Active entities of a kind, in creation order.
+  bool exists(KindId kind) const;
+  Entity* first(KindId kind) const;
+  std::vector<Entity*> all(KindId kind) const;
+  int count(KindId kind) const;
+  // Calls f for every active entity of the kind, in creation order.
+  template <class F>
+  void forEach(KindId kind, F&& f) const {
+    if (kind < 0 || kind >= static_cast<int>(byKind_.size())) return;
+    for (Entity* e : byKind_[kind])
+      if (e->active()) f(*e);
+  }
+  Entity* byId(EntityId id) const;
+  const std::vector<std::unique_ptr<Entity>>& entities() const { return entities_; }
+
+  // Would `who`'s box, placed at (px, py), overlap an active entity of kind?
+  // Returns the first such entity in creation order.
+  Entity* overlapAt(const Entity& who, double px, double py, KindId kind) const;
+  // The first active entity of a kind whose box contains the point.
+  Entity* at(double px, double py, KindId kind) const;
+  // Takes out of play every active entity whose box overlaps the rectangle,
+  // except `except`; they stay deactivated until their kind is reactivated.
+  void clearRegion(const Rect& rect, const Entity* except);
+  void reactivate(KindId kind);
+  void deactivate(Entity& e);
+
+  // --- scenes ---
+  using SceneBuilder = std::function<void(World&)>;
+  // Builders place the scene's entities and run its creation code.
+  void addScene(const std::string& name, SceneBuilder build);
+  bool hasScene(const std::string& name) const;
+  const std::vector<std::string>& sceneOrder() const { return sceneOrder_; }
+  // Changes scene at the end of the current frame (now, between frames).
+  void gotoScene(const std::string& name);
+  const std::string& scene() const { return scene_; }
+
+  // --- the frame ---
+  // Runs one logic frame with this frame's input, then draws it.
+  void runFrame(const FrameInput& input, Renderer& renderer);
+  // Number of the frame being run (1 for the first frame of the run).
+  std::int64_t frameNumber() const { return frame_; }
+
+  // --- camera, random source, platform ---
+  Point camera;
+  Random& random() { return random_; }
+  Audio& audio() { return audio_; }
+  const ImageCatalogue& catalogue() const { return catalogue_; }
+
+ private:
+  friend class Entity;
+  void adopt(std::unique_ptr<Entity> e, double x, double y, double depth);
+  void enterPendingScene();
+  void runTimers();
+  void deliverInput(const FrameInput& input);
+  void deliverTap(double px, double py);
+  void runSteps();
+  void moveAll();
+  void draw(Renderer& renderer);
+  void sweep();
+
+  const ImageCatalogue& catalogue_;
+  Audio& audio_;
+  Random random_;
+  std::vector<std::string> kindNames_;
+  std::unordered_map<std::string, KindId> kindIds_;
+  std::vector<std::unique_ptr<Entity>> entities_;
+  std::vector<std::vector<Entity*>> byKind_;
+  std::vector<Entity*> drawList_;
+  std::unordered_map<std::string, SceneBuilder> scenes_;
+  std::vector<std::string> sceneOrder_;
+  std::string scene_;
+  std::string pendingScene_;
+  bool fingerDown_ = false;
+  double lastFingerY_ = 0;
+  bool needsSweep_ = false;
+  EntityId nextId_ = 1;
+  std::int64_t frame_ = 0;
+};
+
+}  // namespace rt
