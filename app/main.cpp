@@ -1,1 +1,97 @@
-int main() { return 0; }
+// sweet-rings: the game, and the headless runner for tests, tools and bots.
+#include <cstdint>
+#include <fstream>
+#include <iostream>
+#include <memory>
+#include <random>
+#include <string>
+
+#include <CLI/CLI.hpp>
+
+#include "art/catalogue.h"
+#include "frontends.h"
+#include "game/game.h"
+#include "runner.h"
+#include "runtime/headless/headless_audio.h"
+#include "runtime/sound_log.h"
+#include "runtime/world.h"
+#include "shell/scenes.h"
+
+namespace {
+
+constexpr int kBadInput = 2;
+
+struct Options {
+  bool headless = false;
+  std::string scene = "level11";
+  std::optional<std::uint64_t> seed;
+  std::int64_t frames = 0;
+  std::string script;
+  std::string saveDir;
+  std::string ads = "simulated";
+  std::string record;
+  std::string assets = SWEET_DEFAULT_ASSET_DIR;
+};
+
+int fail(const std::string& message) {
+  std::cerr << "sweet-rings: " << message << '\n';
+  return kBadInput;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  Options o;
+  CLI::App cli{"Sweet Rings: send the slices to the circles, complete the rings."};
+  cli.add_flag("--headless", o.headless, "Run with no window and no audio device, as fast as it can");
+  cli.add_option("--scene", o.scene, "Start in this scene");
+  cli.add_option("--seed", o.seed, "Seed of the random source, for a repeatable run");
+  cli.add_option("--frames", o.frames, "Run this many frames at least")->check(CLI::NonNegativeNumber);
+  cli.add_option("--script", o.script, "Input and requests, one line per event (FILE, or - for stdin)");
+  cli.add_option("--save-dir", o.saveDir, "Where progress is kept");
+  cli.add_option("--ads", o.ads, "Ad service: none or simulated")->check(CLI::IsMember({"none", "simulated"}));
+  cli.add_option("--record", o.record, "Record the played session as a script");
+  cli.add_option("--assets", o.assets, "Folder of the generated art and sounds");
+  try {
+    cli.parse(argc, argv);
+  } catch (const CLI::CallForHelp& e) {
+    return cli.exit(e);
+  } catch (const CLI::ParseError& e) {
+    cli.exit(e);
+    return kBadInput;
+  }
+
+  std::ifstream scriptFile;
+  std::istream* script = nullptr;
+  if (o.script == "-") {
+    script = &std::cin;
+  } else if (!o.script.empty()) {
+    scriptFile.open(o.script);
+    if (!scriptFile) return fail("cannot read the script '" + o.script + "'");
+    script = &scriptFile;
+  }
+  std::ofstream recordFile;
+  if (!o.record.empty()) {
+    recordFile.open(o.record);
+    if (!recordFile) return fail("cannot write the record '" + o.record + "'");
+  }
+
+  const std::uint64_t seed = o.seed ? *o.seed : std::random_device{}();
+  const art::Catalogue catalogue;
+  std::unique_ptr<app::Platform> platform = app::makePlatform(o.headless, o.assets);
+  rt::SoundLog sounds(platform->audio());
+  rt::World world(catalogue, sounds, seed);
+  game::Game game(world);
+  game::registerScenes(game);
+  if (!world.hasScene(o.scene)) return fail("unknown scene '" + o.scene + "'");
+  if (recordFile)
+    recordFile << "# sweet-rings --seed " << seed << " --scene " << o.scene << '\n';
+
+  world.gotoScene(o.scene);
+  app::RunOptions run;
+  run.frames = o.frames;
+  run.script = script;
+  run.record = recordFile ? &recordFile : nullptr;
+  run.interactive = !o.headless && o.frames == 0;
+  return app::run(game, sounds, platform->frontend(), run);
+}

@@ -1,0 +1,124 @@
+#include "board/circle.h"
+
+#include <nlohmann/json.hpp>
+
+#include "ads/extra_life_button.h"
+#include "pieces/piece_codes.h"
+#include "scoring/score_coin_controller.h"
+#include "scoring/score_counter.h"
+#include "shell/audio_controller.h"
+
+namespace game {
+
+namespace {
+
+struct BoardPlace {
+  double x, y;
+};
+// Circle 1 at the top, then clockwise; the same board in every world.
+constexpr BoardPlace kBoard[7] = {{360, 640}, {360, 300}, {590, 500}, {590, 800},
+                                  {360, 1000}, {130, 800}, {130, 500}};
+constexpr double kCircleDepth = 200;
+
+}  // namespace
+
+Circle::Circle(Game& game, int index) : GameEntity(game, game.kinds.circle[index]), index_(index) {}
+
+void Circle::onCreate() {
+  countParts = 0;
+  placeFullPart.fill(0);
+  circleTapped = 0;
+}
+
+void Circle::onStep() {
+  // Every circle would run the same probe with the same result; the first
+  // circle's pass, before any piece moves, serves all six.
+  if (index_ == 1) placeController(game);
+}
+
+void Circle::onTap() {
+  g.animationOn = 1;
+  g.animation1On = 1;
+  g.circleTapped = index_;
+  circleTapped = 1;
+  audioController(game);
+  if (circleClickController(game)) g.whichCircleTapped = index_;
+}
+
+void Circle::describe(nlohmann::json& f) const {
+  f["countParts"] = countParts;
+  for (int k = 1; k <= 6; ++k) f["placeFullPart" + std::to_string(k)] = placeFullPart[k];
+  f["circleTapped"] = circleTapped;
+}
+
+int* Circle::soundFlag(std::string_view name) {
+  return name == "circleTapped" ? &circleTapped : nullptr;
+}
+
+Circle* circleAt(Game& game, int index) {
+  if (index < 1 || index > 6) return nullptr;
+  return game.first<Circle>(game.kinds.circle[index]);
+}
+
+void placeController(Game& game) {
+  for (int n = 1; n <= 6; ++n) {
+    Circle* c = circleAt(game, n);
+    if (!c) continue;
+    const double cx = game.g.circleX[n], cy = game.g.circleY[n];
+    for (int k = 1; k <= 6; ++k) {
+      const rt::KindId placed = game.kinds.partPassive[k];
+      const bool found = game.world.overlapAt(*c, cx - 5, cy - 5, placed) ||
+                         game.world.overlapAt(*c, cx + 5, cy + 5, placed);
+      c->placeFullPart[k] = found ? 1 : 0;
+    }
+  }
+}
+
+namespace {
+
+bool tapAllowed(Game& game, int n) {
+  if (game.world.exists(game.kinds.starDonut)) return false;
+  if (auto* life = game.first<ExtraLifeButton>(game.kinds.extraLifeButton);
+      life && life->extraLifeButtonTapped != 0)
+    return false;
+  if (game.g.gamePaused != 0) return false;
+  if (auto* coin = game.first<ScoreCoinController>(game.kinds.scoreCoinController);
+      coin && coin->icedCircle == n)
+    return false;
+  if (auto* counter = game.first<ScoreCounter>(game.kinds.scoreCounter);
+      counter && counter->noStars != 1)
+    return false;
+  return true;
+}
+
+}  // namespace
+
+bool circleClickController(Game& game) {
+  const int n = game.g.circleTapped;
+  if (n < 1 || n > 6 || !tapAllowed(game, n)) return false;
+  ++game.g.tries;
+  if (game.g.spawned == kBonusCode) {
+    game.g.bonusDonutMovement = n;
+    return true;
+  }
+  if (const PieceCode* piece = findPieceCode(game.g.spawned))
+    for (int kind : piece->kinds) game.g.partMovement[kind] = n;
+  return true;
+}
+
+void circleController(Game& game) {
+  Globals& g = game.g;
+  if (g.level < 1 || g.level > 3) return;
+  for (int n = 1; n <= 6; ++n) {
+    g.circleX[n] = kBoard[n].x;
+    g.circleY[n] = kBoard[n].y;
+  }
+  g.CircleMainx = kBoard[0].x;
+  g.CircleMainy = kBoard[0].y;
+  for (int n = 1; n <= 6; ++n)
+    game.world.create<Circle>(g.circleX[n], g.circleY[n], kCircleDepth, game, n);
+  game.world.create<Prop>(g.CircleMainx, g.CircleMainy, kCircleDepth, game, game.kinds.circlemain,
+                          "");
+}
+
+}  // namespace game

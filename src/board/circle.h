@@ -1,0 +1,42 @@
+// The six outer circles: what lies on them, and the tap that sends a piece.
+#pragma once
+
+#include <array>
+
+#include "game/game.h"
+
+namespace game {
+
+class Circle : public GameEntity {
+ public:
+  Circle(Game& game, int index);
+
+  void onCreate() override;
+  void onStep() override;
+  void onTap() override;
+  void describe(nlohmann::json& fields) const override;
+  int* soundFlag(std::string_view name) override;
+
+  int index() const { return index_; }
+
+  int countParts = 0;
+  std::array<int, 7> placeFullPart{};  // placeFullPart1 .. placeFullPart6
+  int circleTapped = 0;                // touch-sound flag
+
+ private:
+  int index_;
+};
+
+// The circle entity of index 1..6, or nullptr.
+Circle* circleAt(Game& game, int index);
+
+// The occupancy probe: recomputes every circle's six occupancy flags.
+void placeController(Game& game);
+
+// The tap dispatch for the circle in `circleTapped`; true when accepted.
+bool circleClickController(Game& game);
+
+// Board coordinates, then the seven circle entities.
+void circleController(Game& game);
+
+}  // namespace game

@@ -1,0 +1,50 @@
+#include "board/collision_checker.h"
+
+#include <nlohmann/json.hpp>
+
+#include "shell/audio_controller.h"
+
+namespace game {
+
+void CollisionChecker::onCreate() {
+  x = kParkX;
+  y = kParkY;
+  view_x = game.world.camera.x;
+  view_y = game.world.camera.y;
+  g.shake = 0;
+  g.collisionSoundPlay = 0;
+}
+
+void CollisionChecker::onTimer(int i) {
+  switch (i) {
+    case 0:
+      g.shake = 1;
+      break;
+    case 1:
+      game.world.camera = {0, 0};
+      g.shake = 0;
+      break;
+    case 2:
+      g.collisionSoundPlay = 1;
+      audioController(game);
+      break;
+    default:
+      break;
+  }
+}
+
+void CollisionChecker::onStep() {
+  if (g.shake != 1) return;
+  rt::Random& r = game.random();
+  r.reseed();
+  const double dx = r.real(-5, 5);
+  const double dy = r.real(-5, 5);
+  game.world.camera = {view_x + dx, view_y + dy};
+}
+
+void CollisionChecker::describe(nlohmann::json& f) const {
+  f["view_x"] = view_x;
+  f["view_y"] = view_y;
+}
+
+}  // namespace game

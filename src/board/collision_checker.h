@@ -1,0 +1,22 @@
+// The screen shake and the wrong-part sound of a rebound.
+#pragma once
+
+#include "game/game.h"
+
+namespace game {
+
+class CollisionChecker : public GameEntity {
+ public:
+  explicit CollisionChecker(Game& game) : GameEntity(game, game.kinds.collisionChecker) {}
+
+  void onCreate() override;
+  void onStep() override;
+  void onTimer(int i) override;
+  void describe(nlohmann::json& fields) const override;
+
+  // Camera position when the checker was made; the shake jitters around it.
+  double view_x = 0;
+  double view_y = 0;
+};
+
+}  // namespace game

@@ -1,0 +1,98 @@
+#include "board/level_start.h"
+
+#include "ads/extra_life_button.h"
+#include "board/circle.h"
+#include "board/collision_checker.h"
+#include "pieces/art_tables.h"
+#include "pieces/randomer.h"
+#include "scoring/hand_controller.h"
+#include "scoring/score_coin_controller.h"
+#include "scoring/score_counter.h"
+#include "scoring/tries.h"
+
+namespace game {
+
+void StartingVariables::onCreate() {
+  x = kParkX;
+  y = kParkY;
+}
+
+void StartingVariables::onSceneStart() {
+  g.randomNow = 3;
+  for (int k = 1; k <= 6; ++k) g.partMovement[k] = 0;
+  g.bonusDonutMovement = 0;
+  g.tries = 0;
+  g.iceNow = 3;
+  g.levelFinishedControl = 0;
+  g.objectSpeed = 25;
+  g.gamePaused = 0;
+  g.gameOver = 0;
+  g.newColor = {123, 193, 244};
+  tryNumberController(game);
+  g.partToPull = 0;
+  g.takeNow = 0;
+  g.passivePartsLayer = 40;
+  g.whichCircleTapped = 0;
+  g.spawned = 0;
+  g.spawnedPassive = 0;
+}
+
+void StartingEffect::onCreate() {
+  game.world.create<Cloud>(500, 250, kCloudDepth, game, game.kinds.cloud1);
+  game.world.create<Cloud>(170, 640, kCloudDepth, game, game.kinds.cloud2);
+  game.world.create<Cloud>(500, 1030, kCloudDepth, game, game.kinds.cloud1);
+}
+
+void Cloud::onCreate() {
+  alpha = 0.8;
+  setImage(kind() == game.kinds.cloud1 ? "cloud1" : "cloud2");
+}
+
+void Cloud::onStep() {
+  // Clouds part from the board: the right ones slide right, the left one left,
+  // each gone once it has left the view the shake checker recorded.
+  auto* checker = game.first<CollisionChecker>(game.kinds.collisionChecker);
+  const double viewX = checker ? checker->view_x : 0;
+  if (kind() == game.kinds.cloud1) {
+    direction = 0;
+    speed = 10;
+    if (x > viewX + 1100) destroy();
+  } else {
+    direction = 180;
+    speed = 10;
+    if (x < viewX - 300) destroy();
+  }
+}
+
+std::string levelSceneName(int world, int subLevel) {
+  return "level" + std::to_string(world) + std::to_string(subLevel);
+}
+
+void buildLevelScene(Game& game, int world, int subLevel) {
+  rt::World& w = game.world;
+  Globals& g = game.g;
+  // Placed in the scene, in this order: the order of their per-frame steps.
+  w.create<Prop>(0, 0, 1000, game, game.kinds.levelBackground,
+                 "levelBackground" + std::to_string(world));
+  w.create<StartingVariables>(0, 0, 0, game);
+  w.create<Randomer>(0, 0, 0, game);
+  w.create<CollisionChecker>(0, 0, 0, game);
+  w.create<ScoreCounter>(0, 0, 0, game);
+  w.create<ScoreCoinController>(0, 0, 0, game);
+  w.create<ExtraLifeButton>(0, 0, 0, game);
+  w.create<HandController>(0, 0, 0, game);
+
+  // The scene's creation code.
+  g.level = world;
+  g.subLevel = subLevel;
+  g.levelName = 10 * world + subLevel;
+  circleController(game);
+  spriteConstantsController(game);
+  if (g.audio == 0) {
+    w.audio().stop("snd_startMenuBackgroundMusicLoop");
+    w.audio().play("snd_gamePlayBackgroundMusic", 5, true);
+  }
+  w.create<StartingEffect>(360, 640, kCloudDepth, game);
+}
+
+}  // namespace game

@@ -1,0 +1,41 @@
+// Entering a level scene: the board, the opening clouds, and the start
+// values of every global variable of play.
+#pragma once
+
+#include <string>
+
+#include "game/game.h"
+
+namespace game {
+
+// Gives the start values at scene start.
+class StartingVariables : public GameEntity {
+ public:
+  explicit StartingVariables(Game& game) : GameEntity(game, game.kinds.startingVariables) {}
+  void onCreate() override;
+  void onSceneStart() override;
+};
+
+// Makes the opening clouds.
+class StartingEffect : public GameEntity {
+ public:
+  explicit StartingEffect(Game& game) : GameEntity(game, game.kinds.startingEffect) {}
+  void onCreate() override;
+};
+
+// The clouds that slide off the board as a level opens.
+class Cloud : public GameEntity {
+ public:
+  Cloud(Game& game, rt::KindId kind) : GameEntity(game, kind) {}
+  void onCreate() override;
+  void onStep() override;
+};
+
+// Level scene names: level11 .. level35.
+std::string levelSceneName(int world, int subLevel);
+// Places the level's entities and runs its creation code.
+void buildLevelScene(Game& game, int world, int subLevel);
+
+inline constexpr int kCloudDepth = -999;
+
+}  // namespace game

@@ -1,0 +1,114 @@
+#include "board/part.h"
+
+#include <nlohmann/json.hpp>
+
+#include "board/circle.h"
+#include "board/collision_checker.h"
+#include "pieces/art_tables.h"
+#include "pieces/bonus_donut.h"
+#include "pieces/piece_codes.h"
+#include "pieces/randomer.h"
+#include "scoring/hand_controller.h"
+#include "shell/audio_controller.h"
+
+namespace game {
+
+Part::Part(Game& game, int kind) : GameEntity(game, game.kinds.part[kind]), kind_(kind) {}
+
+void Part::onCreate() {
+  whichPassivePart = 0;
+  collided = 0;
+  mainPartsSpriteController(game);
+}
+
+void Part::onTapAnywhere() {
+  whichPassivePart = kind_;
+  const int target = g.partMovement[kind_];
+  if (target < 1 || target > 6) return;
+  moveToward(g.circleX[target], g.circleY[target], g.objectSpeed);
+  g.partMovement[kind_] = 0;
+}
+
+void Part::onStep() { collisionChecker(); }
+
+void Part::collisionChecker() {
+  auto* checker = game.first<CollisionChecker>(game.kinds.collisionChecker);
+  if (whichPassivePart != 0 &&
+      game.world.overlapAt(*this, x, y, game.kinds.partPassive[whichPassivePart])) {
+    collided = 1;
+    if (checker) checker->setTimer(2, 1);
+    g.randomNow = 1;
+  }
+  if (collided == 1) {
+    if (checker) {
+      checker->setTimer(0, 1);
+      checker->setTimer(1, 15);
+    }
+    returnToMain();
+    return;
+  }
+  land();
+}
+
+bool Part::returnToMain() {
+  for (int k = 1; k <= 6; ++k)
+    game.world.forEach(game.kinds.part[k],
+                       [](rt::Entity& e) { static_cast<Part&>(e).collided = 1; });
+  moveToward(g.CircleMainx, g.CircleMainy, g.objectSpeed);
+  if (!rt::lessThan(rt::distance(x, y, g.CircleMainx, g.CircleMainy), speed)) return false;
+  for (int k = 1; k <= 6; ++k)
+    game.world.forEach(game.kinds.part[k], [](rt::Entity& e) { e.destroy(); });
+  creatingAccordingToSpawned(game);
+  return true;
+}
+
+void Part::land() {
+  const int n = g.whichCircleTapped;
+  if (n < 1 || n > 6 || speed <= 0) return;
+  if (!rt::lessThan(rt::distance(x, y, g.circleX[n], g.circleY[n]), speed)) return;
+  game.world.create<PassivePart>(g.circleX[n], g.circleY[n], g.passivePartsLayer, game,
+                                 whichPassivePart);
+  if (Circle* c = circleAt(game, n)) ++c->countParts;
+  g.randomNow = 2;
+  if (g.spawnedMini == g.spawned)
+    if (auto* r = game.first<Randomer>(game.kinds.randomer)) ++r->repeatCount;
+  destroy();
+}
+
+void Part::describe(nlohmann::json& f) const {
+  f["whichPassivePart"] = whichPassivePart
+                              ? nlohmann::json("part" + std::to_string(whichPassivePart) + "Passive")
+                              : nlohmann::json(nullptr);
+  f["collided"] = collided;
+}
+
+PassivePart::PassivePart(Game& game, int kind)
+    : GameEntity(game, game.kinds.partPassive[kind]), kind_(kind) {}
+
+void PassivePart::onCreate() {
+  g.spawnedPassive = kind_ - 1;
+  if (auto* hand = game.first<HandController>(game.kinds.handController)) hand->setTimer(1, 1);
+  passivePartsSpriteController(game);
+}
+
+void createPieceOnMain(Game& game, int code) {
+  const PieceCode* piece = findPieceCode(code);
+  if (!piece) return;
+  if (code == kBonusCode) {
+    game.world.create<BonusDonut>(game.g.CircleMainx, game.g.CircleMainy, kPieceDepth, game);
+    return;
+  }
+  for (int kind : piece->kinds)
+    game.world.create<Part>(game.g.CircleMainx, game.g.CircleMainy, kPieceDepth, game, kind);
+}
+
+void creatingAccordingToSpawned(Game& game) {
+  createPieceOnMain(game, game.g.spawned);
+  if (game.g.spawned != kBonusCode) return;
+  if (auto* r = game.first<Randomer>(game.kinds.randomer)) {
+    r->playBonusDonutSound = 1;
+    audioController(game);
+  }
+}
+
+}  // namespace game

@@ -1,0 +1,32 @@
+#include "game/game.h"
+
+namespace game {
+
+Kinds::Kinds(rt::World& w)
+    : circlemain(w.kind("circlemain")),
+      bonusDonut(w.kind("bonusDonut")),
+      bonusDonutPassive(w.kind("bonusDonutPassive")),
+      startingVariables(w.kind("startingVariables")),
+      startingEffect(w.kind("startingEffect")),
+      cloud1(w.kind("cloud1")),
+      cloud2(w.kind("cloud2")),
+      levelBackground(w.kind("levelBackground")),
+      randomer(w.kind("randomer")),
+      collisionChecker(w.kind("collisionChecker")),
+      scoreCounter(w.kind("scoreCounter")),
+      scoreCoinController(w.kind("scoreCoinController")),
+      extraLifeButton(w.kind("extraLifeButton")),
+      handController(w.kind("handController")),
+      star(w.kind("star")),
+      star2(w.kind("star2")),
+      starDonut(w.kind("starDonut")) {
+  for (int n = 1; n <= 6; ++n) {
+    circle[n] = w.kind("circle" + std::to_string(n));
+    part[n] = w.kind("part" + std::to_string(n));
+    partPassive[n] = w.kind("part" + std::to_string(n) + "Passive");
+  }
+}
+
+Game::Game(rt::World& w) : world(w), kinds(w) {}
+
+}  // namespace game

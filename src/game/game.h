@@ -1,0 +1,73 @@
+// The game as a whole: the world it runs in, its global variables and the
+// entity kinds it knows, shared by every subsystem.
+#pragma once
+
+#include <array>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+
+#include "game/globals.h"
+#include "runtime/world.h"
+
+namespace game {
+
+// Entity kinds the rules look up, interned once per world.
+struct Kinds {
+  explicit Kinds(rt::World& w);
+  std::array<rt::KindId, 7> circle{};       // circle1 .. circle6
+  std::array<rt::KindId, 7> part{};         // part1 .. part6
+  std::array<rt::KindId, 7> partPassive{};  // part1Passive .. part6Passive
+  rt::KindId circlemain, bonusDonut, bonusDonutPassive;
+  rt::KindId startingVariables, startingEffect, cloud1, cloud2, levelBackground;
+  rt::KindId randomer, collisionChecker;
+  rt::KindId scoreCounter, scoreCoinController, extraLifeButton, handController;
+  rt::KindId star, star2, starDonut;
+};
+
+class Game {
+ public:
+  explicit Game(rt::World& world);
+  rt::World& world;
+  Globals g;
+  Kinds kinds;
+
+  rt::Random& random() { return world.random(); }
+  // The first active entity of a kind, cast to its class; nullptr if none.
+  template <class T>
+  T* first(rt::KindId kind) const {
+    return static_cast<T*>(world.first(kind));
+  }
+};
+
+// Base of every entity of the game: gives handlers the game and the named
+// sound flags that the sound routine serves.
+class GameEntity : public rt::Entity {
+ public:
+  GameEntity(Game& game, rt::KindId kind) : rt::Entity(kind), game(game), g(game.g) {}
+  GameEntity(Game& game, const std::string& kindName)
+      : GameEntity(game, game.world.kind(kindName)) {}
+
+  // A sound flag of this kind by its field name, or nullptr.
+  virtual int* soundFlag(std::string_view /*name*/) { return nullptr; }
+
+  Game& game;
+  Globals& g;
+};
+
+// An entity that only shows an image: the main circle, the backdrop.
+class Prop : public GameEntity {
+ public:
+  Prop(Game& game, rt::KindId kind, const std::string& image)
+      : GameEntity(game, kind), image_(image) {}
+  void onCreate() override { setImage(image_); }
+
+ private:
+  std::string image_;
+};
+
+// Controllers that draw nothing stand here, outside the canvas.
+inline constexpr double kParkX = 800;
+inline constexpr double kParkY = 800;
+
+}  // namespace game

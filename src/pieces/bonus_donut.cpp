@@ -1,0 +1,84 @@
+#include "pieces/bonus_donut.h"
+
+#include <nlohmann/json.hpp>
+
+#include "board/circle.h"
+#include "board/part.h"
+#include "pieces/art_tables.h"
+#include "scoring/hand_controller.h"
+
+namespace game {
+
+void BonusDonut::onCreate() {
+  bonusTappedCircle = 0;
+  mainPartsSpriteController(game);
+}
+
+void BonusDonut::onTapAnywhere() {
+  const int k = g.bonusDonutMovement;
+  if (k < 1 || k > 6) return;
+  moveToward(g.circleX[k], g.circleY[k], g.objectSpeed);
+  g.bonusDonutMovement = 0;
+}
+
+void BonusDonut::onStep() {
+  if (speed <= 0) return;
+  // Any circle within one frame's travel, not only the one tapped.
+  for (int k = 1; k <= 6; ++k) {
+    if (rt::lessThan(rt::distance(x, y, g.circleX[k], g.circleY[k]), speed)) {
+      arrive(k);
+      return;
+    }
+  }
+}
+
+void BonusDonut::arrive(int k) {
+  bonusTappedCircle = k;
+  emptyPlaceChecker(game, *this);
+  bonusPassivePartCreator(game);
+  game.world.create<BonusMark>(g.circleX[k], g.circleY[k], g.passivePartsLayer, game);
+  g.randomNow = 2;
+  destroy();
+}
+
+void BonusDonut::describe(nlohmann::json& f) const { f["bonusTappedCircle"] = bonusTappedCircle; }
+
+void emptyPlaceChecker(Game& game, BonusDonut& donut) {
+  Globals& g = game.g;
+  g.emptyCirclePlaces.clear();
+  const int k = donut.bonusTappedCircle;
+  if (Circle* c = circleAt(game, k))
+    for (int p = 1; p <= 6; ++p)
+      if (c->placeFullPart[p] == 0) g.emptyCirclePlaces.push_back(10 * k + p);
+  donut.bonusTappedCircle = 0;
+}
+
+void bonusPassivePartCreator(Game& game) {
+  Globals& g = game.g;
+  rt::Random& r = game.random();
+  r.reseed();
+  // A circle with no free place gives an empty list: nothing to fill.
+  if (g.emptyCirclePlaces.empty()) return;
+  const int last = static_cast<int>(g.emptyCirclePlaces.size()) - 1;
+  const int slot = g.emptyCirclePlaces[r.intInclusive(last)];
+  const int c = slot / 10, p = slot % 10;
+  game.world.create<PassivePart>(g.circleX[c], g.circleY[c], g.passivePartsLayer, game, p);
+  if (Circle* circle = circleAt(game, c)) {
+    circle->placeFullPart[p] = 1;
+    ++circle->countParts;
+  }
+}
+
+void BonusMark::onCreate() {
+  alpha = 1;
+  g.spawnedPassive = 6;
+  if (auto* hand = game.first<HandController>(game.kinds.handController)) hand->setTimer(1, 1);
+  passivePartsSpriteController(game);
+}
+
+void BonusMark::onStep() {
+  alpha -= 0.02;
+  if (rt::lessThan(alpha, 0)) destroy();
+}
+
+}  // namespace game

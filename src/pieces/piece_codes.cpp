@@ -1,0 +1,66 @@
+#include "pieces/piece_codes.h"
+
+namespace game {
+
+namespace {
+
+const int kSingles[] = {0, 1, 2, 3, 4, 5};
+const int kPairs[] = {12, 23, 34, 45, 56, 61};
+const int kTriples[] = {123, 234, 345, 456, 561, 612};
+
+std::vector<PieceCode> buildTable() {
+  std::vector<PieceCode> t;
+  for (int i = 0; i < 6; ++i)
+    t.push_back({kSingles[i], i, {i + 1}, "part" + std::to_string(i + 1) + "Mini"});
+  t.push_back({kBonusCode, kBonusIndex, {}, "bonusDonutMini"});
+  for (int i = 0; i < 6; ++i)
+    t.push_back({kPairs[i], i, {kPairs[i] / 10, kPairs[i] % 10},
+                 "part" + std::to_string(kPairs[i]) + "Mini"});
+  for (int i = 0; i < 6; ++i)
+    t.push_back({kTriples[i],
+                 i,
+                 {kTriples[i] / 100, kTriples[i] / 10 % 10, kTriples[i] % 10},
+                 "part" + std::to_string(kTriples[i]) + "Mini"});
+  return t;
+}
+
+}  // namespace
+
+const std::vector<PieceCode>& allPieceCodes() {
+  static const std::vector<PieceCode> kTable = buildTable();
+  return kTable;
+}
+
+const PieceCode* findPieceCode(int code) {
+  for (const PieceCode& p : allPieceCodes())
+    if (p.code == code) return &p;
+  return nullptr;
+}
+
+int codeAt(Category category, int index) {
+  if (index < 0 || index > 5) return kBonusCode;
+  switch (category) {
+    case Category::Single: return kSingles[index];
+    case Category::Pair: return kPairs[index];
+    case Category::Triple: return kTriples[index];
+  }
+  return kBonusCode;
+}
+
+bool inCategory(int code, Category category) {
+  for (int i = 0; i < 6; ++i)
+    if (codeAt(category, i) == code) return true;
+  return false;
+}
+
+const std::vector<int>& worldCodes(int world) {
+  static const std::vector<int> kPlain = {0, 1, 2, 3, 4, 5, 6};
+  static const std::vector<int> kAll = [] {
+    std::vector<int> v;
+    for (const PieceCode& p : allPieceCodes()) v.push_back(p.code);
+    return v;
+  }();
+  return world == 3 ? kAll : kPlain;
+}
+
+}  // namespace game

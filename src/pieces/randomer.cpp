@@ -1,0 +1,130 @@
+#include "pieces/randomer.h"
+
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "board/part.h"
+#include "pieces/piece_codes.h"
+#include "pieces/preview.h"
+
+namespace game {
+
+namespace {
+
+// World 3 first picks what kind of piece comes: 25 in 30 a single part,
+// 3 in 30 a pair, 2 in 30 a triple.
+Category drawCategory(Game& game) {
+  if (game.g.level != 3) return Category::Single;
+  rt::Random& r = game.random();
+  r.reseed();
+  const int v = r.intInclusive(29);
+  if (v <= 24) return Category::Single;
+  if (v <= 27) return Category::Pair;
+  return Category::Triple;
+}
+
+}  // namespace
+
+void Randomer::onCreate() {
+  x = kParkX;
+  y = kParkY;
+  randomed = 0;
+  repeatCount = 0;
+  playBonusDonutSound = 0;
+  randomValueNext.reset();
+}
+
+void Randomer::onStep() {
+  switch (g.randomNow) {
+    case 1:
+      setTimer(0, 1);
+      break;
+    case 2:
+      setTimer(1, 1);
+      break;
+    case 3:
+      setTimer(0, 1);
+      setTimer(1, 1);
+      break;
+    default:
+      return;
+  }
+  g.randomNow = 0;
+}
+
+void Randomer::onTimer(int i) {
+  if (i == 0) miniPartRandoms();
+  if (i == 1) mainPartRandoms();
+  if (i == 3) differentPartRandoms();
+}
+
+void Randomer::miniPartRandoms() {
+  rt::Random& r = game.random();
+  const Category category = drawCategory(game);
+  int index = 0;
+  if (repeatCount < 2) {
+    r.reseed();
+    index = r.intInclusive(6);
+  } else {
+    // Forced draw: after two repeats the next piece differs from the current
+    // preview's index, if the preview belongs to the category just drawn.
+    const PieceCode* current = findPieceCode(g.spawnedMini);
+    if (current && current->drawIndex < kBonusIndex && inCategory(current->code, category)) {
+      index = r.intInclusive(5);
+      if (index >= current->drawIndex) ++index;
+    } else if (randomValueNext) {
+      index = *randomValueNext;
+    } else {
+      r.reseed();
+      index = r.intInclusive(6);
+    }
+    repeatCount = 0;
+  }
+  randomValueNext = index;
+  int code = codeAt(category, index);
+  if (index == kBonusIndex) {
+    // The bonus donut needs a second lucky draw; a miss tries again next frame.
+    r.reseed();
+    if (r.intInclusive(6) != 3) {
+      setTimer(0, 1);
+      return;
+    }
+    code = kBonusCode;
+  }
+  g.spawnedMini = code;
+  game.world.clearRegion(rt::Rect::fromSize(kPreviewX, kPreviewY, 10, 10), this);
+  const PieceCode* piece = findPieceCode(code);
+  game.world.create<Preview>(kPreviewX, kPreviewY, kPieceDepth, game,
+                             game.world.kind(piece->previewKind));
+  randomed = code;
+}
+
+void Randomer::mainPartRandoms() {
+  g.spawned = randomed;
+  creatingAccordingToSpawned(game);
+  g.randomNow = 1;
+}
+
+void Randomer::differentPartRandoms() {
+  if (g.spawned == kBonusCode) return;
+  std::vector<int> candidates;
+  for (int code : worldCodes(g.level))
+    if (code != g.spawned) candidates.push_back(code);
+  rt::Random& r = game.random();
+  r.reseed();
+  randomed = candidates[r.intInclusive(static_cast<int>(candidates.size()) - 1)];
+}
+
+void Randomer::describe(nlohmann::json& f) const {
+  f["randomed"] = randomed;
+  f["repeatCount"] = repeatCount;
+  f["playBonusDonutSound"] = playBonusDonutSound;
+  f["randomValueNext"] = randomValueNext ? nlohmann::json(*randomValueNext) : nlohmann::json(nullptr);
+}
+
+int* Randomer::soundFlag(std::string_view name) {
+  return name == "playBonusDonutSound" ? &playBonusDonutSound : nullptr;
+}
+
+}  // namespace game

@@ -1,0 +1,36 @@
+// The piece generator: serves requests in `randomNow`, draws the preview,
+// puts the announced piece on the main circle, and re-draws for a skip.
+#pragma once
+
+#include <optional>
+
+#include "game/game.h"
+
+namespace game {
+
+class Randomer : public GameEntity {
+ public:
+  explicit Randomer(Game& game) : GameEntity(game, game.kinds.randomer) {}
+
+  void onCreate() override;
+  void onStep() override;
+  void onTimer(int i) override;
+  void describe(nlohmann::json& fields) const override;
+  int* soundFlag(std::string_view name) override;
+
+  int randomed = 0;            // code of the next main piece
+  int repeatCount = 0;         // repeats since the last forced draw
+  int playBonusDonutSound = 0;
+  std::optional<int> randomValueNext;  // draw index of the last preview attempt
+
+ private:
+  void miniPartRandoms();
+  void mainPartRandoms();
+  void differentPartRandoms();
+};
+
+// Where the preview stands, and the square its region clear empties.
+inline constexpr double kPreviewX = 634;
+inline constexpr double kPreviewY = 82;
+
+}  // namespace game

@@ -1,0 +1,59 @@
+// Scripts of input and requests, one line per event: `FRAME COMMAND ARGS`.
+// The same format records a played session, so a run replays exactly.
+#pragma once
+
+#include <cstdint>
+#include <istream>
+#include <optional>
+#include <ostream>
+#include <string>
+
+#include "runtime/input.h"
+
+namespace rt {
+
+struct ScriptLine {
+  enum class Command { Tap, Press, Move, Release, Back, Dump, Screenshot, Ad };
+  std::int64_t frame = 0;
+  Command command = Command::Dump;
+  double x = 0, y = 0;
+  std::string arg;   // screenshot file, or ad event name
+  int code = 0;      // ad event error code
+  int lineNumber = 0;
+};
+
+// Parses one line; nullopt with `error` set when it does not parse. Blank
+// lines and lines starting with # give nullopt with an empty error.
+std::optional<ScriptLine> parseScriptLine(const std::string& text, int lineNumber,
+                                          std::string& error);
+
+// Reads a script lazily, line by line, so a driver on stdin can answer dumps.
+class ScriptReader {
+ public:
+  explicit ScriptReader(std::istream& in) : in_(in) {}
+  // The next line if it belongs to `frame`; false when the next line is for a
+  // later frame or the script has ended. Errors end the run with `error` set.
+  bool nextFor(std::int64_t frame, ScriptLine& out, std::string& error);
+  bool ended();
+  // Frame of the last line read (0 before any).
+  std::int64_t lastFrame() const { return lastFrame_; }
+
+ private:
+  bool fill(std::string& error);
+  std::istream& in_;
+  std::optional<ScriptLine> pending_;
+  bool eof_ = false;
+  int lineNumber_ = 0;
+  std::int64_t lastFrame_ = 0;
+};
+
+// The input events of a line, added to a frame's input; false if the line
+// carries no input (dump, screenshot, ad). `fingerDown` follows presses and
+// releases: a tap while the finger is already down (a press recorded
+// earlier) is only its tap and release.
+bool addInput(const ScriptLine& line, FrameInput& input, bool& fingerDown);
+
+// Writes a frame's input as script lines that addInput reads back the same.
+void writeInput(std::ostream& out, std::int64_t frame, const FrameInput& input);
+
+}  // namespace rt

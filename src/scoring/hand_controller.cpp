@@ -1,0 +1,25 @@
+#include "scoring/hand_controller.h"
+
+#include <nlohmann/json.hpp>
+
+namespace game {
+
+void HandController::onCreate() {
+  x = kParkX;
+  y = kParkY;
+  randomHand = 0;
+  circleToPullFrom = 0;
+  whichCircleForHand = 0;
+  start = 0;
+}
+
+void HandController::describe(nlohmann::json& f) const {
+  f["randomHand"] = randomHand;
+  f["circleToPullFrom"] = circleToPullFrom;
+  f["whichCircleForHand"] = whichCircleForHand
+                                ? nlohmann::json("circle" + std::to_string(whichCircleForHand))
+                                : nlohmann::json(nullptr);
+  f["start"] = start;
+}
+
+}  // namespace game

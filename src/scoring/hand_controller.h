@@ -1,0 +1,21 @@
+// The hand's controller: every placed part gives the hand its chance.
+#pragma once
+
+#include "game/game.h"
+
+namespace game {
+
+class HandController : public GameEntity {
+ public:
+  explicit HandController(Game& game) : GameEntity(game, game.kinds.handController) {}
+
+  void onCreate() override;
+  void describe(nlohmann::json& fields) const override;
+
+  int randomHand = 0;
+  int circleToPullFrom = 0;
+  int whichCircleForHand = 0;  // circle index 1..6, 0 for none
+  int start = 0;
+};
+
+}  // namespace game

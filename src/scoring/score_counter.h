@@ -1,0 +1,26 @@
+// The score keeper of a level: looks for completed circles every frame and
+// tells whether stars are still flying to the coin.
+#pragma once
+
+#include "game/game.h"
+
+namespace game {
+
+class ScoreCounter : public GameEntity {
+ public:
+  explicit ScoreCounter(Game& game) : GameEntity(game, game.kinds.scoreCounter) {}
+
+  void onCreate() override;
+  void onStep() override;
+  void describe(nlohmann::json& fields) const override;
+  int* soundFlag(std::string_view name) override;
+
+  int scoreStar = 0;
+  int halfScoreStar = 0;
+  int scoreAlert = 0;
+  int noStars = 0;  // 1 when no star is in play
+  int whichCircleForNumberEffect = 0;
+  int playSound = 0;
+};
+
+}  // namespace game
