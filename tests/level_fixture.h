@@ -1,0 +1,107 @@
+// A level run headlessly with a fixed seed, driven frame by frame.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "art/catalogue.h"
+#include "board/circle.h"
+#include "board/part.h"
+#include "game/game.h"
+#include "pieces/randomer.h"
+#include "runtime/draw_list.h"
+#include "runtime/headless/headless_audio.h"
+#include "runtime/sound_log.h"
+#include "runtime/world.h"
+#include "shell/scenes.h"
+
+namespace testing_support {
+
+class Level {
+ public:
+  explicit Level(const std::string& scene, std::uint64_t seed = 1)
+      : sounds_(audio_), world_(catalogue(), sounds_, seed), game_(world_) {
+    game::registerScenes(game_);
+    world_.gotoScene(scene);
+  }
+
+  static const art::Catalogue& catalogue() {
+    static const art::Catalogue kCatalogue;
+    return kCatalogue;
+  }
+
+  game::Game& game() { return game_; }
+  game::Globals& g() { return game_.g; }
+  rt::World& world() { return world_; }
+
+  // Runs one frame with the given input; collects the sounds it started.
+  void frame(const rt::FrameInput& input = {}) {
+    drawn_.clear();
+    world_.runFrame(input, drawn_);
+    for (const rt::SoundStart& s : sounds_.startedThisFrame()) started_.push_back(s.name);
+  }
+  void frames(int n) {
+    for (int i = 0; i < n; ++i) frame();
+  }
+  // A tap at a point: press, tap and release in one frame.
+  void tap(double x, double y) {
+    rt::FrameInput in;
+    in.pointer = {{rt::PointerAction::Press, x, y},
+                  {rt::PointerAction::Tap, x, y},
+                  {rt::PointerAction::Release, x, y}};
+    frame(in);
+  }
+  void tapCircle(int n) { tap(g().circleX[n], g().circleY[n]); }
+
+  game::Circle& circle(int n) { return *game::circleAt(game_, n); }
+  game::Randomer& randomer() { return *game_.first<game::Randomer>(game_.kinds.randomer); }
+
+  // Lays a placed part of a kind on a circle, as a landing would.
+  void place(int circle, int kind) {
+    world_.create<game::PassivePart>(g().circleX[circle], g().circleY[circle], 40, game_, kind);
+    ++this->circle(circle).countParts;
+  }
+
+  // Replaces the piece on the main circle by the piece of a code, at rest.
+  void setPiece(int code) {
+    for (int k = 1; k <= 6; ++k)
+      world_.forEach(game_.kinds.part[k], [](rt::Entity& e) { e.destroy(); });
+    world_.forEach(game_.kinds.bonusDonut, [](rt::Entity& e) { e.destroy(); });
+    g().spawned = code;
+    game::createPieceOnMain(game_, code);
+  }
+
+  std::vector<rt::Entity*> parts() {
+    std::vector<rt::Entity*> out;
+    for (int k = 1; k <= 6; ++k)
+      for (rt::Entity* e : world_.all(game_.kinds.part[k])) out.push_back(e);
+    return out;
+  }
+  int placedOn(int circle) {
+    int n = 0;
+    for (int k = 1; k <= 6; ++k)
+      for (rt::Entity* e : world_.all(game_.kinds.partPassive[k]))
+        if (e->x == g().circleX[circle] && e->y == g().circleY[circle]) ++n;
+    return n;
+  }
+  std::vector<std::string>& started() { return started_; }
+  int soundCount(const std::string& name) const {
+    int n = 0;
+    for (const std::string& s : started_) n += s == name;
+    return n;
+  }
+  const rt::DrawList& drawn() const { return drawn_; }
+
+ private:
+  rt::HeadlessAudio audio_;
+  rt::SoundLog sounds_;
+  rt::World world_;
+  game::Game game_;
+  rt::DrawList drawn_;
+  std::vector<std::string> started_;
+};
+
+}  // namespace testing_support
