@@ -1,0 +1,44 @@
+#include "runtime/sdl/pointer_tracker.h"
+
+namespace rt::sdl {
+
+void PointerTracker::push(FrameInput& into, PointerAction action, Point p) const {
+  into.pointer.push_back({action, p.x, p.y});
+}
+
+void PointerTracker::down(PointerId id, double px, double py, FrameInput& into) {
+  if (owner_) return;
+  const std::optional<Point> p = windowToCanvas(viewport_, px, py);
+  if (!p) return;  // in the bars
+  owner_ = id;
+  last_ = *p;
+  travelled_ = 0;
+  push(into, PointerAction::Press, *p);
+}
+
+void PointerTracker::move(PointerId id, double px, double py, FrameInput& into) {
+  if (!owns(id)) return;
+  // Once a drag has begun it may wander over the bars: it follows along the
+  // canvas edge rather than vanishing.
+  const Point p = windowToCanvasClamped(viewport_, px, py);
+  travelled_ += distance(last_.x, last_.y, p.x, p.y);
+  last_ = p;
+  push(into, PointerAction::Move, p);
+}
+
+void PointerTracker::up(PointerId id, double px, double py, FrameInput& into) {
+  if (!owns(id)) return;
+  const Point p = windowToCanvasClamped(viewport_, px, py);
+  travelled_ += distance(last_.x, last_.y, p.x, p.y);
+  push(into, PointerAction::Release, p);
+  if (travelled_ < kTapSlop) push(into, PointerAction::Tap, p);
+  owner_.reset();
+}
+
+void PointerTracker::cancel(FrameInput& into) {
+  if (!owner_) return;
+  push(into, PointerAction::Release, last_);
+  owner_.reset();
+}
+
+}  // namespace rt::sdl
