@@ -1,0 +1,153 @@
+#include "runtime/sdl/sdl_renderer.h"
+
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cmath>
+
+namespace rt::sdl {
+
+namespace {
+
+// The bars around the canvas, and the canvas under the game's own
+// background (seen only while a screen has none).
+constexpr SDL_Color kBarColour{12, 10, 18, 255};
+constexpr SDL_Color kCanvasColour{0, 0, 0, 255};
+
+Uint8 alphaByte(double alpha) {
+  return static_cast<Uint8>(std::lround(std::clamp(alpha, 0.0, 1.0) * 255));
+}
+
+}  // namespace
+
+SdlRenderer::SdlRenderer(SDL_Renderer* target, const AssetSources& assets)
+    : target_(target), imageDir_(assets.dir + "/images/"), text_(target, assets.fonts) {
+  SDL_SetRenderDrawBlendMode(target_, SDL_BLENDMODE_NONE);
+}
+
+void SdlRenderer::setViewport(const Viewport& vp) {
+  viewport_ = vp;
+  text_.setScale(vp.scale);
+}
+
+void SdlRenderer::renderFrame(const DrawList& list) {
+  SDL_RenderSetClipRect(target_, nullptr);
+  SDL_SetRenderDrawColor(target_, kBarColour.r, kBarColour.g, kBarColour.b, kBarColour.a);
+  SDL_RenderClear(target_);
+  if (viewport_.scale <= 0) return;
+  const SDL_Rect canvas{static_cast<int>(viewport_.offsetX), static_cast<int>(viewport_.offsetY),
+                        static_cast<int>(std::lround(viewport_.canvasOutputW())),
+                        static_cast<int>(std::lround(viewport_.canvasOutputH()))};
+  SDL_SetRenderDrawColor(target_, kCanvasColour.r, kCanvasColour.g, kCanvasColour.b,
+                         kCanvasColour.a);
+  SDL_RenderFillRect(target_, &canvas);
+  // Art that hangs off the canvas must not show in the bars.
+  SDL_RenderSetClipRect(target_, &canvas);
+  list.replay(*this);
+  SDL_RenderSetClipRect(target_, nullptr);
+}
+
+SDL_Texture* SdlRenderer::texture(const std::string& name) {
+  if (auto it = textures_.find(name); it != textures_.end()) return it->second.get();
+  const std::string path = imageDir_ + name + ".png";
+  Handle<SDL_Texture> tex(IMG_LoadTexture(target_, path.c_str()));
+  if (tex) {
+    SDL_SetTextureBlendMode(tex.get(), SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(tex.get(), SDL_ScaleModeLinear);
+  } else {
+    log_.warn(name, "cannot load image " + path + ": " + IMG_GetError());
+  }
+  SDL_Texture* raw = tex.get();
+  textures_.emplace(name, std::move(tex));
+  return raw;
+}
+
+bool SdlRenderer::frameArea(const ImageInfo& image, int frame, FrameArea& out) {
+  out.texture = texture(image.name);
+  if (!out.texture) return false;
+  int tw = 0, th = 0;
+  SDL_QueryTexture(out.texture, nullptr, nullptr, &tw, &th);
+  const int frames = std::max(1, image.frames);
+  const int frameW = tw / frames;
+  if (frameW <= 0 || th <= 0) return false;
+  const int f = ((frame % frames) + frames) % frames;  // frame numbers wrap around
+  out.source = {f * frameW, 0, frameW, th};
+  // The files hold the art at twice the catalogue size; the catalogue size
+  // is what the game draws with.
+  out.logicalW = image.width > 0 ? image.width : frameW / 2.0;
+  out.logicalH = image.height > 0 ? image.height : th / 2.0;
+  return true;
+}
+
+SDL_FRect SdlRenderer::toOutput(double x, double y, double w, double h) const {
+  const double s = viewport_.scale;
+  return {static_cast<float>(viewport_.offsetX + x * s), static_cast<float>(viewport_.offsetY + y * s),
+          static_cast<float>(w * s), static_cast<float>(h * s)};
+}
+
+void SdlRenderer::copy(SDL_Texture* tex, const SDL_Rect& src, SDL_FRect dst, double alpha,
+                       SDL_RendererFlip flip) {
+  SDL_SetTextureAlphaMod(tex, alphaByte(alpha));
+  SDL_RenderCopyExF(target_, tex, &src, &dst, 0, nullptr, flip);
+}
+
+void SdlRenderer::drawImage(const ImageInfo& image, int frame, double x, double y, double scaleX,
+                            double scaleY, double alpha) {
+  FrameArea area;
+  if (alpha <= 0 || scaleX == 0 || scaleY == 0 || !frameArea(image, frame, area)) return;
+  double left = x - image.originX * scaleX;
+  double top = y - image.originY * scaleY;
+  double w = area.logicalW * scaleX;
+  double h = area.logicalH * scaleY;
+  // A negative scale mirrors the image about its origin.
+  int flip = SDL_FLIP_NONE;
+  if (w < 0) {
+    left += w;
+    w = -w;
+    flip |= SDL_FLIP_HORIZONTAL;
+  }
+  if (h < 0) {
+    top += h;
+    h = -h;
+    flip |= SDL_FLIP_VERTICAL;
+  }
+  copy(area.texture, area.source, toOutput(left, top, w, h), alpha,
+       static_cast<SDL_RendererFlip>(flip));
+}
+
+void SdlRenderer::drawImagePart(const ImageInfo& image, int frame, double left, double top,
+                                double width, double height, double x, double y, double alpha) {
+  FrameArea area;
+  if (alpha <= 0 || !frameArea(image, frame, area)) return;
+  // Only the part that lies inside the image is drawn, where it would be.
+  const double l = std::clamp(left, 0.0, area.logicalW);
+  const double t = std::clamp(top, 0.0, area.logicalH);
+  const double r = std::clamp(left + width, 0.0, area.logicalW);
+  const double b = std::clamp(top + height, 0.0, area.logicalH);
+  if (r <= l || b <= t) return;
+  const double kx = area.source.w / area.logicalW;  // texture pixels per image pixel
+  const double ky = area.source.h / area.logicalH;
+  const int sx = static_cast<int>(std::lround(l * kx));
+  const int sy = static_cast<int>(std::lround(t * ky));
+  const SDL_Rect src{area.source.x + sx, area.source.y + sy,
+                     std::max(1, static_cast<int>(std::lround(r * kx)) - sx),
+                     std::max(1, static_cast<int>(std::lround(b * ky)) - sy)};
+  copy(area.texture, src, toOutput(x + (l - left), y + (t - top), r - l, b - t), alpha,
+       SDL_FLIP_NONE);
+}
+
+void SdlRenderer::drawText(const std::string& font, const std::string& text, double x, double y,
+                           const TextStyle& style) {
+  if (style.alpha <= 0 || viewport_.scale <= 0) return;
+  const TextBlock* block = text_.get(font, text, style);
+  if (!block) return;
+  // Rasterised at output size already: placed on whole pixels, not scaled.
+  const SDL_FRect centre = toOutput(x, y, 0, 0);
+  const SDL_FRect dst{std::round(centre.x - block->width / 2.0f),
+                      std::round(centre.y - block->height / 2.0f),
+                      static_cast<float>(block->width), static_cast<float>(block->height)};
+  SDL_SetTextureAlphaMod(block->texture.get(), alphaByte(style.alpha));
+  SDL_RenderCopyF(target_, block->texture.get(), nullptr, &dst);
+}
+
+}  // namespace rt::sdl

@@ -1,0 +1,67 @@
+// The game's drawing onto any SDL_Renderer (a window's or an offscreen
+// surface's): canvas coordinates mapped through a Viewport, images loaded
+// lazily by name and drawn from art made at twice the catalogue size, text
+// through a TextCache. Missing files are logged once and draw nothing.
+#pragma once
+
+#include <SDL.h>
+
+#include <string>
+#include <unordered_map>
+
+#include "runtime/draw_list.h"
+#include "runtime/platform.h"
+#include "runtime/sdl/assets.h"
+#include "runtime/sdl/log_once.h"
+#include "runtime/sdl/sdl_handles.h"
+#include "runtime/sdl/text_cache.h"
+#include "runtime/viewport.h"
+
+namespace rt::sdl {
+
+class SdlRenderer : public Renderer {
+ public:
+  // `target` must outlive this renderer (its textures belong to it).
+  SdlRenderer(SDL_Renderer* target, const AssetSources& assets);
+
+  // Call when the output size may have changed; text is re-rasterised at a
+  // new scale.
+  void setViewport(const Viewport& vp);
+  const Viewport& viewport() const { return viewport_; }
+
+  // A whole frame: bars, canvas ground, then the list clipped to the canvas.
+  // Does not present.
+  void renderFrame(const DrawList& list);
+
+  void drawImage(const ImageInfo& image, int frame, double x, double y, double scaleX,
+                 double scaleY, double alpha) override;
+  void drawImagePart(const ImageInfo& image, int frame, double left, double top, double width,
+                     double height, double x, double y, double alpha) override;
+  void drawText(const std::string& font, const std::string& text, double x, double y,
+                const TextStyle& style) override;
+
+ private:
+  // One frame of an image: where it lies in the texture and its size in
+  // image (logical) pixels.
+  struct FrameArea {
+    SDL_Texture* texture = nullptr;
+    SDL_Rect source{};
+    double logicalW = 0;
+    double logicalH = 0;
+  };
+
+  SDL_Texture* texture(const std::string& name);
+  bool frameArea(const ImageInfo& image, int frame, FrameArea& out);
+  SDL_FRect toOutput(double x, double y, double w, double h) const;
+  void copy(SDL_Texture* tex, const SDL_Rect& src, SDL_FRect dst, double alpha,
+            SDL_RendererFlip flip);
+
+  SDL_Renderer* target_;
+  std::string imageDir_;
+  Viewport viewport_ = fitCanvas(kCanvasWidth, kCanvasHeight);
+  std::unordered_map<std::string, Handle<SDL_Texture>> textures_;  // null: missing
+  TextCache text_;
+  OnceLog log_;
+};
+
+}  // namespace rt::sdl

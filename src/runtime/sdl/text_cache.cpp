@@ -1,0 +1,173 @@
+#include "runtime/sdl/text_cache.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <filesystem>
+
+#include "runtime/sdl/text_layout.h"
+
+namespace rt::sdl {
+
+namespace {
+
+std::string cacheKey(const std::string& font, const std::string& text, const TextStyle& s) {
+  char style[96];
+  std::snprintf(style, sizeof style, "%02x%02x%02x%02x%02x%02x|%.6g|%.6g", s.top.r, s.top.g,
+                s.top.b, s.bottom.r, s.bottom.g, s.bottom.b, s.lineSpacing, s.wrapWidth);
+  return font + '\x1f' + text + '\x1f' + style;
+}
+
+Handle<SDL_Surface> argbSurface(int w, int h) {
+  Handle<SDL_Surface> s(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888));
+  if (s) SDL_FillRect(s.get(), nullptr, 0);
+  return s;
+}
+
+std::uint32_t* row(SDL_Surface* s, int y) {
+  return reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(s->pixels) + y * s->pitch);
+}
+
+// Glyphs are rendered white, so only their coverage (alpha) matters; lines
+// that overlap (spacing below 1) merge by taking the stronger coverage.
+void stampCoverage(SDL_Surface* block, SDL_Surface* line, int x0, int y0) {
+  for (int y = 0; y < line->h; ++y) {
+    const int by = y0 + y;
+    if (by < 0 || by >= block->h) continue;
+    const std::uint32_t* src = row(line, y);
+    std::uint32_t* dst = row(block, by);
+    for (int x = 0; x < line->w; ++x) {
+      const int bx = x0 + x;
+      if (bx < 0 || bx >= block->w) continue;
+      dst[bx] = std::max(dst[bx], src[x] >> 24);
+    }
+  }
+}
+
+std::uint8_t mix(std::uint8_t a, std::uint8_t b, double t) {
+  return static_cast<std::uint8_t>(std::lround(a + (b - a) * t));
+}
+
+// Turns the coverage mask into colour: top colour on the first row, bottom
+// colour on the last, blended in between.
+void paintRows(SDL_Surface* block, Color top, Color bottom) {
+  for (int y = 0; y < block->h; ++y) {
+    const double t = block->h > 1 ? static_cast<double>(y) / (block->h - 1) : 0;
+    const std::uint32_t rgb = (std::uint32_t{mix(top.r, bottom.r, t)} << 16) |
+                              (std::uint32_t{mix(top.g, bottom.g, t)} << 8) |
+                              mix(top.b, bottom.b, t);
+    std::uint32_t* p = row(block, y);
+    for (int x = 0; x < block->w; ++x) p[x] = (p[x] << 24) | rgb;
+  }
+}
+
+}  // namespace
+
+TextCache::TextCache(SDL_Renderer* target, std::vector<FontFace> fonts)
+    : target_(target), faces_(std::move(fonts)) {}
+
+TextCache::~TextCache() = default;
+
+void TextCache::setScale(double scale) {
+  if (scale == scale_) return;
+  scale_ = scale;
+  index_.clear();
+  recent_.clear();
+  fonts_.clear();
+}
+
+TextCache::FontHandle TextCache::open(const FontFace& face, int pixelSize) {
+  std::string file = face.file;
+  if (!std::filesystem::exists(file)) {
+    log_.warn("file:" + file, "font file " + file + " is missing; using " + kFallbackFontFile);
+    file = kFallbackFontFile;
+  }
+  FontHandle f(TTF_OpenFont(file.c_str(), pixelSize));
+  if (!f) log_.warn("open:" + face.name, "cannot open font " + face.name + ": " + TTF_GetError());
+  return f;
+}
+
+TTF_Font* TextCache::font(const std::string& name) {
+  if (auto it = fonts_.find(name); it != fonts_.end()) return it->second.get();
+  const auto face = std::find_if(faces_.begin(), faces_.end(),
+                                 [&](const FontFace& f) { return f.name == name; });
+  FontHandle opened;
+  if (face == faces_.end()) {
+    log_.warn("name:" + name, "no font named " + name);
+  } else {
+    opened = open(*face, std::max(1, static_cast<int>(std::lround(face->size * scale_))));
+  }
+  TTF_Font* raw = opened.get();
+  fonts_.emplace(name, std::move(opened));
+  return raw;
+}
+
+TextBlock TextCache::render(TTF_Font* f, const std::string& text, const TextStyle& style) {
+  const auto measure = [f](const std::string& s) {
+    int w = 0, h = 0;
+    TTF_SizeUTF8(f, s.c_str(), &w, &h);
+    return static_cast<double>(w);
+  };
+  const std::vector<std::string> lines = breakLines(text, style.wrapWidth * scale_, measure);
+  const SDL_Color white{255, 255, 255, 255};
+  std::vector<Handle<SDL_Surface>> rendered;
+  int width = 0;
+  for (const std::string& line : lines) {
+    Handle<SDL_Surface> s;
+    if (!line.empty()) {
+      Handle<SDL_Surface> raw(TTF_RenderUTF8_Blended(f, line.c_str(), white));
+      if (raw) s.reset(SDL_ConvertSurfaceFormat(raw.get(), SDL_PIXELFORMAT_ARGB8888, 0));
+    }
+    if (s) width = std::max(width, s->w);
+    rendered.push_back(std::move(s));
+  }
+  const double step = TTF_FontLineSkip(f) * std::max(0.0, style.lineSpacing);
+  const int height =
+      static_cast<int>(std::ceil(step * (static_cast<double>(lines.size()) - 1))) +
+      TTF_FontHeight(f);
+  if (width <= 0 || height <= 0) return {};
+
+  Handle<SDL_Surface> block = argbSurface(width, height);
+  if (!block) return {};
+  for (std::size_t i = 0; i < rendered.size(); ++i) {
+    if (!rendered[i]) continue;
+    const int x0 = (width - rendered[i]->w) / 2;  // every line centred
+    stampCoverage(block.get(), rendered[i].get(), x0, static_cast<int>(std::lround(i * step)));
+  }
+  paintRows(block.get(), style.top, style.bottom);
+
+  TextBlock out;
+  out.texture.reset(SDL_CreateTextureFromSurface(target_, block.get()));
+  if (!out.texture) return {};
+  SDL_SetTextureBlendMode(out.texture.get(), SDL_BLENDMODE_BLEND);
+  out.width = width;
+  out.height = height;
+  return out;
+}
+
+void TextCache::remember(std::string key, TextBlock block) {
+  recent_.emplace_front(key, std::move(block));
+  index_[std::move(key)] = recent_.begin();
+  if (recent_.size() > kCapacity) {
+    index_.erase(recent_.back().first);
+    recent_.pop_back();
+  }
+}
+
+const TextBlock* TextCache::get(const std::string& fontName, const std::string& text,
+                                const TextStyle& style) {
+  if (text.empty()) return nullptr;
+  std::string key = cacheKey(fontName, text, style);
+  if (auto it = index_.find(key); it != index_.end()) {
+    recent_.splice(recent_.begin(), recent_, it->second);
+    return recent_.front().second.texture ? &recent_.front().second : nullptr;
+  }
+  TTF_Font* f = font(fontName);
+  if (!f) return nullptr;
+  // Blank texts are remembered too (with no texture), so they cost nothing.
+  remember(std::move(key), render(f, text, style));
+  return recent_.front().second.texture ? &recent_.front().second : nullptr;
+}
+
+}  // namespace rt::sdl

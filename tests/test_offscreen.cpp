@@ -1,0 +1,203 @@
+// The SDL drawing checked pixel by pixel on the offscreen canvas (scale 1,
+// software renderer, no display needed).
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "runtime/draw_list.h"
+#include "runtime/sdl/offscreen.h"
+#include "runtime/sdl/platform.h"
+#include "runtime/sdl/png_file.h"
+#include "runtime/sdl/text_cache.h"
+#include "runtime/viewport.h"
+
+namespace {
+
+constexpr std::uint32_t kRed = 0xFFFF0000, kGreen = 0xFF00FF00, kBlue = 0xFF0000FF;
+constexpr const char* kFontFile = "/usr/share/fonts/truetype/quicksand/Quicksand-Bold.ttf";
+
+// An image file at twice its catalogue size, filled by `colour(x, y)` in
+// file pixels.
+template <class F>
+void writeImage(const std::filesystem::path& path, int w, int h, F colour) {
+  std::vector<std::uint32_t> px(static_cast<std::size_t>(w) * h);
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x) px[static_cast<std::size_t>(y) * w + x] = colour(x, y);
+  ASSERT_TRUE(rt::sdl::writePng(path.string(), w, h, px));
+}
+
+struct Rgb {
+  int r, g, b;
+};
+
+class OffscreenTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    dir_ = std::filesystem::temp_directory_path() / ("sweet_offscreen_" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir_ / "images");
+    // 20 x 10: red left half, blue right half.
+    writeImage(dir_ / "images" / "halves.png", 40, 20,
+               [](int x, int) { return x < 20 ? kRed : kBlue; });
+    // Three 10 x 10 frames: red, green, blue.
+    writeImage(dir_ / "images" / "strip.png", 60, 20, [](int x, int) {
+      const std::uint32_t c[] = {kRed, kGreen, kBlue};
+      return c[x / 20];
+    });
+    assets_.dir = dir_.string();
+    assets_.fonts = {{"label", kFontFile, 40}};
+  }
+  void TearDown() override { std::filesystem::remove_all(dir_); }
+
+  Rgb at(int x, int y) const {
+    const std::uint32_t p = pixels_.at(static_cast<std::size_t>(y) * rt::kCanvasWidth + x);
+    return {static_cast<int>(p >> 16 & 255), static_cast<int>(p >> 8 & 255),
+            static_cast<int>(p & 255)};
+  }
+  void expectColour(int x, int y, Rgb want) const {
+    const Rgb got = at(x, y);
+    EXPECT_NEAR(got.r, want.r, 3) << "at " << x << "," << y;
+    EXPECT_NEAR(got.g, want.g, 3) << "at " << x << "," << y;
+    EXPECT_NEAR(got.b, want.b, 3) << "at " << x << "," << y;
+  }
+  void render(const rt::DrawList& list) {
+    rt::sdl::Offscreen off(assets_);
+    ASSERT_TRUE(off.ok());
+    pixels_ = off.render(list);
+    ASSERT_EQ(pixels_.size(), std::size_t{rt::kCanvasWidth} * rt::kCanvasHeight);
+  }
+
+  rt::sdl::Platform platform_;
+  std::filesystem::path dir_;
+  rt::sdl::AssetSources assets_;
+  std::vector<std::uint32_t> pixels_;
+};
+
+const Rgb kNone{0, 0, 0}, kR{255, 0, 0}, kG{0, 255, 0}, kB{0, 0, 255};
+
+TEST_F(OffscreenTest, ImagesLandAtTheirOriginScaledFlippedAndFaded) {
+  const rt::ImageInfo halves{"halves", 20, 10, 0, 0, {}, 1};
+  const rt::ImageInfo centred{"halves", 20, 10, 10, 5, {}, 1};
+  rt::DrawList list;
+  list.drawImage(halves, 0, 100, 100, 1, 1, 1);      // 100..120 x 100..110
+  list.drawImage(halves, 0, 300, 100, -1, 1, 1);     // mirrored: 280..300, blue first
+  list.drawImage(centred, 0, 500, 100, 2, 3, 1);     // 480..520 x 85..115
+  list.drawImage(halves, 0, 100, 300, 1, 1, 0.5);    // half faded over black
+  list.drawImage(halves, 0, 200, 300, 1, -1, 1);     // upside down: 290..300
+  render(list);
+
+  expectColour(105, 105, kR);
+  expectColour(115, 105, kB);
+  expectColour(98, 105, kNone);
+  expectColour(122, 105, kNone);
+  expectColour(105, 112, kNone);
+
+  expectColour(285, 105, kB);
+  expectColour(295, 105, kR);
+  expectColour(302, 105, kNone);
+
+  expectColour(485, 87, kR);
+  expectColour(515, 113, kB);
+  expectColour(478, 100, kNone);
+  expectColour(500, 83, kNone);
+
+  expectColour(105, 305, {128, 0, 0});
+
+  expectColour(205, 295, kR);
+  expectColour(205, 302, kNone);
+}
+
+TEST_F(OffscreenTest, StripFramesAndPartsComeFromTheRightPlace) {
+  const rt::ImageInfo strip{"strip", 10, 10, 0, 0, {}, 3};
+  const rt::ImageInfo halves{"halves", 20, 10, 0, 0, {}, 1};
+  rt::DrawList list;
+  list.drawImage(strip, 1, 100, 100, 1, 1, 1);
+  list.drawImage(strip, 5, 120, 100, 1, 1, 1);   // frame numbers wrap: 2
+  list.drawImage(strip, -1, 140, 100, 1, 1, 1);  // and backwards: 2
+  list.drawImagePart(halves, 0, 12, 2, 6, 6, 200, 200, 1);     // blue, 6 x 6 at 200,200
+  list.drawImagePart(halves, 0, -4, 0, 10, 10, 300, 200, 1);   // only 0..6 exists: at 304
+  list.drawImagePart(strip, 2, 0, 0, 5, 5, 400, 200, 1);       // from the third frame
+  render(list);
+
+  expectColour(105, 105, kG);
+  expectColour(125, 105, kB);
+  expectColour(145, 105, kB);
+
+  expectColour(203, 203, kB);
+  expectColour(207, 203, kNone);
+  expectColour(203, 207, kNone);
+
+  expectColour(302, 205, kNone);
+  expectColour(306, 205, kR);
+  expectColour(311, 205, kNone);
+
+  expectColour(402, 202, kB);
+  expectColour(406, 202, kNone);
+}
+
+TEST_F(OffscreenTest, ArtOffTheCanvasAndMissingFilesDrawNothing) {
+  const rt::ImageInfo halves{"halves", 20, 10, 0, 0, {}, 1};
+  const rt::ImageInfo missing{"no_such_picture", 20, 10, 0, 0, {}, 1};
+  rt::DrawList list;
+  list.drawImage(missing, 0, 100, 100, 1, 1, 1);
+  list.drawImage(halves, 0, 715, 1275, 1, 1, 1);  // only a corner shows
+  list.drawText("no_such_font", "hello", 360, 640, {});
+  render(list);
+  expectColour(105, 105, kNone);
+  expectColour(360, 640, kNone);
+  expectColour(718, 1278, kR);
+}
+
+TEST_F(OffscreenTest, TextIsCentredOnItsPointAndBlendsTopToBottom) {
+  if (!std::filesystem::exists(kFontFile) && !std::filesystem::exists(rt::sdl::kFallbackFontFile))
+    GTEST_SKIP() << "no font installed";
+  rt::TextStyle style;
+  style.top = {255, 0, 0};
+  style.bottom = {0, 0, 255};
+  rt::DrawList list;
+  list.drawText("label", "HOME", 360, 640, style);
+  render(list);
+
+  int left = rt::kCanvasWidth, right = -1, top = rt::kCanvasHeight, bottom = -1;
+  for (int y = 0; y < rt::kCanvasHeight; ++y)
+    for (int x = 0; x < rt::kCanvasWidth; ++x) {
+      const Rgb c = at(x, y);
+      if (c.r + c.g + c.b < 60) continue;
+      left = std::min(left, x);
+      right = std::max(right, x);
+      top = std::min(top, y);
+      bottom = std::max(bottom, y);
+    }
+  ASSERT_GE(right, left) << "no text drawn";
+  EXPECT_NEAR((left + right) / 2.0, 360, 3);
+  EXPECT_NEAR((top + bottom) / 2.0, 640, 6);  // capitals sit a little high in the line
+  EXPECT_GT(bottom - top, 20);
+  // The upper strokes are reddish, the lower ones bluish.
+  auto colourAcross = [&](int y) {
+    Rgb sum{0, 0, 0};
+    for (int x = left; x <= right; ++x) {
+      const Rgb c = at(x, y);
+      sum.r += c.r;
+      sum.b += c.b;
+    }
+    return sum;
+  };
+  const Rgb high = colourAcross(top + 2), low = colourAcross(bottom - 2);
+  EXPECT_GT(high.r, high.b);
+  EXPECT_GT(low.b, low.r);
+}
+
+TEST_F(OffscreenTest, SavesTheCanvasAsAPng) {
+  rt::sdl::Offscreen off(assets_);
+  const std::filesystem::path out = dir_ / "shot.png";
+  ASSERT_TRUE(off.savePng(rt::DrawList{}, out.string()));
+  EXPECT_GT(std::filesystem::file_size(out), 0u);
+  EXPECT_FALSE(off.savePng(rt::DrawList{}, (dir_ / "no_dir" / "shot.png").string()));
+}
+
+}  // namespace
