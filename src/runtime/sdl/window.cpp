@@ -1,0 +1,178 @@
+#include "runtime/sdl/window.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <string>
+
+#include "runtime/sdl/log_once.h"
+#include "runtime/sdl/sdl_renderer.h"
+
+namespace rt::sdl {
+
+namespace {
+
+constexpr const char* kTitle = "Sweet Rings";
+
+// 450 x 800 when the desktop has room, else as tall as its usable height
+// allows (less a title bar), keeping the canvas's 9:16.
+SDL_Point initialSize() {
+  int height = 800;
+  SDL_Rect usable;
+  if (SDL_GetDisplayUsableBounds(0, &usable) == 0 && usable.h > 0)
+    height = std::clamp(usable.h - 48, 320, 800);
+  return {height * kCanvasWidth / kCanvasHeight, height};
+}
+
+SDL_Renderer* createRenderer(SDL_Window* window, bool vsync) {
+  const Uint32 sync = vsync ? SDL_RENDERER_PRESENTVSYNC : 0;
+  if (SDL_Renderer* r = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | sync)) return r;
+  logError(std::string("no accelerated renderer (") + SDL_GetError() + "); drawing in software");
+  return SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+}
+
+bool isBackKey(const SDL_Keysym& key) {
+  return key.scancode == SDL_SCANCODE_ESCAPE || key.scancode == SDL_SCANCODE_BACKSPACE ||
+         key.scancode == SDL_SCANCODE_AC_BACK || key.sym == SDLK_AC_BACK;
+}
+
+PointerId fingerId(const SDL_TouchFingerEvent& e) {
+  return {PointerSource::Finger, static_cast<std::int64_t>(e.touchId),
+          static_cast<std::int64_t>(e.fingerId)};
+}
+
+constexpr PointerId kMouse{PointerSource::Mouse, 0, 0};
+
+}  // namespace
+
+Window::Window(const AssetSources& assets, const WindowOptions& options) {
+  const SDL_Point fit = initialSize();
+  const int w = options.width > 0 ? options.width : fit.x;
+  const int h = options.height > 0 ? options.height : fit.y;
+  window_.reset(SDL_CreateWindow(kTitle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
+                                 SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
+  if (!window_) {
+    logError(std::string("cannot open a window: ") + SDL_GetError());
+    return;
+  }
+  SDL_SetWindowMinimumSize(window_.get(), kCanvasWidth / 4, kCanvasHeight / 4);
+  sdlRenderer_.reset(createRenderer(window_.get(), options.vsync));
+  if (!sdlRenderer_) {
+    logError(std::string("cannot draw in the window: ") + SDL_GetError());
+    return;
+  }
+  renderer_ = std::make_unique<SdlRenderer>(sdlRenderer_.get(), assets);
+  refreshViewport();
+}
+
+Window::~Window() = default;
+
+void Window::refreshViewport() {
+  if (!sdlRenderer_) return;
+  int outW = 0, outH = 0;
+  SDL_GetRendererOutputSize(sdlRenderer_.get(), &outW, &outH);
+  SDL_GetWindowSize(window_.get(), &windowW_, &windowH_);
+  if (outW == viewport_.outputW && outH == viewport_.outputH) return;
+  viewport_ = fitCanvas(outW, outH);
+  pointer_.setViewport(viewport_);
+  renderer_->setViewport(viewport_);
+}
+
+double Window::mouseToOutputX(int x) const {
+  return windowW_ > 0 ? static_cast<double>(x) * viewport_.outputW / windowW_ : x;
+}
+
+double Window::mouseToOutputY(int y) const {
+  return windowH_ > 0 ? static_cast<double>(y) * viewport_.outputH / windowH_ : y;
+}
+
+void Window::setFocus(bool focused, FrameInput& into) {
+  if (!focused) pointer_.cancel(into);
+  if (focusLost_ == !focused) return;
+  focusLost_ = !focused;
+  if (focusHandler_) focusHandler_(focused);
+}
+
+bool Window::pump(FrameInput& into) {
+  if (!ok()) return false;
+  refreshViewport();
+  bool running = true;
+  SDL_Event e;
+  while (SDL_PollEvent(&e)) handle(e, into, running);
+  return running;
+}
+
+void Window::handle(const SDL_Event& e, FrameInput& into, bool& running) {
+  switch (e.type) {
+    case SDL_QUIT:
+      running = false;
+      break;
+    case SDL_KEYDOWN:
+      if (!e.key.repeat && isBackKey(e.key.keysym)) into.back = true;
+      break;
+    // Mouse events made up from touches are left out: the finger itself
+    // is the pointer then.
+    case SDL_MOUSEBUTTONDOWN:
+      if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT)
+        pointer_.down(kMouse, mouseToOutputX(e.button.x), mouseToOutputY(e.button.y), into);
+      break;
+    case SDL_MOUSEMOTION:
+      if (e.motion.which != SDL_TOUCH_MOUSEID)
+        pointer_.move(kMouse, mouseToOutputX(e.motion.x), mouseToOutputY(e.motion.y), into);
+      break;
+    case SDL_MOUSEBUTTONUP:
+      if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT)
+        pointer_.up(kMouse, mouseToOutputX(e.button.x), mouseToOutputY(e.button.y), into);
+      break;
+    // Finger positions are fractions of the window.
+    case SDL_FINGERDOWN:
+      if (e.tfinger.touchId != SDL_MOUSE_TOUCHID)
+        pointer_.down(fingerId(e.tfinger), e.tfinger.x * viewport_.outputW,
+                      e.tfinger.y * viewport_.outputH, into);
+      break;
+    case SDL_FINGERMOTION:
+      if (e.tfinger.touchId != SDL_MOUSE_TOUCHID)
+        pointer_.move(fingerId(e.tfinger), e.tfinger.x * viewport_.outputW,
+                      e.tfinger.y * viewport_.outputH, into);
+      break;
+    case SDL_FINGERUP:
+      if (e.tfinger.touchId != SDL_MOUSE_TOUCHID)
+        pointer_.up(fingerId(e.tfinger), e.tfinger.x * viewport_.outputW,
+                    e.tfinger.y * viewport_.outputH, into);
+      break;
+    case SDL_WINDOWEVENT:
+      switch (e.window.event) {
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+          refreshViewport();
+          break;
+        case SDL_WINDOWEVENT_FOCUS_LOST:
+        case SDL_WINDOWEVENT_MINIMIZED:
+          setFocus(false, into);
+          break;
+        case SDL_WINDOWEVENT_FOCUS_GAINED:
+        case SDL_WINDOWEVENT_RESTORED:
+          setFocus(true, into);
+          break;
+        default:
+          break;
+      }
+      break;
+    case SDL_APP_WILLENTERBACKGROUND:
+      setFocus(false, into);
+      break;
+    case SDL_APP_DIDENTERFOREGROUND:
+      setFocus(true, into);
+      break;
+    default:
+      break;
+  }
+}
+
+void Window::present(const DrawList& list) {
+  if (!ok()) return;
+  refreshViewport();
+  renderer_->renderFrame(list);
+  SDL_RenderPresent(sdlRenderer_.get());
+}
+
+}  // namespace rt::sdl
