@@ -1,0 +1,101 @@
+#include "runtime/sdl/sdl_audio.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <algorithm>
+
+namespace rt::sdl {
+
+namespace {
+
+constexpr int kFrequency = 44100;
+constexpr int kStereo = 2;
+constexpr int kBufferFrames = 1024;  // about 23 ms: short enough for taps to feel immediate
+
+}  // namespace
+
+SdlAudio::SdlAudio(std::string assetDir, int channels) : soundDir_(std::move(assetDir) + "/sounds/") {
+  if (Mix_OpenAudio(kFrequency, MIX_DEFAULT_FORMAT, kStereo, kBufferFrames) != 0) {
+    log_.warn("device", std::string("no audio device: running silently (") + Mix_GetError() + ")");
+    return;
+  }
+  open_ = true;
+  channels_.resize(static_cast<std::size_t>(std::max(0, Mix_AllocateChannels(channels))));
+}
+
+SdlAudio::~SdlAudio() {
+  if (!open_) return;
+  Mix_HaltChannel(-1);
+  chunks_.clear();  // chunks go before the device they were converted for
+  Mix_CloseAudio();
+}
+
+Mix_Chunk* SdlAudio::chunk(const std::string& name) {
+  if (auto it = chunks_.find(name); it != chunks_.end()) return it->second.get();
+  const std::string path = soundDir_ + name + ".wav";
+  Handle<Mix_Chunk> c(Mix_LoadWAV(path.c_str()));
+  if (!c) log_.warn("sound:" + name, "cannot load sound " + path + ": " + Mix_GetError());
+  Mix_Chunk* raw = c.get();
+  chunks_.emplace(name, std::move(c));
+  return raw;
+}
+
+// The mixer counts a paused channel as playing, as the game wants.
+bool SdlAudio::busy(int channel) const { return open_ && Mix_Playing(channel) != 0; }
+
+std::vector<ChannelSlot> SdlAudio::slots() const {
+  std::vector<ChannelSlot> out(channels_.size());
+  for (std::size_t i = 0; i < channels_.size(); ++i)
+    out[i] = {busy(static_cast<int>(i)), channels_[i].priority, channels_[i].started};
+  return out;
+}
+
+void SdlAudio::play(const std::string& name, int priority, bool loop) {
+  if (!open_) return;
+  Mix_Chunk* c = chunk(name);
+  if (!c) return;
+  const int ch = chooseChannel(slots(), priority);
+  if (ch < 0) return;  // everything playing matters more
+  Mix_HaltChannel(ch);
+  if (Mix_PlayChannel(ch, c, loop ? -1 : 0) < 0) {
+    log_.warn("play:" + name, "cannot play sound " + name + ": " + Mix_GetError());
+    return;
+  }
+  channels_[static_cast<std::size_t>(ch)] = {name, priority, ++starts_};
+}
+
+void SdlAudio::stop(const std::string& name) {
+  for (std::size_t i = 0; i < channels_.size(); ++i)
+    if (channels_[i].name == name && busy(static_cast<int>(i))) Mix_HaltChannel(static_cast<int>(i));
+}
+
+void SdlAudio::stopAll() {
+  if (open_) Mix_HaltChannel(-1);
+}
+
+void SdlAudio::pauseAll() {
+  if (open_) Mix_Pause(-1);
+}
+
+void SdlAudio::resumeAll() {
+  if (open_) Mix_Resume(-1);
+}
+
+bool SdlAudio::present(const std::string& name) const {
+  for (std::size_t i = 0; i < channels_.size(); ++i)
+    if (channels_[i].name == name && busy(static_cast<int>(i))) return true;
+  return false;
+}
+
+std::vector<std::string> SdlAudio::playing() const {
+  std::vector<std::string> names;
+  for (std::size_t i = 0; i < channels_.size(); ++i) {
+    const std::string& n = channels_[i].name;
+    if (busy(static_cast<int>(i)) && std::find(names.begin(), names.end(), n) == names.end())
+      names.push_back(n);
+  }
+  return names;
+}
+
+}  // namespace rt::sdl
