@@ -1,1 +1,149 @@
-int main() { return 0; }
+// sweet-assetgen: draws every image of the art catalogue with Cairo and
+// writes it as OUT/images/NAME.png, at twice the catalogue's size by default
+// so the game's pictures stay sharp on high-density phone screens.
+//
+//   sweet-assetgen --out DIR [--scale N]
+#include <algorithm>
+#include <atomic>
+#include <cctype>
+#include <cstdlib>
+#include <exception>
+#include <filesystem>
+#include <iostream>
+#include <mutex>
+#include <stdexcept>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "art/catalogue.h"
+#include "draw.h"
+
+namespace assetgen {
+
+void drawEntry(Canvas& c, const art::Entry& e) {
+  using art::Look;
+  switch (e.look) {
+    case Look::PartSlice:
+      for (int kind : e.kinds)
+        drawSlice(c, e.world, kind, slicesOf(e.world, e.subLevel, kind), true);
+      return;
+    case Look::GoldenRing: drawGoldenRing(c, e.world); return;
+    case Look::PreviewSingle:
+    case Look::PreviewMulti:
+    case Look::PreviewBonus: drawPreview(c, e); return;
+    case Look::Plate: drawPlate(c); return;
+    case Look::MainPlate: drawMainPlate(c, e.world); return;
+    case Look::Cloud: {
+      // cloud1, cloud2...: the trailing number picks the shape.
+      const std::string& n = e.info.name;
+      const bool numbered = !n.empty() && std::isdigit(static_cast<unsigned char>(n.back()));
+      drawCloud(c, numbered ? n.back() - '0' : 1);
+      return;
+    }
+    case Look::Background: drawBackground(c, e.world); return;
+  }
+  throw std::runtime_error("no drawing for the look of " + e.info.name);
+}
+
+}  // namespace assetgen
+
+namespace {
+
+struct Options {
+  std::filesystem::path out;
+  int scale = 2;
+};
+
+void usage(std::ostream& os) {
+  os << "usage: sweet-assetgen --out DIR [--scale N]\n"
+        "  draws every catalogue image into DIR/images/NAME.png at N times its size (default 2)\n";
+}
+
+Options parse(int argc, char** argv) {
+  Options o;
+  for (int i = 1; i < argc; ++i) {
+    const std::string arg = argv[i];
+    const auto value = [&]() -> std::string {
+      if (i + 1 >= argc) throw std::invalid_argument(arg + " needs a value");
+      return argv[++i];
+    };
+    if (arg == "--out") {
+      o.out = value();
+    } else if (arg == "--scale") {
+      const std::string v = value();
+      std::size_t used = 0;
+      try {
+        o.scale = std::stoi(v, &used);
+      } catch (const std::exception&) {
+        used = 0;
+      }
+      if (used != v.size() || o.scale < 1 || o.scale > 8)
+        throw std::invalid_argument("--scale wants a whole number from 1 to 8, not '" + v + "'");
+    } else if (arg == "--help" || arg == "-h") {
+      usage(std::cout);
+      std::exit(0);
+    } else {
+      throw std::invalid_argument("unknown argument '" + arg + "'");
+    }
+  }
+  if (o.out.empty()) throw std::invalid_argument("--out is required");
+  return o;
+}
+
+void drawOne(const art::Entry& e, int scale, const std::filesystem::path& images) {
+  const rt::ImageInfo& info = e.info;
+  assetgen::Canvas canvas =
+      assetgen::makeCanvas(info.width, info.height, info.originX, info.originY, scale);
+  assetgen::drawEntry(canvas, e);
+  assetgen::writePng(canvas, (images / (info.name + ".png")).string());
+}
+
+// The pictures are independent, so they are drawn on all cores; the biggest
+// go first so no core is left with a backdrop at the end.
+void generate(const Options& o) {
+  const std::filesystem::path images = o.out / "images";
+  std::filesystem::create_directories(images);
+  const art::Catalogue catalogue;
+  std::vector<const art::Entry*> order;
+  for (const art::Entry& e : catalogue.entries()) order.push_back(&e);
+  std::stable_sort(order.begin(), order.end(), [](const art::Entry* a, const art::Entry* b) {
+    return a->info.width * a->info.height > b->info.width * b->info.height;
+  });
+
+  std::atomic<std::size_t> next{0};
+  std::mutex failureLock;
+  std::string failure;
+  const auto work = [&] {
+    for (std::size_t i = next++; i < order.size(); i = next++) {
+      try {
+        drawOne(*order[i], o.scale, images);
+      } catch (const std::exception& e) {
+        const std::lock_guard<std::mutex> hold(failureLock);
+        if (failure.empty()) failure = order[i]->info.name + ": " + e.what();
+        next = order.size();
+      }
+    }
+  };
+  const unsigned cores = std::max(1u, std::min(16u, std::thread::hardware_concurrency()));
+  std::vector<std::thread> workers;
+  for (unsigned i = 0; i < cores; ++i) workers.emplace_back(work);
+  for (std::thread& t : workers) t.join();
+  if (!failure.empty()) throw std::runtime_error(failure);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  try {
+    generate(parse(argc, argv));
+  } catch (const std::invalid_argument& e) {
+    std::cerr << "sweet-assetgen: " << e.what() << "\n";
+    usage(std::cerr);
+    return 2;
+  } catch (const std::exception& e) {
+    std::cerr << "sweet-assetgen: " << e.what() << "\n";
+    return 1;
+  }
+  return 0;
+}
