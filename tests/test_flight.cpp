@@ -1,5 +1,6 @@
 // Pieces in flight: landing, rebound with its shake, pairs and triples.
 #include <cmath>
+#include <set>
 
 #include <gtest/gtest.h>
 
@@ -102,19 +103,22 @@ TEST(Flight, ReboundDrawsOneNewPreview) {
   ready(level);
   level.place(1, 1);
   level.frames(3);
-  const int previewKinds = [&] {
-    int n = 0;
+  const auto preview = [&] {
+    std::vector<int> ids;
     for (const auto& e : level.world().entities())
-      if (e->kindName().find("Mini") != std::string::npos) ++n;
-    return n;
-  }();
+      if (e->active() && e->kindName().find("Mini") != std::string::npos) ids.push_back(e->id());
+    return ids;
+  };
+  std::set<int> shown;
+  ASSERT_EQ(preview().size(), 1u);
+  shown.insert(preview()[0]);
   level.tapCircle(1);
-  level.frames(40);
-  int after = 0;
-  for (const auto& e : level.world().entities())
-    if (e->kindName().find("Mini") != std::string::npos) ++after;
-  // Previews are only taken out of play, never destroyed: one more exists.
-  EXPECT_EQ(after, previewKinds + 1);
+  for (int i = 0; i < 40; ++i) {
+    level.frame();
+    ASSERT_EQ(preview().size(), 1u);
+    shown.insert(preview()[0]);
+  }
+  EXPECT_EQ(shown.size(), 2u) << "exactly one preview drawn after the rebound";
 }
 
 TEST(Flight, PairMeetingOneOccupiedKindReturnsWhole) {

@@ -25,16 +25,19 @@ TEST(Generator, SceneStartTimeline) {
       EXPECT_EQ(g.spawned, g.spawnedMini);
     EXPECT_EQ(g.randomNow, 0);
     EXPECT_TRUE(level.randomer().timerPending(0));
+    const auto activePreviews = [&] {
+      std::vector<int> ids;
+      for (const auto& e : level.world().entities())
+        if (e->active() && e->kindName().find("Mini") != std::string::npos) ids.push_back(e->id());
+      return ids;
+    };
+    const auto first = activePreviews();
     level.frame();  // frame 3: the second preview replaces the first
-    int previews = 0, active = 0;
-    for (const auto& e : level.world().entities()) {
-      if (e->kindName().find("Mini") == std::string::npos) continue;
-      ++previews;
-      active += e->active();
-    }
+    const auto second = activePreviews();
     if (!missedBonus && !level.randomer().timerPending(0)) {
-      EXPECT_EQ(previews, 2);
-      EXPECT_EQ(active, 1);
+      ASSERT_EQ(first.size(), 1u);
+      ASSERT_EQ(second.size(), 1u);
+      EXPECT_NE(second[0], first[0]);
     }
   }
 }

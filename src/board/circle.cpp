@@ -1,5 +1,7 @@
 #include "board/circle.h"
 
+#include <algorithm>
+
 #include <nlohmann/json.hpp>
 
 #include "ads/extra_life_button.h"
@@ -61,16 +63,36 @@ Circle* circleAt(Game& game, int index) {
 }
 
 void placeController(Game& game) {
+  // A circle's box, placed 5 px up-left and 5 px down-right of its centre,
+  // finds the placed parts lying on it. One pass over the placed parts
+  // against the twelve probe boxes gives the same flags as probing every
+  // circle for every kind; the bounds of a circle's two probes reject most
+  // pairs with one test.
+  struct Probe {
+    Circle* circle = nullptr;
+    rt::Rect a, b, bounds;
+  };
+  std::array<Probe, 7> probes{};
   for (int n = 1; n <= 6; ++n) {
-    Circle* c = circleAt(game, n);
-    if (!c) continue;
+    Probe& p = probes[n];
+    p.circle = circleAt(game, n);
+    if (!p.circle) continue;
+    p.circle->placeFullPart.fill(0);
     const double cx = game.g.circleX[n], cy = game.g.circleY[n];
-    for (int k = 1; k <= 6; ++k) {
-      const rt::KindId placed = game.kinds.partPassive[k];
-      const bool found = game.world.overlapAt(*c, cx - 5, cy - 5, placed) ||
-                         game.world.overlapAt(*c, cx + 5, cy + 5, placed);
-      c->placeFullPart[k] = found ? 1 : 0;
-    }
+    p.a = p.circle->boxAt(cx - 5, cy - 5);
+    p.b = p.circle->boxAt(cx + 5, cy + 5);
+    p.bounds = {std::min(p.a.left, p.b.left), std::min(p.a.top, p.b.top),
+                std::max(p.a.right, p.b.right), std::max(p.a.bottom, p.b.bottom)};
+  }
+  for (int k = 1; k <= 6; ++k) {
+    game.world.forEach(game.kinds.partPassive[k], [&](rt::Entity& placed) {
+      const rt::Rect box = placed.box();
+      for (int n = 1; n <= 6; ++n) {
+        const Probe& p = probes[n];
+        if (p.circle && p.bounds.overlaps(box) && (p.a.overlaps(box) || p.b.overlaps(box)))
+          p.circle->placeFullPart[k] = 1;
+      }
+    });
   }
 }
 

@@ -1,5 +1,7 @@
 #include "game/game.h"
 
+#include "pieces/piece_codes.h"
+
 namespace game {
 
 Kinds::Kinds(rt::World& w)
@@ -25,6 +27,7 @@ Kinds::Kinds(rt::World& w)
     part[n] = w.kind("part" + std::to_string(n));
     partPassive[n] = w.kind("part" + std::to_string(n) + "Passive");
   }
+  for (const PieceCode& p : allPieceCodes()) previews.push_back(w.kind(p.previewKind));
 }
 
 Game::Game(rt::World& w) : world(w), kinds(w) {}

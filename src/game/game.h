@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <vector>
 
 #include "game/globals.h"
 #include "runtime/world.h"
@@ -23,6 +24,7 @@ struct Kinds {
   rt::KindId randomer, collisionChecker;
   rt::KindId scoreCounter, scoreCoinController, extraLifeButton, handController;
   rt::KindId star, star2, starDonut;
+  std::vector<rt::KindId> previews;  // the nineteen preview kinds
 };
 
 class Game {

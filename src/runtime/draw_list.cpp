@@ -34,11 +34,10 @@ void DrawList::drawText(const std::string& font, const std::string& text, double
                         const TextStyle& style) {
   DrawCommand& c = commands_.emplace_back();
   c.type = DrawCommand::Type::Text;
-  c.font = font;
-  c.text = text;
   c.x = x;
   c.y = y;
-  c.style = style;
+  c.textIndex = static_cast<int>(texts_.size());
+  texts_.push_back({font, text, style});
 }
 
 void DrawList::replay(Renderer& target) const {
@@ -51,9 +50,11 @@ void DrawList::replay(Renderer& target) const {
         target.drawImagePart(*c.image, c.frame, c.partLeft, c.partTop, c.partWidth,
                              c.partHeight, c.x, c.y, c.alpha);
         break;
-      case DrawCommand::Type::Text:
-        target.drawText(c.font, c.text, c.x, c.y, c.style);
+      case DrawCommand::Type::Text: {
+        const DrawText& t = texts_[c.textIndex];
+        target.drawText(t.font, t.text, c.x, c.y, t.style);
         break;
+      }
     }
   }
 }

@@ -18,6 +18,10 @@ struct DrawCommand {
   double scaleX = 1, scaleY = 1;
   double alpha = 1;
   double partLeft = 0, partTop = 0, partWidth = 0, partHeight = 0;
+  int textIndex = -1;  // into the list's texts, for text commands
+};
+
+struct DrawText {
   std::string font;
   std::string text;
   TextStyle style;
@@ -32,13 +36,18 @@ class DrawList : public Renderer {
   void drawText(const std::string& font, const std::string& text, double x, double y,
                 const TextStyle& style) override;
 
-  void clear() { commands_.clear(); }
+  void clear() {
+    commands_.clear();
+    texts_.clear();
+  }
   const std::vector<DrawCommand>& commands() const { return commands_; }
+  const DrawText& text(const DrawCommand& c) const { return texts_.at(c.textIndex); }
   // Plays the commands, in order, onto another renderer.
   void replay(Renderer& target) const;
 
  private:
   std::vector<DrawCommand> commands_;
+  std::vector<DrawText> texts_;
 };
 
 }  // namespace rt

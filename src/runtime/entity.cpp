@@ -40,11 +40,14 @@ void Entity::destroy() {
   if (destroyed_) return;
   destroyed_ = true;
   world_->needsSweep_ = true;
+  ++world_->playVersion_;
 }
 
 void Entity::setTimer(int i, int frames) {
   if (i < 0 || i >= kTimers) return;
+  timersPending_ -= timerDue_[i] != 0;
   timerDue_[i] = frames > 0 ? world_->frameNumber() + frames : 0;
+  timersPending_ += timerDue_[i] != 0;
 }
 
 bool Entity::timerPending(int i) const {

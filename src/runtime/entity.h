@@ -107,6 +107,7 @@ class Entity {
   std::string image_;
   const ImageInfo* imageInfo_ = nullptr;
   std::array<std::int64_t, kTimers> timerDue_{};  // frame number, 0: idle
+  int timersPending_ = 0;
 };
 
 }  // namespace rt

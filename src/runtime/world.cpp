@@ -34,6 +34,7 @@ void World::adopt(std::unique_ptr<Entity> e, double x, double y, double depth) {
   ref.depth = depth;
   byKind_.at(ref.kind_).push_back(&ref);
   entities_.push_back(std::move(e));
+  ++playVersion_;
   ref.onCreate();
 }
 
@@ -81,15 +82,22 @@ Entity* World::at(double px, double py, KindId kind) const {
 
 void World::clearRegion(const Rect& rect, const Entity* except) {
   for (const auto& e : entities_)
-    if (e.get() != except && e->active() && rect.overlaps(e->box())) e->active_ = false;
+    if (e.get() != except && e->active() && rect.overlaps(e->box())) {
+      e->active_ = false;
+      ++playVersion_;
+    }
 }
 
 void World::reactivate(KindId kind) {
   if (kind < 0 || kind >= static_cast<int>(byKind_.size())) return;
   for (Entity* e : byKind_[kind]) e->active_ = true;
+  ++playVersion_;
 }
 
-void World::deactivate(Entity& e) { e.active_ = false; }
+void World::deactivate(Entity& e) {
+  e.active_ = false;
+  ++playVersion_;
+}
 
 void World::addScene(const std::string& name, SceneBuilder build) {
   if (!scenes_.count(name)) sceneOrder_.push_back(name);
@@ -112,6 +120,7 @@ void World::enterPendingScene() {
       if (!entities_[i]->destroyed_) entities_[i]->onSceneEnd();
     for (const auto& e : entities_)
       if (!e->persistent) e->destroyed_ = true;
+    ++playVersion_;
     sweep();
   }
   scene_ = next;
@@ -139,9 +148,10 @@ void World::runTimers() {
   // are due in a later frame anyway.
   for (std::size_t i = 0; i < entities_.size(); ++i) {
     Entity* e = entities_[i].get();
-    for (int t = 0; t < Entity::kTimers; ++t) {
+    for (int t = 0; t < Entity::kTimers && e->timersPending_ > 0; ++t) {
       if (e->destroyed_ || e->timerDue_[t] != frame_) continue;
       e->timerDue_[t] = 0;
+      --e->timersPending_;
       if (e->active()) e->onTimer(t);
     }
   }
@@ -228,19 +238,31 @@ void World::moveAll() {
 }
 
 void World::draw(Renderer& renderer) {
-  drawList_.clear();
-  for (const auto& e : entities_)
-    if (e->active()) drawList_.push_back(e.get());
   // Larger depth first, so smaller depth ends up in front; equal depths keep
   // creation order, later on top.
-  std::stable_sort(drawList_.begin(), drawList_.end(),
-                   [](const Entity* a, const Entity* b) { return a->depth > b->depth; });
+  const auto behind = [](const Entity* a, const Entity* b) {
+    return a->depth != b->depth ? a->depth > b->depth : a->id_ < b->id_;
+  };
+  if (drawVersion_ != playVersion_) {
+    drawList_.clear();
+    for (const auto& e : entities_)
+      if (e->active()) drawList_.push_back(e.get());
+    std::sort(drawList_.begin(), drawList_.end(), behind);
+    drawVersion_ = playVersion_;
+  } else {
+    // The same entities as last frame: depths rarely change, so an insertion
+    // pass over last frame's order is all the sorting it needs.
+    for (std::size_t i = 1; i < drawList_.size(); ++i)
+      for (std::size_t j = i; j > 0 && behind(drawList_[j], drawList_[j - 1]); --j)
+        std::swap(drawList_[j], drawList_[j - 1]);
+  }
   for (Entity* e : drawList_)
     if (e->active()) e->onDraw(renderer);
 }
 
 void World::sweep() {
   needsSweep_ = false;
+  ++playVersion_;
   for (auto& list : byKind_)
     std::erase_if(list, [](const Entity* e) { return e->destroyed_; });
   std::erase_if(entities_, [](const std::unique_ptr<Entity>& e) { return e->destroyed_; });

@@ -111,6 +111,10 @@ class World {
   std::vector<std::unique_ptr<Entity>> entities_;
   std::vector<std::vector<Entity*>> byKind_;
   std::vector<Entity*> drawList_;
+  // Bumped whenever the set of entities in play changes, so the draw order
+  // of the last frame can be reused.
+  std::uint64_t playVersion_ = 0;
+  std::uint64_t drawVersion_ = ~std::uint64_t{0};
   std::unordered_map<std::string, SceneBuilder> scenes_;
   std::vector<std::string> sceneOrder_;
   std::string scene_;

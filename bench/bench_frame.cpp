@@ -1,0 +1,69 @@
+// One headless logic frame of a busy level: a piece in flight, many placed
+// parts, the preview drawn again and again.
+#include <benchmark/benchmark.h>
+
+#include "art/catalogue.h"
+#include "board/circle.h"
+#include "board/part.h"
+#include "game/game.h"
+#include "runtime/draw_list.h"
+#include "runtime/headless/headless_audio.h"
+#include "runtime/sound_log.h"
+#include "runtime/world.h"
+#include "shell/scenes.h"
+
+namespace {
+
+class BusyLevel {
+ public:
+  BusyLevel() : sounds_(audio_), world_(catalogue_, sounds_, 20261223), game_(world_) {
+    game::registerScenes(game_);
+    world_.gotoScene("level35");
+    for (int i = 0; i < 3; ++i) frame({});
+    // Five circles hold four or five parts each; circle 4 stays open.
+    for (int n : {1, 2, 3, 5, 6})
+      for (int k = 1; k <= (n % 2 ? 5 : 4); ++k) {
+        world_.create<game::PassivePart>(game_.g.circleX[n], game_.g.circleY[n], 40, game_, k);
+        ++game::circleAt(game_, n)->countParts;
+      }
+  }
+
+  // Keeps a piece in the air: a tap every 8 frames, alternating circles, so
+  // pieces fly out, rebound, land and the preview is drawn over and over.
+  void frame(rt::FrameInput input) {
+    drawn_.clear();
+    world_.runFrame(input, drawn_);
+  }
+  void playFrame() {
+    rt::FrameInput in;
+    if (++tick_ % 8 == 0) {
+      const int n = 1 + (tick_ / 8) % 6;
+      const double x = game_.g.circleX[n], y = game_.g.circleY[n];
+      in.pointer = {{rt::PointerAction::Press, x, y},
+                    {rt::PointerAction::Tap, x, y},
+                    {rt::PointerAction::Release, x, y}};
+    }
+    frame(in);
+  }
+
+ private:
+  art::Catalogue catalogue_;
+  rt::HeadlessAudio audio_;
+  rt::SoundLog sounds_;
+  rt::World world_;
+  game::Game game_;
+  rt::DrawList drawn_;
+  long tick_ = 0;
+};
+
+void BM_BusyLevel35Frame(benchmark::State& state) {
+  BusyLevel level;
+  for (int i = 0; i < 600; ++i) level.playFrame();  // reach a steady state
+  for (auto _ : state) level.playFrame();
+  state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_BusyLevel35Frame)->MinTime(1.0);
+
+}  // namespace
+
+BENCHMARK_MAIN();
