@@ -449,13 +449,19 @@ Materials slicesOf(int world, int subLevel, int kind) {
 Materials goldenOf(int) {
   const Gold& g = gold();
   Materials m;
-  m.topping = g.light;
-  m.base = g.base;
+  // The topping a shade paler and the base a shade deeper than plain gold,
+  // so glaze, frosting and lattice still read on the metal.
+  m.topping = mix(g.light, g.shine, 0.25);
+  m.base = mix(g.base, g.deep, 0.2);
   m.baseDeep = g.deep;
   m.trim = mix(g.base, g.light, 0.5);
   m.golden = true;
   return m;
 }
+
+// The swirl's stroke, as a share of the emblem size: thin enough that its
+// turns stay apart at preview size.
+constexpr double kSwirlWidth = 0.32;
 
 void drawEmblem(Canvas& c, int kind, double x, double y, double size, Rgb topping) {
   cairo_t* cr = c.cr.get();
@@ -465,7 +471,7 @@ void drawEmblem(Canvas& c, int kind, double x, double y, double size, Rgb toppin
   softShadow(c, darken(topping, 0.7), 0.45, 2.2, 0.4, 1.2, [&](cairo_t* l) {
     emblemPath(l, kind, x, y, size);
     if (stroked) {
-      cairo_set_line_width(l, size * 0.42 + 2 * lineWidth);
+      cairo_set_line_width(l, size * kSwirlWidth + 2 * lineWidth);
       cairo_stroke(l);
     } else {
       cairo_set_line_width(l, 2 * lineWidth);
@@ -476,10 +482,10 @@ void drawEmblem(Canvas& c, int kind, double x, double y, double size, Rgb toppin
   emblemPath(cr, kind, x, y, size);
   if (stroked) {
     setSource(cr, line);
-    cairo_set_line_width(cr, size * 0.42 + 2 * lineWidth);
+    cairo_set_line_width(cr, size * kSwirlWidth + 2 * lineWidth);
     cairo_stroke_preserve(cr);
     setSource(cr, hex(0xfffdf7));
-    cairo_set_line_width(cr, size * 0.42);
+    cairo_set_line_width(cr, size * kSwirlWidth);
     cairo_stroke(cr);
   } else {
     setSource(cr, line);

@@ -69,13 +69,13 @@ void heartPath(cairo_t* cr, double x, double y, double s) {
 
 // An open spiral, wound out from the centre.
 void swirlPath(cairo_t* cr, double x, double y, double s) {
-  const double turns = 2.1;
+  const double turns = 1.8;
   const int samples = 80;
   cairo_new_sub_path(cr);
   for (int i = 0; i <= samples; ++i) {
     const double t = static_cast<double>(i) / samples;
     const double a = -kPi / 2 + t * turns * 2 * kPi;
-    const double r = (0.08 + 0.8 * t) * s;
+    const double r = (0.05 + 0.85 * t) * s;
     cairo_line_to(cr, x + r * std::cos(a), y + r * std::sin(a));
   }
 }
