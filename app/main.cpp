@@ -79,6 +79,10 @@ int main(int argc, char** argv) {
   const std::uint64_t seed = o.seed ? *o.seed : std::random_device{}();
   const art::Catalogue catalogue;
   std::unique_ptr<app::Platform> platform = app::makePlatform(o.headless, o.assets);
+  if (!platform) {
+    std::cerr << "sweet-rings: cannot open a window (try --headless)\n";
+    return 1;
+  }
   rt::SoundLog sounds(platform->audio());
   rt::World world(catalogue, sounds, seed);
   game::Game game(world);

@@ -1,6 +1,7 @@
 #include "runner.h"
 
 #include <iostream>
+#include <utility>
 #include <vector>
 
 #include "game/dump.h"
@@ -23,14 +24,15 @@ int run(game::Game& game, rt::SoundLog& sounds, Frontend& frontend, const RunOpt
     return scriptDone && done >= options.frames;
   };
 
+  // What the player did waits for the next logic frame, however many
+  // display frames pass before one is due.
+  rt::FrameInput live;
   for (std::int64_t done = 0; !finished(done);) {
-    rt::FrameInput live;
     if (!frontend.pump(live)) break;
     const int due = frontend.framesDue();
     for (int i = 0; i < due && !finished(done); ++i) {
       const std::int64_t frame = world.frameNumber() + 1;
-      // Live input goes to the first logic frame of this display frame.
-      rt::FrameInput input = i == 0 ? live : rt::FrameInput{};
+      rt::FrameInput input = std::exchange(live, rt::FrameInput{});
       std::vector<rt::ScriptLine> requests;
       rt::ScriptLine line;
       while (reader && reader->nextFor(frame, line, error))
