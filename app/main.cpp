@@ -1,5 +1,6 @@
 // sweet-rings: the game, and the headless runner for tests, tools and bots.
 #include <cstdint>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <memory>
@@ -66,6 +67,9 @@ int main(int argc, char** argv) {
   if (o.script == "-") {
     script = &std::cin;
   } else if (!o.script.empty()) {
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(o.script, ec))
+      return fail("cannot read the script '" + o.script + "'");
     scriptFile.open(o.script);
     if (!scriptFile) return fail("cannot read the script '" + o.script + "'");
     script = &scriptFile;
@@ -95,6 +99,7 @@ int main(int argc, char** argv) {
   app::RunOptions run;
   run.frames = o.frames;
   run.script = script;
+  run.scriptIsDriver = script == &std::cin;
   run.record = recordFile ? &recordFile : nullptr;
   run.interactive = !o.headless && o.frames == 0;
   return app::run(game, sounds, platform->frontend(), run);

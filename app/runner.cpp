@@ -12,7 +12,7 @@ namespace app {
 int run(game::Game& game, rt::SoundLog& sounds, Frontend& frontend, const RunOptions& options) {
   rt::World& world = game.world;
   std::optional<rt::ScriptReader> reader;
-  if (options.script) reader.emplace(*options.script);
+  if (options.script) reader.emplace(*options.script, options.scriptIsDriver);
   rt::DrawList drawn;
   bool scriptFinger = false;
   std::string error;

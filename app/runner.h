@@ -35,6 +35,7 @@ struct Frontend {
 struct RunOptions {
   std::int64_t frames = 0;              // run at least this many frames; 0: until the script ends
   std::istream* script = nullptr;       // nullptr: no script
+  bool scriptIsDriver = false;          // stdin: answer each dump before reading on
   std::ostream* record = nullptr;       // nullptr: no recording
   bool interactive = false;             // a window: run until it closes
 };

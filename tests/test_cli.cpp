@@ -120,7 +120,6 @@ TEST_F(Cli, BadInputExitsWithTwoAndSaysWhy) {
 }
 
 TEST_F(Cli, ABadFirstScriptLineIsRefused) {
-  GTEST_SKIP() << "the runner's end-of-script check reads line 1 first and drops its error";
   const Result r = runScript("", "1 tap left 300\n2 dump\n");
   EXPECT_EQ(r.code, 2);
   EXPECT_NE(r.err.find("script line 1"), std::string::npos) << r.err;
@@ -128,7 +127,6 @@ TEST_F(Cli, ABadFirstScriptLineIsRefused) {
 }
 
 TEST_F(Cli, AFolderGivenAsTheScriptIsRefused) {
-  GTEST_SKIP() << "main opens a folder as a script and runs it as an empty one";
   const Result r = run("--script '" + dir_.string() + "'");
   EXPECT_EQ(r.code, 2);
   EXPECT_NE(r.err.find("cannot read the script"), std::string::npos) << r.err;
@@ -187,7 +185,9 @@ TEST_F(Cli, DumpsFromAScriptOnStdinAreOneJsonObjectALine) {
     EXPECT_TRUE(dump.at("playing").is_array());
     EXPECT_TRUE(dump.at("message").is_null());
   }
-  EXPECT_EQ(frames, (std::vector<int>{1, 1, 30, 45}));
+  // A dump answers at once, so a driver may wait for it before writing on;
+  // a second line for the same frame is taken in the next frame.
+  EXPECT_EQ(frames, (std::vector<int>{1, 2, 30, 45}));
 }
 
 }  // namespace

@@ -44,8 +44,8 @@ TEST(PointerTracker, AShortPressIsAlsoATapAtTheReleasePoint) {
   t.up(kMouse, 107, 205, in);  // 5 + 2.8 px of travel: still a tap
   expectEvents(in, {{PointerAction::Press, 100, 200},
                     {PointerAction::Move, 104, 203},
-                    {PointerAction::Release, 107, 205},
-                    {PointerAction::Tap, 107, 205}});
+                    {PointerAction::Tap, 107, 205},
+                    {PointerAction::Release, 107, 205}});
   EXPECT_FALSE(t.active());
 }
 
@@ -107,8 +107,8 @@ TEST(PointerTracker, OnlyThePointerThatPressedIsFollowed) {
   t.up(kMouse, 600, 600, in);
   t.up(kFinger0, 100, 100, in);
   expectEvents(in, {{PointerAction::Press, 100, 100},
-                    {PointerAction::Release, 100, 100},
-                    {PointerAction::Tap, 100, 100}});
+                    {PointerAction::Tap, 100, 100},
+                    {PointerAction::Release, 100, 100}});
   // A new touch with the other finger is the pointer now.
   rt::FrameInput next;
   t.down(kFinger1, 50, 60, next);

@@ -432,7 +432,6 @@ TEST_F(SceneTest, ASceneChangedDuringAFrameHappensAtItsEnd) {
 }
 
 TEST_F(SceneTest, ASceneChangedBetweenFramesHappensAtOnce) {
-  GTEST_SKIP() << "World::gotoScene defers a change made between frames to the next frame's end";
   world.gotoScene("one");
   frame();
   log.clear();

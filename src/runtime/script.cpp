@@ -119,39 +119,50 @@ std::optional<ScriptLine> parseScriptLine(const std::string& text, int lineNumbe
   return std::nullopt;
 }
 
-bool ScriptReader::fill(std::string& error) {
-  while (!pending_ && !eof_) {
+bool ScriptReader::fill() {
+  while (!pending_ && !eof_ && error_.empty()) {
     std::string text;
     if (!std::getline(in_, text)) {
       eof_ = true;
       break;
     }
     ++lineNumber_;
+    std::string error;
     auto line = parseScriptLine(text, lineNumber_, error);
-    if (!error.empty()) return false;
+    if (!error.empty()) {
+      error_ = error;
+      break;
+    }
     if (!line) continue;
     if (line->frame < lastFrame_) {
-      error = at(lineNumber_, "frame " + std::to_string(line->frame) +
-                                  " comes after frame " + std::to_string(lastFrame_));
-      return false;
+      error_ = at(lineNumber_, "frame " + std::to_string(line->frame) + " comes after frame " +
+                                   std::to_string(lastFrame_));
+      break;
     }
     lastFrame_ = line->frame;
     pending_ = *line;
   }
-  return true;
+  return error_.empty();
 }
 
 bool ScriptReader::nextFor(std::int64_t frame, ScriptLine& out, std::string& error) {
-  if (!fill(error) || !pending_ || pending_->frame > frame) return false;
+  if (answered_ == frame) return false;
+  if (!fill()) {
+    error = error_;
+    return false;
+  }
+  if (!pending_ || pending_->frame > frame) return false;
   out = *pending_;
   pending_.reset();
+  using C = ScriptLine::Command;
+  if (answerAtOnce_ && (out.command == C::Dump || out.command == C::Screenshot))
+    answered_ = frame;
   return true;
 }
 
 bool ScriptReader::ended() {
-  std::string error;
-  fill(error);
-  return !pending_ && eof_;
+  fill();
+  return !pending_ && eof_ && error_.empty();
 }
 
 bool addInput(const ScriptLine& line, FrameInput& input, bool& fingerDown) {

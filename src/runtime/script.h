@@ -30,18 +30,26 @@ std::optional<ScriptLine> parseScriptLine(const std::string& text, int lineNumbe
 // Reads a script lazily, line by line, so a driver on stdin can answer dumps.
 class ScriptReader {
  public:
-  explicit ScriptReader(std::istream& in) : in_(in) {}
+  // `answerAtOnce` for a driver on stdin, which may wait for each answer.
+  explicit ScriptReader(std::istream& in, bool answerAtOnce = false)
+      : in_(in), answerAtOnce_(answerAtOnce) {}
   // The next line if it belongs to `frame`; false when the next line is for a
   // later frame or the script has ended. Errors end the run with `error` set.
+  // Answering at once, a dump or screenshot ends the reading of its frame, so
+  // a driver can wait for the answer before it writes on; a line it then
+  // sends for that frame is taken in the next one.
   bool nextFor(std::int64_t frame, ScriptLine& out, std::string& error);
   bool ended();
   // Frame of the last line read (0 before any).
   std::int64_t lastFrame() const { return lastFrame_; }
 
  private:
-  bool fill(std::string& error);
+  bool fill();
   std::istream& in_;
+  bool answerAtOnce_;
   std::optional<ScriptLine> pending_;
+  std::string error_;  // kept: a bad line stops the run whoever read it
+  std::int64_t answered_ = 0;  // a frame whose dump or screenshot was read
   bool eof_ = false;
   int lineNumber_ = 0;
   std::int64_t lastFrame_ = 0;

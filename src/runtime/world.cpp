@@ -109,7 +109,7 @@ bool World::hasScene(const std::string& name) const { return scenes_.count(name)
 void World::gotoScene(const std::string& name) {
   if (!hasScene(name)) return;
   pendingScene_ = name;
-  if (frame_ == 0 && scene_.empty()) enterPendingScene();
+  if (!inFrame_) enterPendingScene();
 }
 
 void World::enterPendingScene() {
@@ -133,6 +133,7 @@ void World::enterPendingScene() {
 
 void World::runFrame(const FrameInput& input, Renderer& renderer) {
   ++frame_;
+  inFrame_ = true;
   audio_.beginFrame();
   runTimers();
   deliverInput(input);
@@ -140,6 +141,7 @@ void World::runFrame(const FrameInput& input, Renderer& renderer) {
   moveAll();
   draw(renderer);
   if (needsSweep_) sweep();
+  inFrame_ = false;
   if (!pendingScene_.empty()) enterPendingScene();
 }
 
@@ -148,11 +150,18 @@ void World::runTimers() {
   // are due in a later frame anyway.
   for (std::size_t i = 0; i < entities_.size(); ++i) {
     Entity* e = entities_[i].get();
+    if (e->timersPending_ == 0 || e->destroyed_) continue;
+    if (!e->active_) {
+      // Out of play, time stands still for the entity: its timers wait.
+      for (auto& due : e->timerDue_)
+        if (due != 0) ++due;
+      continue;
+    }
     for (int t = 0; t < Entity::kTimers && e->timersPending_ > 0; ++t) {
-      if (e->destroyed_ || e->timerDue_[t] != frame_) continue;
+      if (e->timerDue_[t] != frame_ || !e->active()) continue;
       e->timerDue_[t] = 0;
       --e->timersPending_;
-      if (e->active()) e->onTimer(t);
+      e->onTimer(t);
     }
   }
 }

@@ -119,6 +119,7 @@ class World {
   std::vector<std::string> sceneOrder_;
   std::string scene_;
   std::string pendingScene_;
+  bool inFrame_ = false;
   bool fingerDown_ = false;
   double lastFingerY_ = 0;
   bool needsSweep_ = false;

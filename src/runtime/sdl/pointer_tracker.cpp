@@ -30,8 +30,10 @@ void PointerTracker::up(PointerId id, double px, double py, FrameInput& into) {
   if (!owns(id)) return;
   const Point p = windowToCanvasClamped(viewport_, px, py);
   travelled_ += distance(last_.x, last_.y, p.x, p.y);
-  push(into, PointerAction::Release, p);
+  // The tap comes before its release, as in scripts, so a recorded session
+  // replays the same.
   if (travelled_ < kTapSlop) push(into, PointerAction::Tap, p);
+  push(into, PointerAction::Release, p);
   owner_.reset();
 }
 
