@@ -19,12 +19,14 @@ struct DrawCommand {
   double alpha = 1;
   double partLeft = 0, partTop = 0, partWidth = 0, partHeight = 0;
   int textIndex = -1;  // into the list's texts, for text commands
+  friend bool operator==(const DrawCommand&, const DrawCommand&) = default;
 };
 
 struct DrawText {
   std::string font;
   std::string text;
   TextStyle style;
+  friend bool operator==(const DrawText&, const DrawText&) = default;
 };
 
 class DrawList : public Renderer {
@@ -42,6 +44,10 @@ class DrawList : public Renderer {
   }
   const std::vector<DrawCommand>& commands() const { return commands_; }
   const DrawText& text(const DrawCommand& c) const { return texts_.at(c.textIndex); }
+  // The same picture: the same commands with the same texts.
+  friend bool operator==(const DrawList& a, const DrawList& b) {
+    return a.commands_ == b.commands_ && a.texts_ == b.texts_;
+  }
   // Plays the commands, in order, onto another renderer.
   void replay(Renderer& target) const;
 

@@ -44,6 +44,7 @@ struct TextStyle {
   double alpha = 1;
   double lineSpacing = 1;       // multiple of the font's line height
   double wrapWidth = 0;         // 0: no wrapping
+  friend bool operator==(const TextStyle&, const TextStyle&) = default;
 };
 
 // Drawing on the 720 x 1280 canvas. Coordinates are canvas pixels with the

@@ -141,6 +141,7 @@ void Window::handle(const SDL_Event& e, FrameInput& into, bool& running) {
                     e.tfinger.y * viewport_.outputH, into);
       break;
     case SDL_WINDOWEVENT:
+      stale_ = true;
       switch (e.window.event) {
         case SDL_WINDOWEVENT_SIZE_CHANGED:
           refreshViewport();
@@ -170,9 +171,12 @@ void Window::handle(const SDL_Event& e, FrameInput& into, bool& running) {
 
 void Window::present(const DrawList& list) {
   if (!ok()) return;
+  if (!stale_ && list == shown_) return;
   refreshViewport();
   renderer_->renderFrame(list);
   SDL_RenderPresent(sdlRenderer_.get());
+  shown_ = list;
+  stale_ = false;
 }
 
 }  // namespace rt::sdl

@@ -68,6 +68,10 @@ class Window {
   int windowW_ = 0;
   int windowH_ = 0;
   bool focusLost_ = false;
+  // A frame that shows the same as the last one shown is not drawn again,
+  // unless the window asked to be painted: a still screen costs nothing.
+  DrawList shown_;
+  bool stale_ = true;
   std::function<void(bool)> focusHandler_;
 };
 
