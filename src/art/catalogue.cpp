@@ -115,6 +115,82 @@ Catalogue::Catalogue() {
   add(centred("circle1", 212, kPlateBox, Look::Plate));
   add(make("cloud1", 760, 560, 380, 280, kNoBox, Look::Cloud));
   add(make("cloud2", 760, 560, 380, 280, kNoBox, Look::Cloud));
+  addSprites();
+}
+
+void Catalogue::addSprites() {
+  const auto sprite = [this](std::string name, int w, int h, double ox, double oy, rt::Rect box,
+                             int frames = 1) {
+    Entry e = make(std::move(name), w, h, ox, oy, box, Look::Sprite);
+    e.info.frames = frames;
+    add(std::move(e));
+  };
+  const auto box = [](double half) { return rt::Rect{-half, -half, half, half}; };
+  const auto full = [](int w, int h, double ox, double oy) {
+    return rt::Rect{-ox, -oy, w - ox, h - oy};
+  };
+
+  // Completions and scoring. Boxes of what lies on a circle cover its centre,
+  // so the small clearing rectangles catch them.
+  sprite("starDonut", 220, 220, 110, 110, box(40));
+  sprite("star", 48, 48, 24, 24, box(10));
+  sprite("star2", 48, 48, 24, 24, box(10));
+  for (const char* n : {"numberEffect1", "numberEffect2", "numberEffect3"})
+    sprite(n, 120, 90, 60, 45, box(10));
+  sprite("lightEffect", 230, 230, 115, 115, box(10));
+  // The cover's top-left corner at (290, 12) meets the gold coin drawn with
+  // its origin at (360, 82); the coin's box catches stars heading for (360, 80).
+  sprite("scoreCoinGold", 150, 150, 70, 70, kNoBox);
+  sprite("scoreCoin", 150, 150, 70, 70, box(56));
+  sprite("gameOverMenu", 600, 720, 300, 360, full(600, 720, 300, 360));
+  sprite("levelCompletedMenu", 600, 720, 300, 360, full(600, 720, 300, 360));
+
+  // Scenes and menus.
+  sprite("splashScreen", 720, 1280, 0, 0, kNoBox);
+  sprite("mainMenu", 720, 1280, 0, 0, kNoBox);
+  sprite("PlayButton", 320, 150, 160, 75, full(320, 150, 160, 75));
+  sprite("PlayButtonPressed", 320, 150, 160, 75, full(320, 150, 160, 75));
+  sprite("audioButton", 110, 110, 55, 55, box(55));
+  sprite("audioButtonPressed", 110, 110, 55, 55, box(55));
+  // The map rests with its bottom edge at its y: y 1280 shows the bottom of
+  // the map, y 3840 its top.
+  sprite("map", 720, 3840, 0, 3840, kNoBox);
+  for (int n = 1; n <= 15; ++n) {
+    sprite("level" + std::to_string(n) + "button", 116, 116, 58, 58, box(52));
+    sprite("level" + std::to_string(n) + "buttonPressed", 116, 116, 58, 58, box(52));
+  }
+  sprite("penguen", 170, 170, 85, 85, kNoBox);
+  sprite("pieMan", 170, 170, 85, 85, kNoBox);
+  // Arrows point down at what they show: the origin is the tip.
+  sprite("introductionArrow2", 90, 120, 45, 118, kNoBox);
+  sprite("introductionArrow3", 90, 120, 45, 118, kNoBox);
+  sprite("menuButtonInGame", 100, 100, 50, 50, box(50));
+  sprite("menuButtonInGamePressed", 100, 100, 50, 50, box(50));
+  sprite("inGameMenu", 540, 640, 270, 320, kNoBox);
+  // Menu buttons stand at x 274; their pictures are centred on the menu.
+  for (const char* n : {"inGameResumeButton", "inGameResumeButtonPressed", "InGameRestartButton",
+                        "InGameRestartButtonPressed", "InGameHomeButton",
+                        "InGameHomeButtonPressed"})
+    sprite(n, 400, 96, 114, 48, full(400, 96, 114, 48));
+  sprite("messageBox", 560, 300, 280, 150, full(560, 300, 280, 150));
+
+  // Hazards.
+  sprite("ice", 236, 236, 118, 118, box(20), 4);
+  sprite("iceBreaking", 236, 236, 118, 118, box(20), 4);
+  // The hand's origin is its palm, where a stolen part rides.
+  sprite("hand1", 360, 200, 70, 100, kNoBox);
+  sprite("hand2", 360, 200, 290, 100, kNoBox);
+  for (int sub = 1; sub <= 5; ++sub)
+    sprite("pie" + std::to_string(sub) + "5Offset", 120, 120, 60, 60, box(25));
+
+  // Rewarded boosts and the simulated ad service.
+  for (const char* n : {"cleanButton", "cleanButtonPressed", "cleanButtonIce",
+                        "cleanButtonIcePressed", "skipButton", "skipButtonPressed"})
+    sprite(n, 140, 140, 70, 70, box(66));
+  sprite("adInterstitialCard", 720, 1280, 0, 0, kNoBox);
+  sprite("adRewardedCard", 720, 1280, 0, 0, kNoBox);
+  sprite("adBanner", 720, 110, 0, 0, kNoBox);
+  sprite("adCloseButton", 90, 90, 45, 45, box(45));
 }
 
 void Catalogue::add(Entry e) {

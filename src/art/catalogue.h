@@ -22,6 +22,7 @@ enum class Look {
   MainPlate,      // the main circle of a world
   Cloud,
   Background,
+  Sprite,  // any other picture; the generator draws it by its name
 };
 
 struct Entry {
@@ -41,6 +42,7 @@ class Catalogue : public rt::ImageCatalogue {
 
  private:
   void add(Entry e);
+  void addSprites();
   std::vector<Entry> entries_;
   std::unordered_map<std::string, std::size_t> index_;
 };

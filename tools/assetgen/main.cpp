@@ -42,6 +42,7 @@ void drawEntry(Canvas& c, const art::Entry& e) {
       return;
     }
     case Look::Background: drawBackground(c, e.world); return;
+    case Look::Sprite: return;  // drawn by name: not yet
   }
   throw std::runtime_error("no drawing for the look of " + e.info.name);
 }
