@@ -1,6 +1,7 @@
 // A level run headlessly with a fixed seed, driven frame by frame.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -22,9 +23,13 @@ namespace testing_support {
 
 class Level {
  public:
-  explicit Level(const std::string& scene, std::uint64_t seed = 1)
+  // `before` runs just before the scene is entered, as if set by an
+  // earlier scene.
+  explicit Level(const std::string& scene, std::uint64_t seed = 1,
+                 const std::function<void(Level&)>& before = {})
       : sounds_(audio_), world_(catalogue(), sounds_, seed), game_(world_) {
     game::registerScenes(game_);
+    if (before) before(*this);
     world_.gotoScene(scene);
   }
 

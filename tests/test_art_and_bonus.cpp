@@ -5,6 +5,7 @@
 
 #include "level_fixture.h"
 #include "pieces/art_tables.h"
+#include "pieces/bonus_donut.h"
 #include "pieces/piece_codes.h"
 
 using testing_support::Level;
@@ -116,13 +117,19 @@ TEST(BonusDonut, MarkStandsAtTheCentreAndFadesIn51Frames) {
   EXPECT_EQ(frames, 51);
 }
 
-TEST(BonusDonut, FullCircleTakesNothingButStillLeavesItsMark) {
+TEST(BonusDonut, FullCircleGivesAnEmptyListAndTakesNothing) {
+  // Never met in play (taps are refused while a completion is under way):
+  // the slot routines on a circle whose six places are all taken.
   Level level("level11");
   level.frames(3);
-  for (int k = 1; k <= 6; ++k) level.place(1, k);
-  level.frame();
-  sendDonut(level, 1);
-  EXPECT_EQ(level.circle(1).countParts, 6);
+  auto& donut = level.world().create<game::BonusDonut>(0, 0, 9, level.game());
+  level.circle(1).placeFullPart.fill(1);
+  donut.bonusTappedCircle = 1;
+  game::emptyPlaceChecker(level.game(), donut);
   EXPECT_TRUE(level.g().emptyCirclePlaces.empty());
-  EXPECT_TRUE(level.world().exists(level.game().kinds.bonusDonutPassive));
+  EXPECT_EQ(donut.bonusTappedCircle, 0);
+  const int before = level.circle(1).countParts;
+  game::bonusPassivePartCreator(level.game());
+  EXPECT_EQ(level.circle(1).countParts, before);
+  for (int k = 1; k <= 6; ++k) EXPECT_FALSE(level.world().exists(level.game().kinds.partPassive[k]));
 }

@@ -73,11 +73,10 @@ TEST(LevelStart, GameMusicStartsOnlyWithSoundOn) {
   Level on("level11");
   EXPECT_TRUE(on.world().audio().present("snd_gamePlayBackgroundMusic"));
 
-  Level off("level11");
-  off.world().audio().stopAll();
-  off.world().audio().play("snd_startMenuBackgroundMusicLoop", 5, true);
-  off.g().audio = 1;
-  off.world().gotoScene("level12");
+  Level off("level12", 1, [](Level& l) {
+    l.world().audio().play("snd_startMenuBackgroundMusicLoop", 5, true);
+    l.g().audio = 1;
+  });
   off.frame();
   EXPECT_TRUE(off.world().audio().present("snd_startMenuBackgroundMusicLoop"));
   EXPECT_FALSE(off.world().audio().present("snd_gamePlayBackgroundMusic"));
@@ -174,7 +173,7 @@ TEST(TapDispatch, RefusedTapsSoundButChangeNothing) {
     for (int k = 1; k <= 6; ++k) EXPECT_EQ(level.g().partMovement[k], 0);
     EXPECT_EQ(level.g().whichCircleTapped, 0);
     EXPECT_EQ(level.soundCount("snd_touchClick"), 1);
-    EXPECT_EQ(level.g().animationOn, 1);
+    EXPECT_NEAR(level.circle(c.tappedCircle).scaleX, 0.9, 1e-9) << "the circle still pulses";
     EXPECT_EQ(level.g().circleTapped, c.tappedCircle);
   }
 }

@@ -5,7 +5,10 @@
 #include "board/collision_checker.h"
 #include "pieces/art_tables.h"
 #include "pieces/randomer.h"
+#include "scoring/circle_animation.h"
+#include "scoring/game_over.h"
 #include "scoring/hand_controller.h"
+#include "scoring/level_finish.h"
 #include "scoring/score_coin_controller.h"
 #include "scoring/score_counter.h"
 #include "scoring/tries.h"
@@ -79,6 +82,11 @@ void buildLevelScene(Game& game, int world, int subLevel) {
   w.create<CollisionChecker>(0, 0, 0, game);
   w.create<ScoreCounter>(0, 0, 0, game);
   w.create<ScoreCoinController>(0, 0, 0, game);
+  w.create<LevelFinishController>(0, 0, 0, game);
+  w.create<LevelTextController>(0, 0, 0, game);
+  w.create<GameOverController>(0, 0, 0, game);
+  w.create<TapCountController>(0, 0, 8, game, game.kinds.tapCountController);
+  w.create<CircleAnimationController>(0, 0, 0, game);
   w.create<ExtraLifeButton>(0, 0, 0, game);
   w.create<HandController>(0, 0, 0, game);
 

@@ -21,7 +21,17 @@ Kinds::Kinds(rt::World& w)
       handController(w.kind("handController")),
       star(w.kind("star")),
       star2(w.kind("star2")),
-      starDonut(w.kind("starDonut")) {
+      starDonut(w.kind("starDonut")),
+      lightEffect(w.kind("lightEffect")),
+      levelFinishController(w.kind("levelFinishController")),
+      levelTextController(w.kind("levelTextController")),
+      gameOverController(w.kind("gameOverController")),
+      tapCountController(w.kind("tapCountController")),
+      tapCountController1(w.kind("tapCountController1")),
+      circleAnimationController(w.kind("circleAnimationController")),
+      gameOverMenu(w.kind("gameOverMenu")),
+      levelCompletedMenu(w.kind("levelCompletedMenu")) {
+  for (int p = 1; p <= 3; ++p) numberEffect[p] = w.kind("numberEffect" + std::to_string(p));
   for (int n = 1; n <= 6; ++n) {
     circle[n] = w.kind("circle" + std::to_string(n));
     part[n] = w.kind("part" + std::to_string(n));

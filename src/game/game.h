@@ -23,7 +23,11 @@ struct Kinds {
   rt::KindId startingVariables, startingEffect, cloud1, cloud2, levelBackground;
   rt::KindId randomer, collisionChecker;
   rt::KindId scoreCounter, scoreCoinController, extraLifeButton, handController;
-  rt::KindId star, star2, starDonut;
+  rt::KindId star, star2, starDonut, lightEffect;
+  std::array<rt::KindId, 4> numberEffect{};  // numberEffect1 .. numberEffect3
+  rt::KindId levelFinishController, levelTextController, gameOverController;
+  rt::KindId tapCountController, tapCountController1, circleAnimationController;
+  rt::KindId gameOverMenu, levelCompletedMenu;
   std::vector<rt::KindId> previews;  // the nineteen preview kinds
 };
 

@@ -2,13 +2,42 @@
 
 #include <nlohmann/json.hpp>
 
+#include "scoring/level_table.h"
+
 namespace game {
+
+namespace {
+
+constexpr double kCoverSize = 150;
+constexpr double kCoverLeft = 290;
+constexpr double kCoverTop = 12;
+
+}  // namespace
 
 void ScoreCoinController::onCreate() {
   x = 360;
   y = 80;
   depth = -2;
   icedCircle = 0;
+  // The image is the stars' target box; the draw shows only the meter.
+  setImage("scoreCoin");
+}
+
+void ScoreCoinController::onDraw(rt::Renderer& renderer) { scoreController(game, *this, renderer); }
+
+double coverHeight(double score, double meterFactor) {
+  return kCoverSize - score * meterFactor;
+}
+
+void scoreController(Game& game, ScoreCoinController& coin, rt::Renderer& renderer) {
+  const LevelInfo* info = levelInfo(game.g.level, game.g.subLevel);
+  if (!info || !coin.imageInfo()) return;
+  const double height = coverHeight(game.g.scoreCount, info->meterFactor);
+  if (height > 0) {
+    const rt::Point& cam = game.world.camera;
+    renderer.drawImagePart(*coin.imageInfo(), static_cast<int>(coin.frame), 0, 0, kCoverSize,
+                           height, kCoverLeft - cam.x, kCoverTop - cam.y, 1);
+  }
 }
 
 void ScoreCoinController::describe(nlohmann::json& f) const { f["icedCircle"] = icedCircle; }

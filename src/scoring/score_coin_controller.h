@@ -11,9 +11,17 @@ class ScoreCoinController : public GameEntity {
   explicit ScoreCoinController(Game& game) : GameEntity(game, game.kinds.scoreCoinController) {}
 
   void onCreate() override;
+  void onDraw(rt::Renderer& renderer) override;
   void describe(nlohmann::json& fields) const override;
 
   int icedCircle = 0;  // the frozen circle 1..6, 0 for none
 };
+
+// The score meter: the part of the coin's cover still left over the gold,
+// shrinking from the bottom as the score nears the level's goal.
+void scoreController(Game& game, ScoreCoinController& coin, rt::Renderer& renderer);
+
+// Height of the cover left at a score, for a meter factor (0 or less: none).
+double coverHeight(double score, double meterFactor);
 
 }  // namespace game

@@ -1,8 +1,23 @@
 #include "scoring/score_counter.h"
 
+#include <cmath>
+
 #include <nlohmann/json.hpp>
 
+#include "board/circle.h"
+#include "scoring/number_effect.h"
+#include "scoring/score_coin_controller.h"
+#include "scoring/star.h"
+#include "shell/audio_controller.h"
+
 namespace game {
+
+namespace {
+
+constexpr double kStarDonutDepth = 99;
+constexpr int kStarsEachHalf = 6;
+
+}  // namespace
 
 void ScoreCounter::onCreate() {
   x = kParkX;
@@ -12,7 +27,100 @@ void ScoreCounter::onCreate() {
 }
 
 void ScoreCounter::onStep() {
+  // The first circle holding six parts completes; only one per frame.
+  for (int n = 1; n <= 6; ++n) {
+    const Circle* c = circleAt(game, n);
+    if (c && c->countParts >= 6) {
+      complete(n);
+      break;
+    }
+  }
+  // While the clearing window is open, circles holding three to five parts
+  // are emptied for points.
+  for (int n = 1; n <= 6; ++n) {
+    const Circle* c = circleAt(game, n);
+    if (scoreAlert == 1 && c && c->countParts >= 3 && c->countParts < 6) clearPartly(n);
+  }
   noStars = game.world.exists(game.kinds.star) || game.world.exists(game.kinds.star2) ? 0 : 1;
+}
+
+void ScoreCounter::complete(int n) {
+  Circle& c = *circleAt(game, n);
+  playSound = 1;
+  audioController(game);
+  c.countParts = 0;
+  game.world.create<Prop>(g.circleX[n], g.circleY[n], kStarDonutDepth, game,
+                          game.kinds.starDonut, "starDonut");
+  c.placeFullPart.fill(0);
+  g.randomNow = 1;
+  scoreAlert = 1;
+  scoreStar = n;
+  g.tries = 0;
+  g.gameOver = 0;
+  // The top circles' stars wait longer than the others'.
+  setTimer(0, n <= 2 ? 25 : 20);
+}
+
+void ScoreCounter::clearPartly(int n) {
+  Circle& c = *circleAt(game, n);
+  const int parts = c.countParts;
+  clearAt(n, 5);
+  c.placeFullPart.fill(0);
+  whichCircleForNumberEffect = n;
+  g.randomNow = 1;
+  if (parts == 3) numberController1(game);
+  if (parts == 4) numberController2(game);
+  if (parts == 5) numberController3(game);
+  g.scoreCount += parts - 2;
+  c.countParts = 0;
+  halfScoreStar = n;
+  setTimer(1, 20);
+}
+
+void ScoreCounter::clearAt(int n, double half) {
+  game.world.clearRegion(
+      rt::Rect::fromSize(g.circleX[n] - half, g.circleY[n] - half, 2 * half, 2 * half), this);
+  game.world.reactivate(game.kinds.circle[n]);
+}
+
+void ScoreCounter::onTimer(int i) {
+  if (i == 0) finishCompletion();
+  if (i == 1) clearAgain();
+  if (i == 3) g.iceNow = 3;
+}
+
+void ScoreCounter::finishCompletion() {
+  const int n = scoreStar;
+  if (n < 1 || n > 6) return;
+  scoreAlert = 0;
+  clearAt(n, 1);
+  game.world.reactivate(game.kinds.lightEffect);
+  for (int s = 0; s < kStarsEachHalf; ++s)
+    game.world.create<Star>(g.circleX[n], g.circleY[n], -2, game, game.kinds.star);
+  for (int s = 0; s < kStarsEachHalf; ++s)
+    game.world.create<Star>(g.circleX[n], g.circleY[n], -2, game, game.kinds.star2);
+}
+
+void ScoreCounter::clearAgain() {
+  const int n = halfScoreStar;
+  if (n < 1 || n > 6) return;
+  auto* coin = game.first<ScoreCoinController>(game.kinds.scoreCoinController);
+  if (coin && coin->icedCircle == n) return;
+  clearAt(n, 1);
+  game.world.reactivate(game.kinds.lightEffect);
+  for (int p = 1; p <= 3; ++p) game.world.reactivate(game.kinds.numberEffect[p]);
+  game.world.reactivate(game.kinds.levelCompletedMenu);
+}
+
+int shownScore(double score) { return static_cast<int>(std::floor(score + 0.5)); }
+
+void ScoreCounter::onDraw(rt::Renderer& renderer) {
+  const rt::Point& cam = game.world.camera;
+  if (const rt::ImageInfo* gold = game.world.catalogue().find("scoreCoinGold"))
+    renderer.drawImage(*gold, 0, 360 - cam.x, 82 - cam.y, 1, 1, 1);
+  rt::TextStyle white;
+  renderer.drawText("main_font", std::to_string(shownScore(g.scoreCount)), 500 - cam.x,
+                    39 - cam.y, white);
 }
 
 void ScoreCounter::describe(nlohmann::json& f) const {

@@ -12,6 +12,8 @@ class ScoreCounter : public GameEntity {
 
   void onCreate() override;
   void onStep() override;
+  void onTimer(int i) override;
+  void onDraw(rt::Renderer& renderer) override;
   void describe(nlohmann::json& fields) const override;
   int* soundFlag(std::string_view name) override;
 
@@ -21,6 +23,19 @@ class ScoreCounter : public GameEntity {
   int noStars = 0;  // 1 when no star is in play
   int whichCircleForNumberEffect = 0;
   int playSound = 0;
+
+ private:
+  void complete(int n);
+  void clearPartly(int n);
+  void finishCompletion();
+  void clearAgain();
+  // Takes out of play what lies in a square around circle n's centre, then
+  // brings back the circle itself.
+  void clearAt(int n, double half);
 };
+
+// The score as the coin shows it: the nearest whole number, a half point
+// rounding up.
+int shownScore(double score);
 
 }  // namespace game

@@ -1,0 +1,80 @@
+#include "scoring/circle_animation.h"
+
+#include <nlohmann/json.hpp>
+
+#include "board/circle.h"
+
+namespace game {
+
+namespace {
+
+constexpr double kShrink = 0.1;
+constexpr double kLightDepth = 10;
+
+void grow(rt::Entity& e, double by) {
+  e.scaleX += by;
+  e.scaleY += by;
+}
+
+}  // namespace
+
+void CircleAnimationController::onCreate() {
+  x = kParkX;
+  y = kParkY;
+  g.animationOn = 0;
+  g.animation1On = 0;
+}
+
+void CircleAnimationController::onStep() {
+  const int n = g.circleTapped;
+  if (g.animationOn == 1) {
+    Circle* c = circleAt(game, n);
+    if (c && !shrunk_[n]) {
+      grow(*c, -kShrink);
+      shrunk_[n] = true;
+    }
+    setTimer(0, 5);
+    g.animationOn = 2;
+  }
+  if (!game.world.exists(game.kinds.lightEffect) && g.animation1On == 1) {
+    if (Circle* c = circleAt(game, n))
+      game.world.create<Prop>(c->x, c->y, kLightDepth, game, game.kinds.lightEffect, "lightEffect");
+    setTimer(1, 1);
+    g.animation1On = 2;
+  }
+  if (g.animation1On == 3 && game.world.exists(game.kinds.lightEffect))
+    game.world.forEach(game.kinds.lightEffect, [](rt::Entity& e) { grow(e, kShrink); });
+}
+
+void CircleAnimationController::onTimer(int i) {
+  switch (i) {
+    case 0:
+      if (g.animationOn != 2) return;
+      for (int n = 1; n <= 6; ++n) {
+        if (!shrunk_[n]) continue;
+        if (Circle* c = circleAt(game, n)) grow(*c, kShrink);
+        shrunk_[n] = false;
+      }
+      g.animationOn = 0;
+      break;
+    case 1:
+      g.animation1On = 3;
+      setTimer(2, 10);
+      break;
+    case 2:
+      game.world.forEach(game.kinds.lightEffect, [](rt::Entity& e) { e.destroy(); });
+      g.animation1On = 0;
+      break;
+    default:
+      break;
+  }
+}
+
+void CircleAnimationController::describe(nlohmann::json& f) const {
+  nlohmann::json shrunk = nlohmann::json::array();
+  for (int n = 1; n <= 6; ++n)
+    if (shrunk_[n]) shrunk.push_back("circle" + std::to_string(n));
+  f["shrunk"] = shrunk;
+}
+
+}  // namespace game

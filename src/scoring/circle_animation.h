@@ -1,0 +1,26 @@
+// The feedback of a tapped circle: it shrinks and springs back 5 frames
+// later, and a light grows on it for 10 frames.
+#pragma once
+
+#include <array>
+
+#include "game/game.h"
+
+namespace game {
+
+class CircleAnimationController : public GameEntity {
+ public:
+  explicit CircleAnimationController(Game& game)
+      : GameEntity(game, game.kinds.circleAnimationController) {}
+  void onCreate() override;
+  void onStep() override;
+  void onTimer(int i) override;
+  void describe(nlohmann::json& fields) const override;
+
+ private:
+  // Circles shrunk and not yet grown back. Quick taps on several circles
+  // shrink each once, and every one of them springs back to its own size.
+  std::array<bool, 7> shrunk_{};
+};
+
+}  // namespace game

@@ -1,0 +1,62 @@
+#include "scoring/game_over.h"
+
+#include <string>
+
+#include "scoring/tries.h"
+#include "shell/end_menus.h"
+
+namespace game {
+
+namespace {
+
+constexpr int kLastTryWait = 20;
+constexpr double kMenuDepth = -9998;
+
+}  // namespace
+
+void GameOverController::onCreate() {
+  x = kParkX;
+  y = kParkY;
+}
+
+void GameOverController::onTapAnywhere() { gameOverController(game, *this); }
+
+void gameOverController(Game& game, GameOverController& self) {
+  tryNumberController(game);
+  // An equality: once past the limit, taps no longer start the wait.
+  if (game.g.tries == game.g.tryNumber) {
+    game.g.gameOver = 1;
+    self.setTimer(0, kLastTryWait);
+  }
+}
+
+void GameOverController::onTimer(int i) {
+  if (i != 0 || g.gameOver != 1) return;
+  game.world.create<GameOverMenu>(kParkX, kParkY, kMenuDepth, game);
+  g.gamePaused = 1;
+}
+
+void TapCountController::onCreate() {
+  x = kParkX;
+  y = kParkY;
+  depth = kind() == game.kinds.tapCountController ? 8 : depth;
+}
+
+void TapCountController::onDraw(rt::Renderer& renderer) {
+  rt::TextStyle style;
+  if (kind() == game.kinds.tapCountController) {
+    style.top = style.bottom = g.newColor;
+    style.alpha = 0.7;
+  } else {
+    style.top = {0, 0, 255};
+    style.bottom = {255, 0, 255};
+    style.alpha = 1;
+  }
+  style.lineSpacing = 2;
+  style.wrapWidth = 300;
+  const rt::Point& cam = game.world.camera;
+  renderer.drawText("main_font_55", std::to_string(g.tryNumber - g.tries),
+                    g.CircleMainx - cam.x, g.CircleMainy - 43 - cam.y, style);
+}
+
+}  // namespace game

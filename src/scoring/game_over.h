@@ -1,0 +1,31 @@
+// Tries and game over: the tap that uses the last try starts a 20-frame wait
+// that a completion cancels; otherwise the game-over menu opens. Also the
+// remaining-tries number drawn on the main circle.
+#pragma once
+
+#include "game/game.h"
+
+namespace game {
+
+class GameOverController : public GameEntity {
+ public:
+  explicit GameOverController(Game& game) : GameEntity(game, game.kinds.gameOverController) {}
+  void onCreate() override;
+  void onTapAnywhere() override;
+  void onTimer(int i) override;
+};
+
+// The game-over test, on every tap.
+void gameOverController(Game& game, GameOverController& self);
+
+// tapCountController draws the remaining tries in `newColor`;
+// tapCountController1, shown for a while after an extra try, in a blend from
+// blue to magenta.
+class TapCountController : public GameEntity {
+ public:
+  TapCountController(Game& game, rt::KindId kind) : GameEntity(game, kind) {}
+  void onCreate() override;
+  void onDraw(rt::Renderer& renderer) override;
+};
+
+}  // namespace game

@@ -1,0 +1,55 @@
+#include "scoring/level_finish.h"
+
+#include "scoring/level_table.h"
+#include "scoring/score_counter.h"
+#include "shell/end_menus.h"
+
+namespace game {
+
+namespace {
+
+constexpr int kMenuDelay = 60;
+constexpr double kMenuDepth = -9998;
+
+}  // namespace
+
+void LevelFinishController::onCreate() {
+  x = kParkX;
+  y = kParkY;
+}
+
+void LevelFinishController::onStep() { levelFinishController(game, *this); }
+
+void levelFinishController(Game& game, LevelFinishController& self) {
+  const LevelInfo* info = levelInfo(game.g.level, game.g.subLevel);
+  auto* counter = game.first<ScoreCounter>(game.kinds.scoreCounter);
+  if (!info || !counter) return;
+  if (game.g.scoreCount >= info->goal && game.g.levelFinishedControl == 0 &&
+      counter->noStars == 1) {
+    game.g.levelFinishedControl = 1;
+    self.setTimer(0, kMenuDelay);
+  }
+}
+
+void LevelFinishController::onTimer(int i) {
+  if (i != 0 || g.levelFinishedControl != 1) return;
+  game.world.create<LevelCompletedMenu>(kParkX, kParkY, kMenuDepth, game);
+  g.gamePaused = 1;
+  g.levelFinishedControl = 2;
+}
+
+void LevelFinishController::onSceneEnd() { game.world.audio().stopAll(); }
+
+void LevelTextController::onCreate() {
+  x = kParkX;
+  y = kParkY;
+}
+
+void LevelTextController::onDraw(rt::Renderer& renderer) {
+  const LevelInfo* info = levelInfo(g.level, g.subLevel);
+  if (!info) return;
+  const rt::Point& cam = game.world.camera;
+  renderer.drawText("main_font_22", info->label, 225 - cam.x, 39 - cam.y, rt::TextStyle{});
+}
+
+}  // namespace game

@@ -1,0 +1,29 @@
+// The goal of a level: once the score reaches it with no star in flight, the
+// level-completed menu comes 60 frames later. Also the level's label.
+#pragma once
+
+#include "game/game.h"
+
+namespace game {
+
+class LevelFinishController : public GameEntity {
+ public:
+  explicit LevelFinishController(Game& game) : GameEntity(game, game.kinds.levelFinishController) {}
+  void onCreate() override;
+  void onStep() override;
+  void onTimer(int i) override;
+  // Leaving a level stops every sound; the next scene starts its own music.
+  void onSceneEnd() override;
+};
+
+class LevelTextController : public GameEntity {
+ public:
+  explicit LevelTextController(Game& game) : GameEntity(game, game.kinds.levelTextController) {}
+  void onCreate() override;
+  void onDraw(rt::Renderer& renderer) override;
+};
+
+// The goal test, run every frame.
+void levelFinishController(Game& game, LevelFinishController& self);
+
+}  // namespace game

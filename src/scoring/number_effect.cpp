@@ -1,0 +1,45 @@
+#include "scoring/number_effect.h"
+
+#include <string>
+
+#include "scoring/score_counter.h"
+
+namespace game {
+
+NumberEffect::NumberEffect(Game& game, rt::KindId kind, int points)
+    : GameEntity(game, kind), points_(points) {}
+
+void NumberEffect::onCreate() {
+  setImage("numberEffect" + std::to_string(points_));
+  setTimer(0, 5);
+}
+
+void NumberEffect::onTimer(int i) {
+  if (i == 0) fading_ = true;
+}
+
+void NumberEffect::onStep() {
+  if (!fading_) return;
+  alpha -= 0.02;
+  scaleX += 0.01;
+  scaleY += 0.01;
+  if (rt::atMost(alpha, 0)) destroy();
+}
+
+namespace {
+
+void numberController(Game& game, int points) {
+  auto* counter = game.first<ScoreCounter>(game.kinds.scoreCounter);
+  const int n = counter ? counter->whichCircleForNumberEffect : 0;
+  if (n < 1 || n > 6) return;
+  game.world.create<NumberEffect>(game.g.circleX[n], game.g.circleY[n], 199, game,
+                                  game.kinds.numberEffect[points], points);
+}
+
+}  // namespace
+
+void numberController1(Game& game) { numberController(game, 1); }
+void numberController2(Game& game) { numberController(game, 2); }
+void numberController3(Game& game) { numberController(game, 3); }
+
+}  // namespace game

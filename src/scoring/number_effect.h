@@ -1,0 +1,27 @@
+// The +1, +2, +3 rising from a partly cleared circle: still for 5 frames,
+// then fading and growing until gone.
+#pragma once
+
+#include "game/game.h"
+
+namespace game {
+
+class NumberEffect : public GameEntity {
+ public:
+  NumberEffect(Game& game, rt::KindId kind, int points);
+  void onCreate() override;
+  void onTimer(int i) override;
+  void onStep() override;
+
+ private:
+  int points_;
+  bool fading_ = false;
+};
+
+// Put the effect of 1, 2 or 3 points at the circle in the score counter's
+// whichCircleForNumberEffect.
+void numberController1(Game& game);
+void numberController2(Game& game);
+void numberController3(Game& game);
+
+}  // namespace game

@@ -1,0 +1,26 @@
+#include "scoring/star.h"
+
+namespace game {
+
+void Star::onCreate() {
+  const bool upper = kind() == game.kinds.star;
+  setImage(upper ? "star" : "star2");
+  rt::Random& r = game.random();
+  r.reseed();
+  direction = upper ? r.real(1, 180) : r.real(181, 360);
+  speed = 10;
+  depth = -2;
+  setTimer(0, 15);
+}
+
+void Star::onTimer(int i) {
+  if (i == 0) moveToward(kCoinX, kCoinY, 12);
+}
+
+void Star::onStep() {
+  if (!game.world.overlapAt(*this, x, y, game.kinds.scoreCoinController)) return;
+  g.scoreCount += 0.5;
+  destroy();
+}
+
+}  // namespace game

@@ -1,0 +1,22 @@
+// The stars of a completion: launched into the upper (star) or lower (star2)
+// half, they turn toward the score coin after 15 frames and are worth half a
+// point each when they reach it.
+#pragma once
+
+#include "game/game.h"
+
+namespace game {
+
+class Star : public GameEntity {
+ public:
+  Star(Game& game, rt::KindId kind) : GameEntity(game, kind) {}
+  void onCreate() override;
+  void onTimer(int i) override;
+  void onStep() override;
+};
+
+// Where the stars fly to: the score coin.
+inline constexpr double kCoinX = 360;
+inline constexpr double kCoinY = 80;
+
+}  // namespace game

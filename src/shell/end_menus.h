@@ -1,0 +1,34 @@
+// The two menus that end a level: game over, and level completed.
+#pragma once
+
+#include "game/game.h"
+
+namespace game {
+
+class EndMenu : public GameEntity {
+ public:
+  EndMenu(Game& game, rt::KindId kind) : GameEntity(game, kind) {}
+  void describe(nlohmann::json& fields) const override;
+  int* soundFlag(std::string_view name) override;
+
+  int playSound = 0;
+
+ protected:
+  // Stands in the middle of the screen over the board; no tries are counted
+  // from here on.
+  void open(const char* image);
+};
+
+class GameOverMenu : public EndMenu {
+ public:
+  explicit GameOverMenu(Game& game) : EndMenu(game, game.kinds.gameOverMenu) {}
+  void onCreate() override;
+};
+
+class LevelCompletedMenu : public EndMenu {
+ public:
+  explicit LevelCompletedMenu(Game& game) : EndMenu(game, game.kinds.levelCompletedMenu) {}
+  void onCreate() override;
+};
+
+}  // namespace game
