@@ -10,6 +10,7 @@
 #include "runtime/headless/headless_audio.h"
 #include "runtime/sound_log.h"
 #include "runtime/world.h"
+#include "scoring/score_counter.h"
 #include "shell/scenes.h"
 
 namespace {
@@ -22,10 +23,23 @@ class BusyLevel {
     for (int i = 0; i < 3; ++i) frame({});
     // Five circles hold four or five parts each; circle 4 stays open.
     for (int n : {1, 2, 3, 5, 6})
-      for (int k = 1; k <= (n % 2 ? 5 : 4); ++k) {
-        world_.create<game::PassivePart>(game_.g.circleX[n], game_.g.circleY[n], 40, game_, k);
-        ++game::circleAt(game_, n)->countParts;
-      }
+      for (int k = 1; k <= (n % 2 ? 5 : 4); ++k) place(n, k);
+  }
+
+  // A completion with partial clears on every other circle: twelve stars
+  // fly and three number effects fade, again and again.
+  void completeAgain() {
+    for (int n = 1; n <= 6; ++n)
+      for (int k = 1; k <= (n == 4 ? 6 : 2 + n % 3 + 1); ++k) place(n, k);
+  }
+  bool starsOrWindow() {
+    const auto* counter = game_.first<game::ScoreCounter>(game_.kinds.scoreCounter);
+    return world_.exists(game_.kinds.star) || world_.exists(game_.kinds.star2) ||
+           (counter && counter->scoreAlert == 1);
+  }
+  void place(int n, int k) {
+    world_.create<game::PassivePart>(game_.g.circleX[n], game_.g.circleY[n], 40, game_, k);
+    ++game::circleAt(game_, n)->countParts;
   }
 
   // Keeps a piece in the air: a tap every 8 frames, alternating circles, so
@@ -63,6 +77,20 @@ void BM_BusyLevel35Frame(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations());
 }
 BENCHMARK(BM_BusyLevel35Frame)->MinTime(1.0);
+
+void BM_StarsFlyingFrame(benchmark::State& state) {
+  BusyLevel level;
+  level.frame({});
+  long frames = 0, withStars = 0;
+  for (auto _ : state) {
+    if (!level.starsOrWindow()) level.completeAgain();
+    level.frame({});
+    ++frames;
+    withStars += level.starsOrWindow();
+  }
+  state.counters["share_with_stars"] = frames ? double(withStars) / frames : 0;
+}
+BENCHMARK(BM_StarsFlyingFrame)->MinTime(1.0);
 
 }  // namespace
 

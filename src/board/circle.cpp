@@ -78,6 +78,10 @@ void placeController(Game& game) {
     p.circle = circleAt(game, n);
     if (!p.circle) continue;
     p.circle->placeFullPart.fill(0);
+    if (p.circle->box().empty()) {
+      p.circle = nullptr;  // a circle with no box finds nothing
+      continue;
+    }
     const double cx = game.g.circleX[n], cy = game.g.circleY[n];
     p.a = p.circle->boxAt(cx - 5, cy - 5);
     p.b = p.circle->boxAt(cx + 5, cy + 5);
@@ -87,9 +91,10 @@ void placeController(Game& game) {
   for (int k = 1; k <= 6; ++k) {
     game.world.forEach(game.kinds.partPassive[k], [&](rt::Entity& placed) {
       const rt::Rect box = placed.box();
+      if (box.empty()) return;
       for (int n = 1; n <= 6; ++n) {
         const Probe& p = probes[n];
-        if (p.circle && p.bounds.overlaps(box) && (p.a.overlaps(box) || p.b.overlaps(box)))
+        if (p.circle && p.bounds.meets(box) && (p.a.meets(box) || p.b.meets(box)))
           p.circle->placeFullPart[k] = 1;
       }
     });

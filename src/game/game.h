@@ -39,6 +39,9 @@ class Game {
   Kinds kinds;
 
   rt::Random& random() { return world.random(); }
+
+  // The sound routine's rows, as kinds, looked up once.
+  std::vector<rt::KindId> soundRowKinds;
   // The first active entity of a kind, cast to its class; nullptr if none.
   template <class T>
   T* first(rt::KindId kind) const {

@@ -11,7 +11,8 @@ const std::string& Entity::kindName() const { return world_->kindName(kind_); }
 void Entity::onDraw(Renderer& renderer) {
   if (!imageInfo_) return;
   const Point& cam = world_->camera;
-  const int f = static_cast<int>(frame) % imageInfo_->frames;
+  const int frames = imageInfo_->frames;
+  const int f = frames == 1 ? 0 : static_cast<int>(frame) % frames;
   renderer.drawImage(*imageInfo_, f, x - cam.x, y - cam.y, scaleX, scaleY, alpha);
 }
 
@@ -40,6 +41,7 @@ void Entity::destroy() {
   if (destroyed_) return;
   destroyed_ = true;
   world_->needsSweep_ = true;
+  if (parked_) world_->parkedDestroyed_ = true;
   ++world_->playVersion_;
 }
 

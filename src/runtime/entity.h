@@ -108,6 +108,8 @@ class Entity {
   const ImageInfo* imageInfo_ = nullptr;
   std::array<std::int64_t, kTimers> timerDue_{};  // frame number, 0: idle
   int timersPending_ = 0;
+  std::int64_t inactiveSince_ = 0;  // frame it left play: its timers wait
+  bool parked_ = false;
 };
 
 }  // namespace rt

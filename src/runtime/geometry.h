@@ -37,6 +37,10 @@ struct Rect {
     return !empty() && !o.empty() && left < o.right && o.left < right && top < o.bottom &&
            o.top < bottom;
   }
+  // overlaps() for rectangles known not to be empty.
+  bool meets(const Rect& o) const {
+    return left < o.right && o.left < right && top < o.bottom && o.top < bottom;
+  }
   bool contains(double x, double y) const {
     return x >= left && x < right && y >= top && y < bottom;
   }

@@ -17,6 +17,7 @@ KindId World::kind(const std::string& name) {
   kindNames_.push_back(name);
   kindIds_.emplace(name, id);
   byKind_.emplace_back();
+  parkedByKind_.emplace_back();
   return id;
 }
 
@@ -62,7 +63,34 @@ int World::count(KindId kind) const {
 Entity* World::byId(EntityId id) const {
   for (const auto& e : entities_)
     if (e->id_ == id && !e->destroyed_) return e.get();
+  for (const auto& kind : parkedByKind_)
+    for (const auto& e : kind)
+      if (e->id_ == id && !e->destroyed_) return e.get();
   return nullptr;
+}
+
+std::vector<Entity*> World::entities() const {
+  std::vector<Entity*> all;
+  for (const auto& e : entities_) all.push_back(e.get());
+  for (const auto& kind : parkedByKind_)
+    for (const auto& e : kind) all.push_back(e.get());
+  std::sort(all.begin(), all.end(), [](const Entity* a, const Entity* b) { return a->id_ < b->id_; });
+  return all;
+}
+
+void World::setActive(Entity& e, bool active) {
+  if (e.active_ == active) return;
+  e.active_ = active;
+  ++playVersion_;
+  if (!active) {
+    e.inactiveSince_ = frame_;
+    needsPark_ = true;
+    return;
+  }
+  // Time stood still while the entity was out of play.
+  const std::int64_t away = frame_ - e.inactiveSince_;
+  for (auto& due : e.timerDue_)
+    if (due != 0) due += away;
 }
 
 Entity* World::overlapAt(const Entity& who, double px, double py, KindId kind) const {
@@ -82,21 +110,49 @@ Entity* World::at(double px, double py, KindId kind) const {
 
 void World::clearRegion(const Rect& rect, const Entity* except) {
   for (const auto& e : entities_)
-    if (e.get() != except && e->active() && rect.overlaps(e->box())) {
-      e->active_ = false;
-      ++playVersion_;
-    }
+    if (e.get() != except && e->active() && rect.overlaps(e->box())) setActive(*e, false);
 }
 
 void World::reactivate(KindId kind) {
   if (kind < 0 || kind >= static_cast<int>(byKind_.size())) return;
-  for (Entity* e : byKind_[kind]) e->active_ = true;
-  ++playVersion_;
+  for (Entity* e : byKind_[kind]) setActive(*e, true);
+  unpark(kind);
 }
 
-void World::deactivate(Entity& e) {
-  e.active_ = false;
-  ++playVersion_;
+void World::deactivate(Entity& e) { setActive(e, false); }
+
+void World::park() {
+  needsPark_ = false;
+  for (auto& e : entities_) {
+    if (e->active_ || e->destroyed_) continue;
+    e->parked_ = true;
+    std::erase(byKind_[e->kind_], e.get());
+    parkedByKind_[e->kind_].push_back(std::move(e));
+  }
+  std::erase_if(entities_, [](const std::unique_ptr<Entity>& e) { return !e; });
+}
+
+void World::unpark(KindId kind) {
+  auto& waiting = parkedByKind_[kind];
+  if (waiting.empty()) return;
+  // Back in play at once for queries; into the frame loop's list at its
+  // end (it takes its first step next frame), put in order at the sweep.
+  for (auto& e : waiting) {
+    setActive(*e, true);
+    e->parked_ = false;
+    byKind_[kind].push_back(e.get());
+    entities_.push_back(std::move(e));
+  }
+  waiting.clear();
+  const auto byId = [](const Entity* a, const Entity* b) { return a->id_ < b->id_; };
+  std::sort(byKind_[kind].begin(), byKind_[kind].end(), byId);
+  if (inFrame_) {
+    needsResort_ = true;
+    needsSweep_ = true;
+  } else {
+    std::sort(entities_.begin(), entities_.end(),
+              [&](const auto& a, const auto& b) { return byId(a.get(), b.get()); });
+  }
 }
 
 void World::addScene(const std::string& name, SceneBuilder build) {
@@ -120,6 +176,10 @@ void World::enterPendingScene() {
       if (!entities_[i]->destroyed_) entities_[i]->onSceneEnd();
     for (const auto& e : entities_)
       if (!e->persistent) e->destroyed_ = true;
+    for (const auto& kind : parkedByKind_)
+      for (const auto& e : kind)
+        if (!e->persistent) e->destroyed_ = true;
+    parkedDestroyed_ = true;
     ++playVersion_;
     sweep();
   }
@@ -140,7 +200,7 @@ void World::runFrame(const FrameInput& input, Renderer& renderer) {
   runSteps();
   moveAll();
   draw(renderer);
-  if (needsSweep_) sweep();
+  if (needsSweep_ || needsPark_) sweep();
   inFrame_ = false;
   if (!pendingScene_.empty()) enterPendingScene();
 }
@@ -150,13 +210,8 @@ void World::runTimers() {
   // are due in a later frame anyway.
   for (std::size_t i = 0; i < entities_.size(); ++i) {
     Entity* e = entities_[i].get();
-    if (e->timersPending_ == 0 || e->destroyed_) continue;
-    if (!e->active_) {
-      // Out of play, time stands still for the entity: its timers wait.
-      for (auto& due : e->timerDue_)
-        if (due != 0) ++due;
-      continue;
-    }
+    // Out of play, time stands still for an entity: its timers wait.
+    if (e->timersPending_ == 0 || !e->active()) continue;
     for (int t = 0; t < Entity::kTimers && e->timersPending_ > 0; ++t) {
       if (e->timerDue_[t] != frame_ || !e->active()) continue;
       e->timerDue_[t] = 0;
@@ -272,9 +327,21 @@ void World::draw(Renderer& renderer) {
 void World::sweep() {
   needsSweep_ = false;
   ++playVersion_;
-  for (auto& list : byKind_)
-    std::erase_if(list, [](const Entity* e) { return e->destroyed_; });
+  const auto gone = [](const Entity* e) { return e->destroyed_; };
+  for (auto& list : byKind_) std::erase_if(list, gone);
   std::erase_if(entities_, [](const std::unique_ptr<Entity>& e) { return e->destroyed_; });
+  if (parkedDestroyed_) {
+    parkedDestroyed_ = false;
+    for (auto& list : parkedByKind_)
+      std::erase_if(list, [](const std::unique_ptr<Entity>& e) { return e->destroyed_; });
+  }
+  if (needsResort_) {
+    needsResort_ = false;
+    const auto byId = [](const Entity* a, const Entity* b) { return a->id_ < b->id_; };
+    std::sort(entities_.begin(), entities_.end(),
+              [&](const auto& a, const auto& b) { return byId(a.get(), b.get()); });
+  }
+  if (needsPark_) park();
 }
 
 }  // namespace rt

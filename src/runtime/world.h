@@ -56,7 +56,8 @@ class World {
       if (e->active()) f(*e);
   }
   Entity* byId(EntityId id) const;
-  const std::vector<std::unique_ptr<Entity>>& entities() const { return entities_; }
+  // Every entity, in play or not, in creation order (for dumps and tests).
+  std::vector<Entity*> entities() const;
 
   // Would `who`'s box, placed at (px, py), overlap an active entity of kind?
   // Returns the first such entity in creation order.
@@ -103,13 +104,24 @@ class World {
   void draw(Renderer& renderer);
   void sweep();
 
+  void park();
+  void unpark(KindId kind);
+  void setActive(Entity& e, bool active);
+
   const ImageCatalogue& catalogue_;
   Audio& audio_;
   Random random_;
   std::vector<std::string> kindNames_;
   std::unordered_map<std::string, KindId> kindIds_;
+  // Entities in play (and those taken out of it this frame), in creation
+  // order. Entities out of play are parked apart at the end of the frame, so
+  // a level's growing heap of cleared parts costs the frame loop nothing.
   std::vector<std::unique_ptr<Entity>> entities_;
   std::vector<std::vector<Entity*>> byKind_;
+  std::vector<std::vector<std::unique_ptr<Entity>>> parkedByKind_;
+  bool needsPark_ = false;
+  bool parkedDestroyed_ = false;
+  bool needsResort_ = false;
   std::vector<Entity*> drawList_;
   // Bumped whenever the set of entities in play changes, so the draw order
   // of the last frame can be reused.

@@ -59,11 +59,11 @@ constexpr SoundRow kRows[] = {
     {"level35Button", "playSound", 1, "snd_levelButtonPressed", kButton},
 };
 
-int* flagOf(Game& game, const SoundRow& row) {
-  const rt::KindId kind = game.world.findKind(row.kind);
-  if (kind < 0) return nullptr;
-  auto* e = static_cast<GameEntity*>(game.world.first(kind));
-  return e ? e->soundFlag(row.flag) : nullptr;
+int* flagOf(Game& game, std::size_t row) {
+  if (game.soundRowKinds.empty())
+    for (const SoundRow& r : kRows) game.soundRowKinds.push_back(game.world.kind(r.kind));
+  auto* e = static_cast<GameEntity*>(game.world.first(game.soundRowKinds[row]));
+  return e ? e->soundFlag(kRows[row].flag) : nullptr;
 }
 
 }  // namespace
@@ -72,8 +72,9 @@ void audioController(Game& game) {
   if (game.g.audio != 0) return;
   rt::Audio& audio = game.world.audio();
   bool extraTryTapRaised = false;
-  for (const SoundRow& row : kRows) {
-    int* flag = flagOf(game, row);
+  for (std::size_t i = 0; i < std::size(kRows); ++i) {
+    const SoundRow& row = kRows[i];
+    int* flag = flagOf(game, i);
     if (!flag || *flag != row.value) continue;
     const std::string_view kind = row.kind, name = row.flag;
     // A grant sound raised together with its button's tap sound waits for
