@@ -1,0 +1,191 @@
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "runtime/ini_file.h"
+#include "shell/progress_store.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const int kLevelCodes[] = {11, 12, 13, 14, 15, 21, 22, 23, 24, 25, 31, 32, 33, 34, 35};
+
+// A directory of its own for each test, removed afterwards; named after the
+// test and the process so parallel ctest runs never share one.
+class ProgressStoreTest : public testing::Test {
+ protected:
+  ProgressStoreTest() {
+    const auto* info = testing::UnitTest::GetInstance()->current_test_info();
+    root_ = fs::temp_directory_path() /
+            ("sweet-progress-" + std::string(info->name()) + "-" + std::to_string(::getpid()));
+    fs::remove_all(root_);
+    fs::create_directories(root_);
+  }
+  ~ProgressStoreTest() override {
+    std::error_code ec;
+    fs::remove_all(root_, ec);
+  }
+
+  const fs::path& root() const { return root_; }
+
+ private:
+  fs::path root_;
+};
+
+void writeBytes(const fs::path& path, const std::string& bytes) {
+  std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
+}
+
+double loadFresh(const fs::path& dir) { return game::ProgressStore(dir).load(); }
+
+std::string saveFile(int level) { return "[Level]\nLatest=" + std::to_string(level) + "\n"; }
+
+const std::string kZeros(4096, '\0');  // what some file systems leave after a power cut
+const std::string kGarbage = "\x89PNG\r\n\x1a\n\xff\xfe\x01[Le\x80vel]\nLatest=2\xc3";
+
+struct FileCase {
+  const char* name;
+  std::optional<std::string> file;    // save.ini, absent when nullopt
+  std::optional<std::string> backup;  // save.ini.bak
+  double level;
+};
+
+TEST_F(ProgressStoreTest, EveryStoredStateGivesALevelTheMapCanShow) {
+  const FileCase cases[] = {
+      {"nothing stored", std::nullopt, std::nullopt, 11},
+      {"empty file", "", std::nullopt, 11},
+      {"zero-filled", kZeros, std::nullopt, 11},
+      {"garbage bytes", kGarbage, std::nullopt, 11},
+      {"no section", "Latest=24\n", std::nullopt, 11},
+      {"section without key", "[Level]\nEarliest=24\n", std::nullopt, 11},
+      {"not a number", "[Level]\nLatest=twelve\n", std::nullopt, 11},
+      {"number with junk", "[Level]\nLatest=24 levels\n", std::nullopt, 11},
+      {"nan", "[Level]\nLatest=nan\n", std::nullopt, 11},
+      {"infinity", "[Level]\nLatest=inf\n", std::nullopt, 11},
+      {"beyond a world's last level", "[Level]\nLatest=17\n", std::nullopt, 15},
+      {"beyond the last level", "[Level]\nLatest=40\n", std::nullopt, 35},
+      {"below the first level", "[Level]\nLatest=5\n", std::nullopt, 11},
+      {"negative", "[Level]\nLatest=-3\n", std::nullopt, 11},
+      {"between levels", "[Level]\nLatest=21.5\n", std::nullopt, 21},
+      {"six decimals", "[Level]\nLatest=12.000000\n", std::nullopt, 12},
+      {"edited on another system", "\xef\xbb\xbf[Level]\r\nLatest = 22\r\n", std::nullopt, 22},
+      {"good file, broken backup", saveFile(24), kZeros, 24},
+      {"zero-filled file, good backup", kZeros, saveFile(23), 23},
+      {"empty file, good backup", "", saveFile(23), 23},
+      {"garbage file, good backup", kGarbage, saveFile(23), 23},
+      {"file gone, backup left", std::nullopt, saveFile(23), 23},
+  };
+  int n = 0;
+  for (const FileCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    const fs::path dir = root() / std::to_string(n++);
+    fs::create_directories(dir);
+    if (c.file) writeBytes(dir / "save.ini", *c.file);
+    if (c.backup) writeBytes(dir / "save.ini.bak", *c.backup);
+
+    EXPECT_EQ(loadFresh(dir), c.level);
+
+    // Saving the level it gave repairs the file itself, whatever was wrong.
+    ASSERT_TRUE(game::ProgressStore(dir).save(c.level));
+    const rt::IniFile repaired(dir / "save.ini");
+    EXPECT_EQ(repaired.origin(), rt::IniFile::Origin::File);
+    EXPECT_EQ(repaired.readReal("Level", "Latest", 0), c.level);
+  }
+}
+
+TEST_F(ProgressStoreTest, EveryLevelCodeSurvivesSaveAndLoad) {
+  for (int code : kLevelCodes) {
+    SCOPED_TRACE(code);
+    ASSERT_TRUE(game::ProgressStore(root()).save(code));
+    EXPECT_EQ(loadFresh(root()), code);
+  }
+  EXPECT_FALSE(fs::exists(root() / "save.ini.tmp"));
+  EXPECT_FALSE(fs::exists(root() / "save.ini.bak.tmp"));
+}
+
+TEST_F(ProgressStoreTest, RealsReadBackExactlyAsWritten) {
+  const double values[] = {24, 0.1, -2.5, 1e-7, 1e300, 123456.78901234567, 4.9e-324};
+  const fs::path path = root() / "settings.ini";
+  for (double v : values) {
+    SCOPED_TRACE(v);
+    rt::IniFile out(path);
+    ASSERT_TRUE(out.writeReal("Numbers", "value", v));
+    ASSERT_TRUE(out.save()) << out.error();
+    EXPECT_EQ(rt::IniFile(path).readReal("Numbers", "value", 0), v);
+  }
+}
+
+TEST_F(ProgressStoreTest, ProgressNeverGoesDown) {
+  ASSERT_TRUE(game::ProgressStore(root()).save(24));
+  EXPECT_TRUE(game::ProgressStore(root()).save(13));  // a fresh run replaying an old level
+  EXPECT_EQ(loadFresh(root()), 24);
+
+  game::ProgressStore store(root());
+  EXPECT_TRUE(store.save(25));
+  EXPECT_TRUE(store.save(11));
+  EXPECT_EQ(store.load(), 25);
+  EXPECT_EQ(loadFresh(root()), 25);
+}
+
+TEST_F(ProgressStoreTest, AnUnwritableDirectoryIsReportedOnceAndTheRunGoesOn) {
+  writeBytes(root() / "afile", "a regular file, so no directory can be made under it");
+  // Root ignores permission bits, so the unwritable directories are made by
+  // a file in the way: of the directory itself, or of the temporary file.
+  const fs::path blockedDir = root() / "afile" / "sub";
+  const fs::path blockedTemp = root() / "occupied";
+  fs::create_directories(blockedTemp / "save.ini.tmp" / "keep");
+  writeBytes(blockedTemp / "save.ini", saveFile(21));
+
+  for (const auto& [dir, before] : {std::pair{blockedDir, 11.0}, std::pair{blockedTemp, 21.0}}) {
+    SCOPED_TRACE(dir.string());
+    std::vector<std::string> log;
+    game::ProgressStore store(dir, [&](const std::string& line) { log.push_back(line); });
+    EXPECT_EQ(store.load(), before);
+    EXPECT_FALSE(store.save(24));
+    EXPECT_FALSE(store.save(25));
+    ASSERT_EQ(log.size(), 1u);
+    EXPECT_EQ(log[0].rfind("sweet-rings: cannot save progress in " + dir.string() + ": ", 0), 0u)
+        << log[0];
+    EXPECT_NE(log[0].find("; progress is kept for this run only"), std::string::npos) << log[0];
+
+    EXPECT_EQ(store.load(), 25);        // kept for this run
+    EXPECT_EQ(loadFresh(dir), before);  // but not on disk
+  }
+}
+
+TEST_F(ProgressStoreTest, ACrashBeforeTheRenameLeavesTheOldProgress) {
+  for (const std::string& leftover : {saveFile(25), kGarbage, kZeros}) {
+    ASSERT_TRUE(game::ProgressStore(root()).save(13));
+    // The crash: a temporary file written, in full or in part, never renamed.
+    writeBytes(root() / "save.ini.tmp", leftover);
+    writeBytes(root() / "save.ini.bak.tmp", leftover);
+    EXPECT_EQ(loadFresh(root()), 13);
+
+    ASSERT_TRUE(game::ProgressStore(root()).save(14));
+    EXPECT_EQ(loadFresh(root()), 14);
+    EXPECT_FALSE(fs::exists(root() / "save.ini.tmp"));
+    fs::remove_all(root() / "save.ini");
+    fs::remove_all(root() / "save.ini.bak");
+  }
+}
+
+TEST_F(ProgressStoreTest, APowerCutThatZeroesTheFileFallsBackToThePreviousSave) {
+  ASSERT_TRUE(game::ProgressStore(root()).save(13));
+  ASSERT_TRUE(game::ProgressStore(root()).save(14));
+  writeBytes(root() / "save.ini", kZeros);
+  EXPECT_EQ(loadFresh(root()), 13);
+
+  // Saving over the zeroed file must not make the zeros the backup.
+  ASSERT_TRUE(game::ProgressStore(root()).save(14));
+  EXPECT_EQ(loadFresh(root()), 14);
+  writeBytes(root() / "save.ini", kZeros);
+  EXPECT_EQ(loadFresh(root()), 13);
+}
+
+}  // namespace
