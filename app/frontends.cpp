@@ -4,6 +4,8 @@
 #include <cstdlib>
 #include <thread>
 
+#include <SDL.h>
+
 #include "art/catalogue.h"
 #include "runtime/frame_clock.h"
 #include "runtime/headless/headless_audio.h"
@@ -54,14 +56,10 @@ class WindowPlatform : public Platform, public Frontend {
  public:
   explicit WindowPlatform(const std::string& assetDir)
       : assets_(assetSources(assetDir)), window_(assets_), audio_(assetDir) {
-    window_.onFocusChange([this](bool focused) {
-      // Sound stops while the game is away and comes back with it.
-      if (focused)
-        audio_.resumeAll();
-      else
-        audio_.pauseAll();
-    });
     last_ = std::chrono::steady_clock::now();
+  }
+  void onFocusChange(std::function<void(bool)> handler) override {
+    window_.onFocusChange(std::move(handler));
   }
   bool ok() const { return window_.ok(); }
   rt::Audio& audio() override { return audio_; }
@@ -100,6 +98,14 @@ class WindowPlatform : public Platform, public Frontend {
 };
 
 }  // namespace
+
+std::filesystem::path defaultSaveDir() {
+  char* path = SDL_GetPrefPath("SweetRings", "sweet-rings");
+  if (!path) return std::filesystem::current_path();
+  std::filesystem::path dir(path);
+  SDL_free(path);
+  return dir;
+}
 
 std::unique_ptr<Platform> makePlatform(bool headless, const std::string& assetDir) {
   if (headless) return std::make_unique<HeadlessPlatform>(assetDir);

@@ -16,6 +16,7 @@
 #include "runtime/headless/headless_audio.h"
 #include "runtime/sound_log.h"
 #include "runtime/world.h"
+#include "shell/front_scenes.h"
 #include "shell/scenes.h"
 
 namespace {
@@ -24,7 +25,7 @@ constexpr int kBadInput = 2;
 
 struct Options {
   bool headless = false;
-  std::string scene = "level11";
+  std::string scene = "splash_screen";
   std::optional<std::uint64_t> seed;
   std::int64_t frames = 0;
   std::string script;
@@ -92,9 +93,19 @@ int main(int argc, char** argv) {
   game::Game game(world);
   game::registerScenes(game);
   if (!world.hasScene(o.scene)) return fail("unknown scene '" + o.scene + "'");
+  game.saveDir = o.saveDir.empty() ? app::defaultSaveDir() : std::filesystem::path(o.saveDir);
+  platform->onFocusChange([&](bool focused) {
+    // Away, everything is paused at once; back, only a game with sound on
+    // plays again (switched off, its sounds stay paused).
+    if (!focused)
+      platform->audio().pauseAll();
+    else if (game.g.audio == 0)
+      platform->audio().resumeAll();
+  });
   if (recordFile)
     recordFile << "# sweet-rings --seed " << seed << " --scene " << o.scene << '\n';
 
+  game::startApp(game);
   world.gotoScene(o.scene);
   app::RunOptions run;
   run.frames = o.frames;

@@ -47,7 +47,7 @@ int run(game::Game& game, rt::SoundLog& sounds, Frontend& frontend, const RunOpt
       ++done;
       for (const rt::ScriptLine& r : requests) {
         if (r.command == rt::ScriptLine::Command::Dump) {
-          std::cout << game::dumpFrame(game, sounds.startedThisFrame(), std::nullopt).dump()
+          std::cout << game::dumpFrame(game, sounds.startedThisFrame(), world.message()).dump()
                     << std::endl;
         } else if (r.command == rt::ScriptLine::Command::Screenshot) {
           if (!frontend.screenshot(drawn, r.arg))

@@ -12,6 +12,8 @@
 #include "scoring/score_coin_controller.h"
 #include "scoring/score_counter.h"
 #include "scoring/tries.h"
+#include "shell/in_game_menu.h"
+#include "shell/level_map.h"
 
 namespace game {
 
@@ -89,6 +91,9 @@ void buildLevelScene(Game& game, int world, int subLevel) {
   w.create<CircleAnimationController>(0, 0, 0, game);
   w.create<ExtraLifeButton>(0, 0, 0, game);
   w.create<HandController>(0, 0, 0, game);
+  w.create<MenuButtonInGame>(0, 0, -500, game);
+  w.create<BackButton>(0, 0, 0, game);
+  w.create<Introduction>(0, 0, 0, game);
 
   // The scene's creation code.
   g.level = world;

@@ -1,6 +1,7 @@
 #include "game/game.h"
 
 #include "pieces/piece_codes.h"
+#include "shell/progress_store.h"
 
 namespace game {
 
@@ -41,5 +42,7 @@ Kinds::Kinds(rt::World& w)
 }
 
 Game::Game(rt::World& w) : world(w), kinds(w) {}
+
+Game::~Game() = default;
 
 }  // namespace game

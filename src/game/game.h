@@ -3,6 +3,8 @@
 #pragma once
 
 #include <array>
+#include <filesystem>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -31,9 +33,12 @@ struct Kinds {
   std::vector<rt::KindId> previews;  // the nineteen preview kinds
 };
 
+class ProgressStore;
+
 class Game {
  public:
   explicit Game(rt::World& world);
+  ~Game();
   rt::World& world;
   Globals g;
   Kinds kinds;
@@ -42,6 +47,10 @@ class Game {
 
   // The sound routine's rows, as kinds, looked up once.
   std::vector<rt::KindId> soundRowKinds;
+
+  // Where progress is kept, and the store once opened.
+  std::filesystem::path saveDir;
+  std::unique_ptr<ProgressStore> progress;
   // The first active entity of a kind, cast to its class; nullptr if none.
   template <class T>
   T* first(rt::KindId kind) const {

@@ -47,6 +47,15 @@ void Globals::describe(nlohmann::json& out) const {
   out["audioX"] = audioX;
   out["audioY"] = audioY;
   out["levelFinished"] = levelFinished;
+  for (int i = 1; i <= 15; ++i) {
+    const std::string code = std::to_string((i - 1) / 5 + 1) + std::to_string((i - 1) % 5 + 1);
+    out["button" + code + "x"] = buttonX[i];
+    out["button" + code + "y"] = buttonY[i];
+  }
+  out["penguenx"] = penguenx;
+  out["pengueny"] = pengueny;
+  out["pieManx"] = pieManx;
+  out["pieMany"] = pieMany;
 }
 
 }  // namespace game

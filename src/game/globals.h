@@ -61,6 +61,15 @@ struct Globals {
   double audioY = 0;
   double levelFinished = 11;  // furthest unlocked level code
 
+  // The map: nominal positions of the level buttons by chain position 1..15
+  // (buttonX[1] is button11x, buttonX[6] is button21x) and of the decorations.
+  std::array<double, 16> buttonX{};
+  std::array<double, 16> buttonY{};
+  double penguenx = 0;
+  double pengueny = 0;
+  double pieManx = 0;
+  double pieMany = 0;
+
   // Every variable under its own name; references to entities by id, to
   // circles by their kind's name, none as null.
   void describe(nlohmann::json& out) const;

@@ -49,6 +49,8 @@ class Entity {
   virtual void onHeld() {}
   // The device's back key.
   virtual void onBack() {}
+  // The app went to the background: the window lost focus or was minimised.
+  virtual void onBackground() {}
   // In depth order; the default draws the entity's image.
   virtual void onDraw(Renderer& renderer);
   // The kind's own fields, under their own names, for dumps.

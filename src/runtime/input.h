@@ -18,7 +18,8 @@ struct PointerEvent {
 struct FrameInput {
   std::vector<PointerEvent> pointer;  // in the order they happened
   bool back = false;
-  bool empty() const { return pointer.empty() && !back; }
+  bool background = false;  // the app went to the background (focus lost, minimised)
+  bool empty() const { return pointer.empty() && !back && !background; }
 };
 
 }  // namespace rt

@@ -75,9 +75,9 @@ std::optional<ScriptLine> parseScriptLine(const std::string& text, int lineNumbe
     }
     return line;
   }
-  if (cmd == "back" || cmd == "dump") {
+  if (cmd == "back" || cmd == "dump" || cmd == "background") {
     if (!args(0)) return std::nullopt;
-    line.command = cmd == "back" ? C::Back : C::Dump;
+    line.command = cmd == "back" ? C::Back : cmd == "dump" ? C::Dump : C::Background;
     return line;
   }
   if (cmd == "screenshot") {
@@ -189,6 +189,9 @@ bool addInput(const ScriptLine& line, FrameInput& input, bool& fingerDown) {
     case C::Back:
       input.back = true;
       return true;
+    case C::Background:
+      input.background = true;
+      return true;
     default:
       return false;
   }
@@ -221,6 +224,7 @@ void writeInput(std::ostream& out, std::int64_t frame, const FrameInput& input) 
         << p[i].y << '\n';
   }
   if (input.back) out << frame << " back\n";
+  if (input.background) out << frame << " background\n";
 }
 
 }  // namespace rt

@@ -13,7 +13,7 @@
 namespace rt {
 
 struct ScriptLine {
-  enum class Command { Tap, Press, Move, Release, Back, Dump, Screenshot, Ad };
+  enum class Command { Tap, Press, Move, Release, Back, Background, Dump, Screenshot, Ad };
   std::int64_t frame = 0;
   Command command = Command::Dump;
   double x = 0, y = 0;

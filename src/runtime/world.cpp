@@ -184,6 +184,7 @@ void World::enterPendingScene() {
     sweep();
   }
   scene_ = next;
+  ++sceneEntries_;
   camera = {};
   fingerDown_ = false;
   scenes_.at(next)(*this);
@@ -246,7 +247,10 @@ void World::deliverInput(const FrameInput& input) {
         break;
       }
       case PointerAction::Tap:
-        deliverTap(ev.x, ev.y);
+        if (message_)
+          message_.reset();
+        else
+          deliverTap(ev.x, ev.y);
         break;
     }
   }
@@ -259,6 +263,11 @@ void World::deliverInput(const FrameInput& input) {
     const std::size_t n = entities_.size();
     for (std::size_t i = 0; i < n; ++i)
       if (entities_[i]->active()) entities_[i]->onBack();
+  }
+  if (input.background) {
+    const std::size_t n = entities_.size();
+    for (std::size_t i = 0; i < n; ++i)
+      if (entities_[i]->active()) entities_[i]->onBackground();
   }
 }
 
@@ -322,6 +331,15 @@ void World::draw(Renderer& renderer) {
   }
   for (Entity* e : drawList_)
     if (e->active()) e->onDraw(renderer);
+  if (message_) {
+    const double cx = kCanvasWidth / 2.0, cy = kCanvasHeight / 2.0;
+    if (const ImageInfo* card = catalogue_.find(messageImage_))
+      renderer.drawImage(*card, 0, cx, cy, 1, 1, 1);
+    TextStyle ink;
+    ink.top = ink.bottom = {92, 52, 72};
+    ink.wrapWidth = 480;
+    renderer.drawText(messageFont_, *message_, cx, cy - 20, ink);
+  }
 }
 
 void World::sweep() {

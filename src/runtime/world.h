@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -79,12 +80,24 @@ class World {
   // Changes scene at the end of the current frame (now, between frames).
   void gotoScene(const std::string& name);
   const std::string& scene() const { return scene_; }
+  // Counts scene entries, a restart of the same scene included.
+  int sceneEntries() const { return sceneEntries_; }
 
   // --- the frame ---
   // Runs one logic frame with this frame's input, then draws it.
   void runFrame(const FrameInput& input, Renderer& renderer);
   // Number of the frame being run (1 for the first frame of the run).
   std::int64_t frameNumber() const { return frame_; }
+
+  // --- the message box: shown over the scene without stopping it; the
+  // player's next tap dismisses it and reaches nothing else ---
+  void showMessage(const std::string& text) { message_ = text; }
+  const std::optional<std::string>& message() const { return message_; }
+  // How a message looks: a card image and the font of its text.
+  void setMessageLook(const std::string& image, const std::string& font) {
+    messageImage_ = image;
+    messageFont_ = font;
+  }
 
   // --- camera, random source, platform ---
   Point camera;
@@ -131,6 +144,10 @@ class World {
   std::vector<std::string> sceneOrder_;
   std::string scene_;
   std::string pendingScene_;
+  int sceneEntries_ = 0;
+  std::optional<std::string> message_;
+  std::string messageImage_;
+  std::string messageFont_;
   bool inFrame_ = false;
   bool fingerDown_ = false;
   double lastFingerY_ = 0;

@@ -15,6 +15,16 @@ constexpr LevelInfo kLevels[] = {
 
 }  // namespace
 
+int chainPosition(double code) {
+  for (int i = 0; i < kChainLength; ++i)
+    if (kLevels[i].code == code) return i + 1;
+  return 0;
+}
+
+int chainCode(int position) {
+  return position >= 1 && position <= kChainLength ? kLevels[position - 1].code : 0;
+}
+
 const LevelInfo* levelInfo(int world, int subLevel) {
   for (const LevelInfo& l : kLevels)
     if (l.code == world * 10 + subLevel && subLevel >= 1 && subLevel <= 5) return &l;

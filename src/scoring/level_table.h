@@ -15,4 +15,11 @@ struct LevelInfo {
 // nullptr for a world and sub-level that is no level.
 const LevelInfo* levelInfo(int world, int subLevel);
 
+// The unlock chain: 11 .. 15, 21 .. 25, 31 .. 35.
+inline constexpr int kChainLength = 15;
+// Position 1..15 of a level code in the chain, 0 for no level code.
+int chainPosition(double code);
+// The level code at a chain position 1..15.
+int chainCode(int position);
+
 }  // namespace game

@@ -6,6 +6,8 @@ namespace game {
 
 namespace {
 
+void placeAudioButton(Game& game);
+
 struct SoundRow {
   const char* kind;
   const char* flag;
@@ -69,6 +71,7 @@ int* flagOf(Game& game, std::size_t row) {
 }  // namespace
 
 void audioController(Game& game) {
+  placeAudioButton(game);
   if (game.g.audio != 0) return;
   rt::Audio& audio = game.world.audio();
   bool extraTryTapRaised = false;
@@ -89,5 +92,23 @@ void audioController(Game& game) {
     game.g.collisionSoundPlay = 0;
   }
 }
+
+namespace {
+
+void placeAudioButton(Game& game) {
+  rt::Entity* button = game.world.first(game.world.kind("audioButton"));
+  if (!button) return;
+  Globals& g = game.g;
+  if (g.level == -2) {
+    button->depth = -9999;
+    g.audioX = 500;
+    g.audioY = 1010;
+    button->setImage(g.audio == 1 ? "audioButtonPressed" : "audioButton");
+  } else if (g.level == -1 || (g.level >= 1 && g.level <= 3)) {
+    g.audioX = 900;  // out of sight
+  }
+}
+
+}  // namespace
 
 }  // namespace game

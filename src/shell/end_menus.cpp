@@ -3,6 +3,8 @@
 #include <nlohmann/json.hpp>
 
 #include "shell/audio_controller.h"
+#include "shell/in_game_menu.h"
+#include "shell/progress.h"
 
 namespace game {
 
@@ -22,11 +24,16 @@ int* EndMenu::soundFlag(std::string_view name) {
 
 void GameOverMenu::onCreate() {
   open("gameOverMenu");
+  game.world.create<InGameRestartButton>(x, y, kMenuButtonDepth, game);
+  game.world.create<InGameHomeButton>(x, y, kMenuButtonDepth, game);
   audioController(game);
 }
 
 void LevelCompletedMenu::onCreate() {
   open("levelCompletedMenu");
+  game.world.create<InGameNextLevelButton>(x, y, kMenuButtonDepth, game);
+  game.world.create<InGameHomeButton>(x, y, kMenuButtonDepth, game);
+  completedLevelController(game);
   audioController(game);
 }
 

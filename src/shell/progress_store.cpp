@@ -10,6 +10,7 @@
 
 #include "runtime/geometry.h"
 #include "runtime/ini_file.h"
+#include "scoring/level_table.h"
 
 namespace game {
 
@@ -19,18 +20,15 @@ constexpr const char* kFileName = "save.ini";
 constexpr const char* kSection = "Level";
 constexpr const char* kKey = "Latest";
 
-// The levels in the order they unlock; the first is open from the start.
-constexpr std::array<int, 15> kUnlockChain = {11, 12, 13, 14, 15, 21, 22, 23,
-                                              24, 25, 31, 32, 33, 34, 35};
+const int kFirstLevel = chainCode(1);
 
 // The furthest level of the chain not above `stored` (with the runtime's
 // tolerance, so a stored 11.999999 is level 12), else the first level.
 double mendLevelCode(double stored) {
-  if (!std::isfinite(stored)) return kUnlockChain.front();
-  for (auto it = kUnlockChain.rbegin(); it != kUnlockChain.rend(); ++it) {
-    if (rt::atMost(*it, stored)) return *it;
-  }
-  return kUnlockChain.front();
+  if (!std::isfinite(stored)) return kFirstLevel;
+  for (int p = kChainLength; p >= 1; --p)
+    if (rt::atMost(chainCode(p), stored)) return chainCode(p);
+  return kFirstLevel;
 }
 
 void logToStderr(const std::string& message) { std::fprintf(stderr, "%s\n", message.c_str()); }
@@ -41,11 +39,11 @@ ProgressStore::ProgressStore(std::filesystem::path dir, Log log)
     : dir_(std::move(dir)),
       file_(dir_ / kFileName),
       log_(log ? std::move(log) : Log(logToStderr)),
-      kept_(kUnlockChain.front()) {}
+      kept_(kFirstLevel) {}
 
 double ProgressStore::load() const {
   const rt::IniFile file(file_);
-  return std::max(mendLevelCode(file.readReal(kSection, kKey, kUnlockChain.front())), kept_);
+  return std::max(mendLevelCode(file.readReal(kSection, kKey, kFirstLevel)), kept_);
 }
 
 bool ProgressStore::save(double levelCode) {

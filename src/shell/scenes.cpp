@@ -2,14 +2,22 @@
 
 #include "board/level_start.h"
 #include "game/game.h"
+#include "shell/front_scenes.h"
+#include "shell/level_map.h"
 
 namespace game {
 
 void registerScenes(Game& game) {
+  rt::World& w = game.world;
+  // In the scene order: the next-level button follows it, so the level
+  // scenes stand in the order of the unlock chain.
+  w.addScene("splash_screen", [&game](rt::World&) { buildSplashScreen(game); });
+  w.addScene("main_menu", [&game](rt::World&) { buildMainMenu(game); });
+  w.addScene("map_menu", [&game](rt::World&) { buildMapScene(game); });
   for (int world = 1; world <= 3; ++world)
     for (int sub = 1; sub <= 5; ++sub)
-      game.world.addScene(levelSceneName(world, sub),
-                          [&game, world, sub](rt::World&) { buildLevelScene(game, world, sub); });
+      w.addScene(levelSceneName(world, sub),
+                 [&game, world, sub](rt::World&) { buildLevelScene(game, world, sub); });
 }
 
 }  // namespace game

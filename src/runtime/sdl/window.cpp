@@ -56,6 +56,7 @@ Window::Window(const AssetSources& assets, const WindowOptions& options) {
     return;
   }
   SDL_SetWindowMinimumSize(window_.get(), kCanvasWidth / 4, kCanvasHeight / 4);
+  SDL_AddEventWatch(&Window::watchLifecycle, this);
   sdlRenderer_.reset(createRenderer(window_.get(), options.vsync));
   if (!sdlRenderer_) {
     logError(std::string("cannot draw in the window: ") + SDL_GetError());
@@ -65,7 +66,7 @@ Window::Window(const AssetSources& assets, const WindowOptions& options) {
   refreshViewport();
 }
 
-Window::~Window() = default;
+Window::~Window() { SDL_DelEventWatch(&Window::watchLifecycle, this); }
 
 void Window::refreshViewport() {
   if (!sdlRenderer_) return;
@@ -88,9 +89,20 @@ double Window::mouseToOutputY(int y) const {
 
 void Window::setFocus(bool focused, FrameInput& into) {
   if (!focused) pointer_.cancel(into);
+  // The game hears of a trip to the background once, in its next frame.
+  if (!focused && !backgroundReported_) into.background = true;
+  backgroundReported_ = !focused;
   if (focusLost_ == !focused) return;
   focusLost_ = !focused;
   if (focusHandler_) focusHandler_(focused);
+}
+
+int Window::watchLifecycle(void* self, SDL_Event* e) {
+  // A phone may give no more frames once it has said this: act at once.
+  auto* w = static_cast<Window*>(self);
+  if (e->type == SDL_APP_WILLENTERBACKGROUND && !w->focusLost_.exchange(true) && w->focusHandler_)
+    w->focusHandler_(false);
+  return 1;
 }
 
 bool Window::pump(FrameInput& into) {

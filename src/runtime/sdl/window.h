@@ -3,6 +3,7 @@
 // back key read from its events. No SDL in this header.
 #pragma once
 
+#include <atomic>
 #include <functional>
 #include <memory>
 
@@ -67,7 +68,11 @@ class Window {
   PointerTracker pointer_;
   int windowW_ = 0;
   int windowH_ = 0;
-  bool focusLost_ = false;
+  // Set from SDL's event watch too, which a phone may call on another thread
+  // just before the app is suspended.
+  std::atomic<bool> focusLost_ = false;
+  bool backgroundReported_ = false;
+  static int watchLifecycle(void* self, SDL_Event* e);
   // A frame that shows the same as the last one shown is not drawn again,
   // unless the window asked to be painted: a still screen costs nothing.
   DrawList shown_;

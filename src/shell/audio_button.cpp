@@ -1,0 +1,43 @@
+#include "shell/audio_button.h"
+
+#include <nlohmann/json.hpp>
+
+#include "shell/audio_controller.h"
+
+namespace game {
+
+void AudioButton::onCreate() {
+  persistent = true;
+  g.audioX = 0;
+  g.audioY = 0;
+  pressed = 0;
+  setImage("audioButton");
+}
+
+void AudioButton::onSceneStart() {
+  audioController(game);
+  x = g.audioX;
+  y = g.audioY;
+}
+
+void AudioButton::onTap() {
+  rt::Audio& audio = game.world.audio();
+  if (pressed == 0) {
+    setImage("audioButtonPressed");
+    audio.pauseAll();
+    g.audio = 1;
+    pressed = 1;
+  } else if (pressed == 1) {
+    setImage("audioButton");
+    pressed = 0;
+    g.audio = 0;
+    if (audio.present("snd_startMenuBackgroundMusicLoop"))
+      audio.resumeAll();
+    else
+      audio.play("snd_startMenuBackgroundMusicLoop", 5, true);
+  }
+}
+
+void AudioButton::describe(nlohmann::json& f) const { f["pressed"] = pressed; }
+
+}  // namespace game

@@ -1,0 +1,22 @@
+// The only sound control: a button in the main menu that switches sound off
+// (pausing what plays) and on again. One button lives for the whole run, so
+// what it shows always matches the sound switch; elsewhere it stands out of
+// sight.
+#pragma once
+
+#include "game/game.h"
+
+namespace game {
+
+class AudioButton : public GameEntity {
+ public:
+  explicit AudioButton(Game& game) : GameEntity(game, "audioButton") {}
+  void onCreate() override;
+  void onSceneStart() override;
+  void onTap() override;
+  void describe(nlohmann::json& fields) const override;
+
+  int pressed = 0;  // 1 while it shows sound off
+};
+
+}  // namespace game

@@ -1,0 +1,95 @@
+#include "shell/front_scenes.h"
+
+#include <nlohmann/json.hpp>
+
+#include "ads/ad_controller.h"
+#include "shell/audio_button.h"
+#include "shell/audio_controller.h"
+#include "shell/progress.h"
+
+namespace game {
+
+namespace {
+
+constexpr int kSplashFrames = 150;
+constexpr double kBackdropDepth = 1000;
+
+}  // namespace
+
+void SplashScreen::onCreate() {
+  setImage("splashScreen");
+  setTimer(0, kSplashFrames);
+}
+
+void SplashScreen::onTimer(int i) {
+  if (i == 0) game.world.gotoScene("main_menu");
+}
+
+void PlayButton::onCreate() {
+  x = 360;
+  y = 888;
+  setImage("PlayButton");
+  playSound = 0;
+}
+
+void PlayButton::onTap() {
+  setImage("PlayButtonPressed");
+  playSound = 1;
+  audioController(game);
+  // Each tap restarts both timers: the map comes 30 frames after the last.
+  setTimer(0, 5);
+  setTimer(1, 30);
+}
+
+void PlayButton::onTimer(int i) {
+  switch (i) {
+    case 0:
+      setImage("PlayButton");
+      scaleX += 0.2;
+      scaleY += 0.2;
+      setTimer(2, 5);
+      break;
+    case 2:
+      scaleX = scaleY = 1;
+      break;
+    case 1:
+      game.world.gotoScene("map_menu");
+      break;
+    default:
+      break;
+  }
+}
+
+void PlayButton::describe(nlohmann::json& f) const { f["playSound"] = playSound; }
+
+int* PlayButton::soundFlag(std::string_view name) {
+  return name == "playSound" ? &playSound : nullptr;
+}
+
+void startApp(Game& game) {
+  rt::World& w = game.world;
+  w.setMessageLook("messageBox", "main_font");
+  w.create<AdController>(kParkX, kParkY, 0, game);
+  w.create<AudioButton>(900, 0, 0, game);
+  w.create<SaveLoadController>(kParkX, kParkY, 0, game);
+}
+
+void buildSplashScreen(Game& game) {
+  game.world.create<SplashScreen>(0, 0, kBackdropDepth, game);
+  game.g.level = 0;
+  game.g.audio = 0;  // every run starts with sound on
+}
+
+void buildMainMenu(Game& game) {
+  rt::World& w = game.world;
+  w.create<Prop>(0, 0, kBackdropDepth, game, w.kind("mainMenuBackdrop"), "mainMenu");
+  w.create<PlayButton>(360, 888, 0, game);
+  game.g.level = -2;
+  hideBanner(game);
+  if (game.g.audio == 0) {
+    w.audio().stopAll();
+    w.audio().play("snd_startMenuBackgroundMusicLoop", 5, true);
+  }
+}
+
+}  // namespace game

@@ -1,0 +1,35 @@
+// The scenes before the levels: the splash screen and the main menu with
+// its play button; and the work done once at app start.
+#pragma once
+
+#include "game/game.h"
+
+namespace game {
+
+// Shows the title for 150 frames, then the main menu.
+class SplashScreen : public GameEntity {
+ public:
+  explicit SplashScreen(Game& game) : GameEntity(game, "splashScreen") {}
+  void onCreate() override;
+  void onTimer(int i) override;
+};
+
+class PlayButton : public GameEntity {
+ public:
+  explicit PlayButton(Game& game) : GameEntity(game, "playButton") {}
+  void onCreate() override;
+  void onTap() override;
+  void onTimer(int i) override;
+  void describe(nlohmann::json& fields) const override;
+  int* soundFlag(std::string_view name) override;
+
+  int playSound = 0;
+};
+
+// Entities that live for the whole run, made before the first scene.
+void startApp(Game& game);
+
+void buildSplashScreen(Game& game);
+void buildMainMenu(Game& game);
+
+}  // namespace game

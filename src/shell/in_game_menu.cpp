@@ -1,0 +1,184 @@
+#include "shell/in_game_menu.h"
+
+#include <algorithm>
+
+#include <nlohmann/json.hpp>
+
+#include "ads/ad_controller.h"
+#include "board/level_start.h"
+#include "shell/audio_controller.h"
+
+namespace game {
+
+namespace {
+
+constexpr double kPauseMenuDepth = -999;
+constexpr int kOpenDelay = 5;
+
+MenuButtonInGame* menuButton(Game& game) {
+  return static_cast<MenuButtonInGame*>(game.world.first(game.world.kind("menuButtonInGame")));
+}
+
+void closePauseMenus(Game& game) {
+  game.world.forEach(game.world.kind("inGameMenu"), [](rt::Entity& e) { e.destroy(); });
+}
+
+bool inLevel(const Globals& g) { return g.level != 0 && g.level != -1 && g.level != -2; }
+
+}  // namespace
+
+void MenuButton::onCreate() {
+  x = homeX_;
+  y = homeY_;
+  setImage(rest_);
+  playSound = 0;
+}
+
+void MenuButton::press() { setImage(pressed_); }
+
+void MenuButton::sound() {
+  playSound = 1;
+  audioController(game);
+}
+
+void MenuButton::leaveWhenPlaying() {
+  if (g.gamePaused != 0) return;
+  destroy();
+  closePauseMenus(game);
+}
+
+void MenuButton::describe(nlohmann::json& f) const { f["playSound"] = playSound; }
+
+int* MenuButton::soundFlag(std::string_view name) {
+  return name == "playSound" ? &playSound : nullptr;
+}
+
+void MenuButtonInGame::onTap() {
+  press();
+  sound();
+  if (g.gamePaused == 0) {
+    g.gamePaused = 1;
+    setTimer(0, kOpenDelay);
+  } else if (g.gamePaused == 2) {
+    g.gamePaused = 0;
+    closePauseMenus(game);
+    release();
+  }
+}
+
+void MenuButtonInGame::onTimer(int i) {
+  if (i != 0) return;
+  game.world.create<InGameMenu>(360, 640, kPauseMenuDepth, game);
+  g.gamePaused = 2;
+}
+
+void InGameMenu::onCreate() {
+  alpha = 0.9;
+  setImage("inGameMenu");
+  game.world.create<InGameResumeButton>(x, y, kMenuButtonDepth, game);
+  game.world.create<InGameRestartButton>(x, y, kMenuButtonDepth, game);
+  game.world.create<InGameHomeButton>(x, y, kMenuButtonDepth, game);
+}
+
+void InGameResumeButton::onTap() {
+  press();
+  setTimer(1, 10);
+  sound();
+  if (g.gamePaused == 0) {
+    g.gamePaused = 1;
+    setTimer(0, kOpenDelay);
+  } else if (g.gamePaused == 2) {
+    g.gamePaused = 0;
+    if (MenuButtonInGame* menu = menuButton(game)) menu->showAtRest();
+  }
+}
+
+void InGameResumeButton::onTimer(int i) {
+  if (i == 0) g.gamePaused = 2;
+  if (i == 1) release();
+}
+
+void InGameRestartButton::onTap() {
+  showInterstitial(game);
+  sound();
+  press();
+  setTimer(0, 10);
+}
+
+void InGameRestartButton::onTimer(int i) {
+  if (i == 0) {
+    release();
+    setTimer(1, 20);
+  } else if (i == 1) {
+    restartButtonController(game);
+  }
+}
+
+void InGameHomeButton::onTap() {
+  sound();
+  press();
+  setTimer(0, 10);
+}
+
+void InGameHomeButton::onTimer(int i) {
+  if (i == 0) {
+    release();
+    setTimer(1, 20);
+  } else if (i == 1) {
+    showInterstitial(game);
+    game.world.gotoScene("main_menu");
+  }
+}
+
+void InGameNextLevelButton::onTap() {
+  showInterstitial(game);
+  press();
+  setTimer(1, 10);
+  sound();
+  if (g.gamePaused == 1) setTimer(0, 20);
+}
+
+void InGameNextLevelButton::onTimer(int i) {
+  if (i == 1) release();
+  if (i != 0) return;
+  if (g.level == 3 && g.subLevel == 5) {
+    game.world.showMessage("Coming Soon!");
+    return;
+  }
+  const auto& order = game.world.sceneOrder();
+  auto here = std::find(order.begin(), order.end(), game.world.scene());
+  if (here != order.end() && std::next(here) != order.end()) game.world.gotoScene(*std::next(here));
+}
+
+void BackButton::onCreate() {
+  x = kParkX;
+  y = kParkY;
+}
+
+void BackButton::onBack() {
+  if (inLevel(g) && g.gamePaused == 0) {
+    // The pause menu opens 5 frames later as from the menu button, without
+    // its sound or picture, and play is not held up meanwhile.
+    if (MenuButtonInGame* menu = menuButton(game)) menu->setTimer(0, kOpenDelay);
+  } else if (g.level == -1) {
+    setTimer(0, 10);
+  }
+}
+
+void BackButton::onBackground() {
+  if (inLevel(g) && g.gamePaused == 0) onBack();
+}
+
+void BackButton::onTimer(int i) {
+  if (i != 0) return;
+  showInterstitial(game);
+  game.world.gotoScene("main_menu");
+}
+
+void restartButtonController(Game& game) {
+  const Globals& g = game.g;
+  if (g.level < 1 || g.level > 3 || g.subLevel < 1 || g.subLevel > 5) return;
+  game.world.gotoScene(levelSceneName(g.level, g.subLevel));
+}
+
+}  // namespace game

@@ -1,0 +1,109 @@
+// The menus inside a level: the menu button and the pause menu with resume,
+// restart and home; the next-level button of the level-completed menu; and
+// the back key, in levels and on the map.
+#pragma once
+
+#include <string>
+
+#include "game/game.h"
+
+namespace game {
+
+// A button with a sound flag and a picture at rest and pressed.
+class MenuButton : public GameEntity {
+ public:
+  MenuButton(Game& game, const std::string& kind, double x, double y, std::string rest,
+             std::string pressed)
+      : GameEntity(game, kind), homeX_(x), homeY_(y), rest_(std::move(rest)),
+        pressed_(std::move(pressed)) {}
+  void onCreate() override;
+  void describe(nlohmann::json& fields) const override;
+  int* soundFlag(std::string_view name) override;
+
+  int playSound = 0;
+
+ protected:
+  void press();
+  void release() { setImage(rest_); }
+  void sound();
+  // While play goes on the pause menu's buttons take themselves and every
+  // pause menu away.
+  void leaveWhenPlaying();
+
+ private:
+  double homeX_, homeY_;
+  std::string rest_, pressed_;
+};
+
+class MenuButtonInGame : public MenuButton {
+ public:
+  explicit MenuButtonInGame(Game& game)
+      : MenuButton(game, "menuButtonInGame", 84, 85, "menuButtonInGame",
+                   "menuButtonInGamePressed") {}
+  void onTap() override;
+  void onTimer(int i) override;
+  void showAtRest() { release(); }
+};
+
+class InGameMenu : public GameEntity {
+ public:
+  explicit InGameMenu(Game& game) : GameEntity(game, "inGameMenu") {}
+  void onCreate() override;
+};
+
+class InGameResumeButton : public MenuButton {
+ public:
+  explicit InGameResumeButton(Game& game)
+      : MenuButton(game, "inGameResumeButton", 274, 528, "inGameResumeButton",
+                   "inGameResumeButtonPressed") {}
+  void onStep() override { leaveWhenPlaying(); }
+  void onTap() override;
+  void onTimer(int i) override;
+};
+
+class InGameRestartButton : public MenuButton {
+ public:
+  explicit InGameRestartButton(Game& game)
+      : MenuButton(game, "inGameRestartButton", 274, 640, "InGameRestartButton",
+                   "InGameRestartButtonPressed") {}
+  void onStep() override { leaveWhenPlaying(); }
+  void onTap() override;
+  void onTimer(int i) override;
+};
+
+class InGameHomeButton : public MenuButton {
+ public:
+  explicit InGameHomeButton(Game& game)
+      : MenuButton(game, "inGameHomeButton", 274, 749, "InGameHomeButton",
+                   "InGameHomeButtonPressed") {}
+  void onStep() override { leaveWhenPlaying(); }
+  void onTap() override;
+  void onTimer(int i) override;
+};
+
+// Unlike the pause menu's buttons it stays when play goes on.
+class InGameNextLevelButton : public MenuButton {
+ public:
+  explicit InGameNextLevelButton(Game& game)
+      : MenuButton(game, "inGameNextLevelButton", 274, 640, "inGameResumeButton",
+                   "inGameResumeButtonPressed") {}
+  void onTap() override;
+  void onTimer(int i) override;
+};
+
+class BackButton : public GameEntity {
+ public:
+  explicit BackButton(Game& game) : GameEntity(game, "backButton") {}
+  void onCreate() override;
+  void onBack() override;
+  // Going to the background in a level being played opens the pause menu.
+  void onBackground() override;
+  void onTimer(int i) override;
+};
+
+// Goes to the scene of the current level.
+void restartButtonController(Game& game);
+
+inline constexpr double kMenuButtonDepth = -9999;
+
+}  // namespace game

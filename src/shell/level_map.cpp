@@ -1,0 +1,197 @@
+#include "shell/level_map.h"
+
+#include <cmath>
+
+#include <nlohmann/json.hpp>
+
+#include "ads/ad_controller.h"
+#include "board/level_start.h"
+#include "scoring/level_table.h"
+#include "shell/audio_controller.h"
+#include "shell/in_game_menu.h"
+
+namespace game {
+
+namespace {
+
+constexpr double kMapDepth = -999;
+
+struct Nominal {
+  double x, y;
+};
+// By chain position 1..15.
+constexpr Nominal kButtons[16] = {{0, 0},     {361, 1116}, {203, 1051}, {142, 911},
+                                  {209, 762}, {361, 703},  {360, 495},  {510, 435},
+                                  {578, 288}, {517, 148},  {360, 82},   {361, -143},
+                                  {205, -209}, {143, -348}, {211, -497}, {362, -556}};
+constexpr Nominal kPenguen{514, 1112};
+constexpr Nominal kPieMan{514, -600};
+
+double mapY(Game& game) {
+  rt::Entity* map = game.world.first(game.world.kind("map"));
+  return map ? map->y : kMapRest;
+}
+
+std::string buttonKind(int position) {
+  return "level" + std::to_string(chainCode(position)) + "Button";
+}
+
+}  // namespace
+
+void Map::onCreate() {
+  x = 0;
+  y = 0;
+  setImage("map");
+}
+
+void Map::onDragStart(double fingerY) { drag_offsetY = y - fingerY; }
+void Map::onDrag(double fingerY) { y = fingerY + drag_offsetY; }
+void Map::onDragEnd(double, double dy) { flickVelY = dy; }
+// A finger on the screen stops a glide.
+void Map::onHeld() { flickVelY = 0; }
+
+void Map::onStep() {
+  if (flickVelY != 0) {
+    const double p = std::fabs(flickVelY), d = flickVelY > 0 ? 1 : -1;
+    if (p > flick_power_reduction_each_step) {
+      y += p / flick_power_calibration * d;
+      flickVelY -= flick_power_reduction_each_step * d;
+    } else {
+      flickVelY = 0;
+    }
+  }
+  y = std::clamp(y, kMapRest, kMapTop);
+}
+
+void Map::describe(nlohmann::json& f) const {
+  f["drag_offsetY"] = drag_offsetY;
+  f["flickVelY"] = flickVelY;
+  f["flick_power_calibration"] = flick_power_calibration;
+  f["flick_power_reduction_each_step"] = flick_power_reduction_each_step;
+}
+
+void MapRider::onCreate() {
+  x = nominalX_;
+  y = nominalY_;
+  setImage(game.world.kindName(kind()));
+}
+
+void MapRider::ride() {
+  x = nominalX_;
+  y = mapY(game) - (kMapRest - nominalY_);
+}
+
+void MapRider::onStep() { ride(); }
+
+LevelButton::LevelButton(Game& game, int position)
+    : MapRider(game, buttonKind(position), game.g.buttonX[position], game.g.buttonY[position]),
+      position_(position) {}
+
+void LevelButton::onCreate() {
+  x = nominalX_;
+  y = nominalY_;
+  setImage("level" + std::to_string(position_) + "button");
+  playSound = 0;
+}
+
+void LevelButton::onTap() {
+  setImage("level" + std::to_string(position_) + "buttonPressed");
+  // Quick taps grow it in steps of 0.2 up to 1.6.
+  if (rt::lessThan(scaleX, 1.6)) {
+    scaleX += 0.2;
+    scaleY += 0.2;
+  }
+  setTimer(0, 80);
+  setTimer(1, 10);
+  playSound = 1;
+  audioController(game);
+}
+
+void LevelButton::onTimer(int i) {
+  if (i == 1) {
+    scaleX = scaleY = 1;
+    setImage("level" + std::to_string(position_) + "button");
+  } else if (i == 0) {
+    showInterstitial(game);
+    const int code = chainCode(position_);
+    game.world.gotoScene(levelSceneName(code / 10, code % 10));
+  }
+}
+
+void LevelButton::describe(nlohmann::json& f) const { f["playSound"] = playSound; }
+
+int* LevelButton::soundFlag(std::string_view name) {
+  return name == "playSound" ? &playSound : nullptr;
+}
+
+void LevelButtonController::onCreate() {
+  x = kParkX;
+  y = kParkY;
+}
+
+void LevelButtonController::onSceneStart() {
+  if (g.level == -1) mapButtonController(game);
+}
+
+void mapButtonController(Game& game) {
+  Globals& g = game.g;
+  for (int p = 1; p <= kChainLength; ++p) {
+    g.buttonX[p] = kButtons[p].x;
+    g.buttonY[p] = kButtons[p].y;
+  }
+  g.penguenx = kPenguen.x;
+  g.pengueny = kPenguen.y;
+  g.pieManx = kPieMan.x;
+  g.pieMany = kPieMan.y;
+  rt::World& w = game.world;
+  w.create<MapRider>(g.penguenx, g.pengueny, kMapDepth, game, "penguen", g.penguenx, g.pengueny);
+  w.create<MapRider>(g.pieManx, g.pieMany, kMapDepth, game, "pieMan", g.pieManx, g.pieMany);
+  const int last = chainPosition(g.levelFinished);
+  for (int p = 1; p <= last; ++p)
+    w.create<LevelButton>(g.buttonX[p], g.buttonY[p], kMapDepth, game, p);
+}
+
+void Introduction::onCreate() {
+  x = kParkX;
+  y = kParkY;
+}
+
+void Introduction::onSceneStart() {
+  if (g.levelFinished != 11) return;
+  rt::World& w = game.world;
+  if (g.level == -1) {
+    w.create<IntroductionArrow>(358, 1096, -9999, game, "introductionArrow3").setTimer(0, 160);
+  } else if (g.levelName == 11) {
+    w.create<IntroductionArrow>(g.circleX[1] - 30, g.circleY[1] - 30, -9999, game,
+                                "introductionArrow2")
+        .setTimer(0, 160);
+  }
+}
+
+void IntroductionArrow::onCreate() { setImage(game.world.kindName(kind())); }
+
+void IntroductionArrow::onStep() { ++age_; }
+
+void IntroductionArrow::onDraw(rt::Renderer& renderer) {
+  // A gentle bob draws the eye; the tip never goes below where it points.
+  if (!imageInfo()) return;
+  const rt::Point& cam = game.world.camera;
+  const double bob = 8 * std::fabs(std::sin(age_ * 0.12));
+  renderer.drawImage(*imageInfo(), 0, x - cam.x, y - bob - cam.y, scaleX, scaleY, alpha);
+}
+
+void IntroductionArrow::onTimer(int i) {
+  if (i == 0) destroy();
+}
+
+void buildMapScene(Game& game) {
+  rt::World& w = game.world;
+  w.create<Map>(0, 0, 1000, game);
+  w.create<LevelButtonController>(kParkX, kParkY, 0, game);
+  w.create<Introduction>(kParkX, kParkY, 0, game);
+  w.create<BackButton>(kParkX, kParkY, 0, game);
+  game.g.level = -1;
+  hideBanner(game);
+}
+
+}  // namespace game

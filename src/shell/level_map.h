@@ -1,0 +1,95 @@
+// The level map: a tall picture scrolled by dragging, with a flick that
+// glides on, the buttons of the unlocked levels riding on it, two
+// decorations, and a first-run arrow.
+#pragma once
+
+#include <string>
+
+#include "game/game.h"
+
+namespace game {
+
+class Map : public GameEntity {
+ public:
+  explicit Map(Game& game) : GameEntity(game, "map") {}
+  void onCreate() override;
+  void onDragStart(double fingerY) override;
+  void onDrag(double fingerY) override;
+  void onDragEnd(double fingerY, double dy) override;
+  void onHeld() override;
+  void onStep() override;
+  void describe(nlohmann::json& fields) const override;
+
+  double drag_offsetY = 0;
+  double flickVelY = 0;
+  double flick_power_calibration = 6;
+  double flick_power_reduction_each_step = 3;
+};
+
+// What rides on the map: stands at its nominal place moved by the map's offset.
+class MapRider : public GameEntity {
+ public:
+  MapRider(Game& game, const std::string& kind, double nominalX, double nominalY)
+      : GameEntity(game, kind), nominalX_(nominalX), nominalY_(nominalY) {}
+  void onCreate() override;
+  void onStep() override;
+
+ protected:
+  void ride();
+  double nominalX_, nominalY_;
+};
+
+// level11Button .. level35Button: pressed, it grows and starts its level
+// 80 frames after the last tap.
+class LevelButton : public MapRider {
+ public:
+  LevelButton(Game& game, int chainPosition);
+  void onCreate() override;
+  void onTap() override;
+  void onTimer(int i) override;
+  void describe(nlohmann::json& fields) const override;
+  int* soundFlag(std::string_view name) override;
+
+  int playSound = 0;
+
+ private:
+  int position_;
+};
+
+// Builds the map at scene start.
+class LevelButtonController : public GameEntity {
+ public:
+  explicit LevelButtonController(Game& game) : GameEntity(game, "levelButtonController") {}
+  void onCreate() override;
+  void onSceneStart() override;
+};
+
+// The first-run arrows: on the map at level 11's button, and in level 11.
+class Introduction : public GameEntity {
+ public:
+  explicit Introduction(Game& game) : GameEntity(game, "introduction") {}
+  void onCreate() override;
+  void onSceneStart() override;
+};
+
+class IntroductionArrow : public GameEntity {
+ public:
+  IntroductionArrow(Game& game, const std::string& kind) : GameEntity(game, kind) {}
+  void onCreate() override;
+  void onStep() override;
+  void onTimer(int i) override;
+  void onDraw(rt::Renderer& renderer) override;
+
+ private:
+  int age_ = 0;
+};
+
+// Sets the nominal positions, makes the decorations and the unlocked buttons.
+void mapButtonController(Game& game);
+
+void buildMapScene(Game& game);
+
+inline constexpr double kMapRest = 1280;
+inline constexpr double kMapTop = 3840;
+
+}  // namespace game

@@ -1,0 +1,36 @@
+#include "shell/progress.h"
+
+#include "scoring/level_table.h"
+#include "shell/progress_store.h"
+
+namespace game {
+
+namespace {
+
+ProgressStore& store(Game& game) {
+  if (!game.progress) game.progress = std::make_unique<ProgressStore>(game.saveDir);
+  return *game.progress;
+}
+
+}  // namespace
+
+void SaveLoadController::onCreate() {
+  x = kParkX;
+  y = kParkY;
+  g.levelFinished = 11;
+  setTimer(0, 1);
+}
+
+void SaveLoadController::onTimer(int i) {
+  if (i == 0) g.levelFinished = store(game).load();
+}
+
+void completedLevelController(Game& game) {
+  const int finished = game.g.level * 10 + game.g.subLevel;
+  const int position = chainPosition(finished);
+  if (finished != game.g.levelFinished || position == 0 || position == kChainLength) return;
+  game.g.levelFinished = chainCode(position + 1);
+  store(game).save(game.g.levelFinished);
+}
+
+}  // namespace game

@@ -1,0 +1,169 @@
+// The level map's scrolling and buttons; the sound protocol and switch.
+#include <gtest/gtest.h>
+
+#include "app_fixture.h"
+#include "shell/audio_controller.h"
+#include "shell/level_map.h"
+
+using testing_support::App;
+using testing_support::TempDir;
+
+namespace {
+
+game::Map& map(App& app) { return *static_cast<game::Map*>(app.first("map")); }
+
+rt::FrameInput pointer(rt::PointerAction a, double x, double y) {
+  rt::FrameInput in;
+  in.pointer = {{a, x, y}};
+  return in;
+}
+
+}  // namespace
+
+TEST(Map, RestsAtTheBottomWithTheFirstLevelAndItsArrow) {
+  TempDir dir;
+  App app("map_menu", dir.path());
+  app.frames(2);
+  EXPECT_EQ(map(app).y, 1280);
+  const rt::Entity* button = app.first("level11Button");
+  ASSERT_NE(button, nullptr);
+  EXPECT_EQ(button->x, 361);
+  EXPECT_EQ(button->y, 1116);
+  EXPECT_FALSE(app.first("level12Button"));
+  const rt::Entity* arrow = app.first("introductionArrow3");
+  ASSERT_NE(arrow, nullptr);
+  EXPECT_EQ(arrow->x, 358);
+  EXPECT_EQ(arrow->y, 1096);
+  app.frames(157);
+  EXPECT_TRUE(app.first("introductionArrow3"));
+  app.frame();
+  EXPECT_FALSE(app.first("introductionArrow3")) << "gone 160 frames after the scene began";
+  EXPECT_TRUE(app.first("penguen"));
+  EXPECT_TRUE(app.first("pieMan"));
+}
+
+TEST(Map, AFlickOfThirtyGlidesTwentySevenOverNineFrames) {
+  TempDir dir;
+  App app("map_menu", dir.path());
+  app.frames(2);
+  app.frame(pointer(rt::PointerAction::Press, 300, 500));
+  app.frame(pointer(rt::PointerAction::Move, 300, 600));
+  app.frame(pointer(rt::PointerAction::Move, 300, 670));
+  EXPECT_EQ(map(app).y, 1280 + 170);
+  app.frame(pointer(rt::PointerAction::Release, 300, 700));  // last movement 30 down
+  std::vector<double> steps;
+  double last = 1280 + 170;  // a release moves nothing: it only reports the movement
+  EXPECT_EQ(map(app).y, last + 5);
+  steps.push_back(map(app).y - last);
+  last = map(app).y;
+  for (int i = 0; i < 12; ++i) {
+    app.frame();
+    if (map(app).y != last) steps.push_back(map(app).y - last);
+    last = map(app).y;
+  }
+  EXPECT_EQ(steps, (std::vector<double>{5, 4.5, 4, 3.5, 3, 2.5, 2, 1.5, 1}));
+}
+
+TEST(Map, SmallFlicksDoNotGlideATouchStopsAGlideAndTheEndsHold) {
+  TempDir dir;
+  App app("map_menu", dir.path());
+  app.frames(2);
+  app.frame(pointer(rt::PointerAction::Press, 300, 500));
+  app.frame(pointer(rt::PointerAction::Move, 300, 800));
+  app.frame(pointer(rt::PointerAction::Release, 300, 803));
+  const double after = map(app).y;
+  app.frames(5);
+  EXPECT_EQ(map(app).y, after) << "3 px or less: no glide";
+
+  app.frame(pointer(rt::PointerAction::Press, 300, 500));
+  app.frame(pointer(rt::PointerAction::Move, 300, 400));
+  app.frame(pointer(rt::PointerAction::Release, 300, 340));  // a flick upward
+  app.frame(pointer(rt::PointerAction::Press, 300, 340));    // a touch stops it
+  const double held = map(app).y;
+  app.frames(3);
+  EXPECT_EQ(map(app).y, held);
+  app.frame(pointer(rt::PointerAction::Move, 300, 5000));
+  EXPECT_EQ(map(app).y, 3840);
+  for (const char* b : {"level11Button", "penguen", "pieMan"})
+    EXPECT_GT(app.first(b)->y, 1280) << b << " lies below the canvas at the top of the map";
+  app.frame(pointer(rt::PointerAction::Move, 300, -5000));
+  EXPECT_EQ(map(app).y, 1280);
+}
+
+TEST(Map, AllFifteenButtonsOnceEverythingIsUnlocked) {
+  TempDir dir;
+  App app("map_menu", dir.path());
+  app.g().levelFinished = 35;
+  app.world().gotoScene("map_menu");
+  app.frame();
+  int buttons = 0;
+  for (int w = 1; w <= 3; ++w)
+    for (int s = 1; s <= 5; ++s)
+      buttons += app.first("level" + std::to_string(w * 10 + s) + "Button") != nullptr;
+  EXPECT_EQ(buttons, 15);
+  EXPECT_EQ(app.first("level31Button")->image(), "level11button");
+}
+
+TEST(Sound, FlagsRaisedTogetherPlayInTableOrder) {
+  TempDir dir;
+  App app("level11", dir.path());
+  app.frames(3);
+  auto* counter = static_cast<game::GameEntity*>(app.first("scoreCounter"));
+  *counter->soundFlag("playSound") = 1;  // raised, its routine not yet run
+  app.started().clear();
+  app.tapCircle(2);  // the tap raises the circle's flag and runs the routine
+  EXPECT_EQ(app.started(),
+            (std::vector<std::string>{"snd_successfulCircle", "snd_touchClick"}));
+  EXPECT_EQ(*counter->soundFlag("playSound"), 0);
+}
+
+TEST(Sound, WithSoundOffFlagsStayRaised) {
+  TempDir dir;
+  App app("level11", dir.path(), 1);
+  app.frames(3);
+  app.g().audio = 1;
+  app.started().clear();
+  app.tapCircle(4);
+  EXPECT_TRUE(app.started().empty());
+  EXPECT_EQ(*static_cast<game::GameEntity*>(app.first("circle4"))->soundFlag("circleTapped"), 1);
+}
+
+TEST(Sound, SwitchedOffNothingPlaysAndOnAgainTheMenuMusicResumesOrRestarts) {
+  TempDir dir;
+  App app("main_menu", dir.path());
+  app.frame();
+  rt::Entity* button = app.first("audioButton");
+  ASSERT_NE(button, nullptr);
+  EXPECT_EQ(button->x, 500);
+  EXPECT_EQ(button->y, 1010);
+  app.tap(500, 1010);
+  EXPECT_EQ(app.g().audio, 1);
+  EXPECT_EQ(button->image(), "audioButtonPressed");
+  app.tap(500, 1010);  // on again in the same menu: the paused music resumes
+  EXPECT_EQ(app.g().audio, 0);
+  EXPECT_EQ(app.soundCount("snd_startMenuBackgroundMusicLoop"), 0) << "resumed, not restarted";
+  EXPECT_TRUE(app.world().audio().present("snd_startMenuBackgroundMusicLoop"));
+
+  app.tap(500, 1010);  // off, then play a level
+  app.world().gotoScene("level11");
+  app.frames(3);
+  EXPECT_FALSE(app.world().audio().present("snd_gamePlayBackgroundMusic"));
+  app.tapCircle(2);
+  EXPECT_EQ(app.soundCount("snd_touchClick"), 0);
+  EXPECT_EQ(button->x, 900) << "out of sight in a level";
+  app.world().gotoScene("main_menu");
+  app.frame();
+  EXPECT_TRUE(app.world().audio().playing().empty()) << "no music until switched on";
+  app.tap(500, 1010);
+  EXPECT_EQ(app.soundCount("snd_startMenuBackgroundMusicLoop"), 1) << "started afresh";
+}
+
+TEST(Sound, ALevelButtonSoundsOnce) {
+  TempDir dir;
+  App app("map_menu", dir.path());
+  app.frames(2);
+  app.tap(361, 1116);
+  game::audioController(app.game());
+  app.frames(3);
+  EXPECT_EQ(app.soundCount("snd_levelButtonPressed"), 1);
+}

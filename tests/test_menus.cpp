@@ -1,0 +1,123 @@
+// The pause state and the menus of a level.
+#include <gtest/gtest.h>
+
+#include "app_fixture.h"
+
+using testing_support::App;
+using testing_support::TempDir;
+
+namespace {
+
+void tapEntity(App& app, const std::string& kind) {
+  rt::Entity* e = app.first(kind);
+  ASSERT_NE(e, nullptr) << kind;
+  app.tap(e->x, e->y);
+}
+
+int count(App& app, const char* kind) { return app.world().count(app.world().kind(kind)); }
+
+}  // namespace
+
+TEST(PauseMenu, OpensFiveFramesAfterTheMenuButtonAndClosesAgain) {
+  TempDir dir;
+  App app("level21", dir.path());
+  app.frames(3);
+  tapEntity(app, "menuButtonInGame");
+  EXPECT_EQ(app.g().gamePaused, 1);
+  EXPECT_EQ(app.first("menuButtonInGame")->image(), "menuButtonInGamePressed");
+  app.frames(2);
+  tapEntity(app, "menuButtonInGame");  // a second tap only sounds
+  EXPECT_EQ(app.soundCount("snd_inGameMenuButtons"), 2);
+  app.frames(2);
+  EXPECT_EQ(count(app, "inGameMenu"), 1);
+  EXPECT_EQ(app.g().gamePaused, 2);
+  EXPECT_EQ(count(app, "inGameResumeButton"), 1);
+  EXPECT_EQ(app.first("inGameResumeButton")->y, 528);
+  EXPECT_EQ(app.first("inGameRestartButton")->y, 640);
+  EXPECT_EQ(app.first("inGameHomeButton")->y, 749);
+  EXPECT_DOUBLE_EQ(app.first("inGameMenu")->alpha, 0.9);
+  app.tapCircle(3);
+  EXPECT_EQ(app.g().tries, 0) << "circle taps are refused while paused";
+
+  tapEntity(app, "menuButtonInGame");  // 2 -> 0 closes it at once
+  EXPECT_EQ(app.g().gamePaused, 0);
+  EXPECT_EQ(count(app, "inGameMenu"), 0);
+  app.frame();
+  EXPECT_EQ(count(app, "inGameResumeButton"), 0);
+  EXPECT_EQ(app.first("menuButtonInGame")->image(), "menuButtonInGame");
+}
+
+TEST(PauseMenu, ResumeClosesItAndRestoresTheMenuButton) {
+  TempDir dir;
+  App app("level11", dir.path());
+  app.frames(3);
+  tapEntity(app, "menuButtonInGame");
+  app.frames(6);
+  tapEntity(app, "inGameResumeButton");
+  EXPECT_EQ(app.g().gamePaused, 0);
+  EXPECT_EQ(app.first("menuButtonInGame")->image(), "menuButtonInGame");
+  app.frame();
+  EXPECT_EQ(count(app, "inGameMenu"), 0);
+  EXPECT_EQ(count(app, "inGameRestartButton"), 0);
+  EXPECT_EQ(count(app, "inGameHomeButton"), 0);
+}
+
+TEST(PauseMenu, MenuButtonWhileBusyOnlySoundsAndStaysPressed) {
+  TempDir dir;
+  App app("level11", dir.path());
+  app.frames(3);
+  app.g().gamePaused = 1;  // an end menu or the hand
+  tapEntity(app, "menuButtonInGame");
+  app.frames(10);
+  EXPECT_EQ(count(app, "inGameMenu"), 0);
+  EXPECT_EQ(app.first("menuButtonInGame")->image(), "menuButtonInGamePressed");
+  EXPECT_EQ(app.soundCount("snd_inGameMenuButtons"), 1);
+}
+
+TEST(PauseMenu, RestartCancelledByClosingTheMenu) {
+  TempDir dir;
+  App app("level12", dir.path());
+  app.frames(3);
+  app.tapCircle(1);
+  tapEntity(app, "menuButtonInGame");
+  app.frames(6);
+  tapEntity(app, "inGameRestartButton");
+  app.frames(3);
+  tapEntity(app, "menuButtonInGame");
+  app.frames(40);
+  EXPECT_EQ(app.world().scene(), "level12");
+  EXPECT_EQ(app.g().tries, 1) << "the level was not restarted";
+}
+
+TEST(EndMenus, GameOverOffersRestartAndHome) {
+  TempDir dir;
+  App app("level11", dir.path());
+  app.frames(3);
+  app.g().tries = 19;
+  app.tapCircle(2);
+  app.frames(21);
+  ASSERT_EQ(count(app, "gameOverMenu"), 1);
+  EXPECT_EQ(count(app, "inGameRestartButton"), 1);
+  EXPECT_EQ(count(app, "inGameHomeButton"), 1);
+  tapEntity(app, "menuButtonInGame");
+  EXPECT_EQ(app.g().gamePaused, 1);
+  app.frames(10);
+  EXPECT_EQ(count(app, "inGameMenu"), 0);
+  tapEntity(app, "inGameRestartButton");
+  app.frames(30);
+  EXPECT_EQ(app.world().scene(), "level11");
+  EXPECT_EQ(app.g().tries, 0);
+  EXPECT_EQ(app.g().gamePaused, 0);
+}
+
+TEST(Background, InAPlayedLevelItOpensThePauseMenu) {
+  TempDir dir;
+  App app("level14", dir.path());
+  app.frames(3);
+  rt::FrameInput away;
+  away.background = true;
+  app.frame(away);
+  app.frames(5);
+  EXPECT_EQ(app.g().gamePaused, 2);
+  EXPECT_EQ(count(app, "inGameMenu"), 1);
+}
