@@ -31,7 +31,9 @@ Kinds::Kinds(rt::World& w)
       tapCountController1(w.kind("tapCountController1")),
       circleAnimationController(w.kind("circleAnimationController")),
       gameOverMenu(w.kind("gameOverMenu")),
-      levelCompletedMenu(w.kind("levelCompletedMenu")) {
+      levelCompletedMenu(w.kind("levelCompletedMenu")),
+      ice(w.kind("ice")),
+      hand(w.kind("hand")) {
   for (int p = 1; p <= 3; ++p) numberEffect[p] = w.kind("numberEffect" + std::to_string(p));
   for (int n = 1; n <= 6; ++n) {
     circle[n] = w.kind("circle" + std::to_string(n));

@@ -30,6 +30,7 @@ struct Kinds {
   rt::KindId levelFinishController, levelTextController, gameOverController;
   rt::KindId tapCountController, tapCountController1, circleAnimationController;
   rt::KindId gameOverMenu, levelCompletedMenu;
+  rt::KindId ice, hand;
   std::vector<rt::KindId> previews;  // the nineteen preview kinds
 };
 

@@ -2,6 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "scoring/hand.h"
+
 namespace game {
 
 void HandController::onCreate() {
@@ -11,6 +13,11 @@ void HandController::onCreate() {
   circleToPullFrom = 0;
   whichCircleForHand = 0;
   start = 0;
+}
+
+void HandController::onTimer(int i) {
+  if (i == 1) handRandom(game);
+  if (i == 0) sendHand(game);
 }
 
 void HandController::describe(nlohmann::json& f) const {

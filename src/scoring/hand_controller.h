@@ -10,6 +10,8 @@ class HandController : public GameEntity {
   explicit HandController(Game& game) : GameEntity(game, game.kinds.handController) {}
 
   void onCreate() override;
+  // Timer 1: the chance after a placement; timer 0: a hand is sent.
+  void onTimer(int i) override;
   void describe(nlohmann::json& fields) const override;
 
   int randomHand = 0;

@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "scoring/ice.h"
 #include "scoring/level_table.h"
 
 namespace game {
@@ -25,6 +26,10 @@ void ScoreCoinController::onCreate() {
 
 void ScoreCoinController::onDraw(rt::Renderer& renderer) { scoreController(game, *this, renderer); }
 
+void ScoreCoinController::onTimer(int i) {
+  if (i == 1) placeIce(game, *this);
+}
+
 double coverHeight(double score, double meterFactor) {
   return kCoverSize - score * meterFactor;
 }
@@ -38,6 +43,7 @@ void scoreController(Game& game, ScoreCoinController& coin, rt::Renderer& render
     renderer.drawImagePart(*coin.imageInfo(), static_cast<int>(coin.frame), 0, 0, kCoverSize,
                            height, kCoverLeft - cam.x, kCoverTop - cam.y, 1);
   }
+  applyIceRules(game, coin);
 }
 
 void ScoreCoinController::describe(nlohmann::json& f) const { f["icedCircle"] = icedCircle; }

@@ -12,6 +12,8 @@ class ScoreCoinController : public GameEntity {
 
   void onCreate() override;
   void onDraw(rt::Renderer& renderer) override;
+  // Timer 1 places the ice.
+  void onTimer(int i) override;
   void describe(nlohmann::json& fields) const override;
 
   int icedCircle = 0;  // the frozen circle 1..6, 0 for none

@@ -36,10 +36,12 @@ void ScoreCounter::onStep() {
     }
   }
   // While the clearing window is open, circles holding three to five parts
-  // are emptied for points.
+  // are emptied for points. A frozen circle keeps its parts, and its ice.
+  const auto* coin = game.first<ScoreCoinController>(game.kinds.scoreCoinController);
   for (int n = 1; n <= 6; ++n) {
     const Circle* c = circleAt(game, n);
-    if (scoreAlert == 1 && c && c->countParts >= 3 && c->countParts < 6) clearPartly(n);
+    const bool frozen = coin && coin->icedCircle == n;
+    if (scoreAlert == 1 && c && !frozen && c->countParts >= 3 && c->countParts < 6) clearPartly(n);
   }
   noStars = game.world.exists(game.kinds.star) || game.world.exists(game.kinds.star2) ? 0 : 1;
 }

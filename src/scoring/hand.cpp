@@ -1,0 +1,161 @@
+#include "scoring/hand.h"
+
+#include <nlohmann/json.hpp>
+
+#include "board/circle.h"
+#include "scoring/hand_controller.h"
+#include "shell/audio_controller.h"
+
+namespace game {
+
+namespace {
+
+constexpr double kHandDepth = -999;
+constexpr int kHoldFrames = 30;
+constexpr double kLeaveSpeed = 20;
+
+HandController* controller(Game& game) {
+  return game.first<HandController>(game.kinds.handController);
+}
+
+// Circles 1 to 3 are reached from the right, 4 to 6 from the left.
+bool fromRight(int circle) { return circle <= 3; }
+
+rt::Entity* carried(Game& game) { return game.g.partToPull ? game.world.byId(game.g.partToPull) : nullptr; }
+
+}  // namespace
+
+void handRandom(Game& game) {
+  Globals& g = game.g;
+  // Never with one try left.
+  if (g.tryNumber - g.tries <= 1 || g.level != 3) return;
+  static constexpr int kRange[6] = {0, 0, 21, 20, 19, 18};
+  if (g.subLevel < 2 || g.subLevel > 5) return;
+  rt::Random& r = game.random();
+  r.reseed();
+  HandController* hc = controller(game);
+  if (!hc) return;
+  hc->randomHand = r.intInclusive(kRange[g.subLevel]);
+  if (hc->randomHand == 10) hc->setTimer(0, 1);
+}
+
+void sendHand(Game& game) {
+  HandController* hc = controller(game);
+  if (!hc) return;
+  Globals& g = game.g;
+  rt::Random& r = game.random();
+  r.reseed();
+  hc->circleToPullFrom = r.intInclusive(5);
+  const int n = hc->circleToPullFrom + 1;
+  const Circle* c = circleAt(game, n);
+  if (!c || c->countParts < 1) {
+    hc->setTimer(0, 1);  // every circle empty: try again next frame
+    return;
+  }
+  game.world.create<Hand>(fromRight(n) ? 900 : -150, g.circleY[n], kHandDepth, game);
+  game.world.forEach(game.kinds.hand, [&](rt::Entity& h) {
+    h.moveToward(g.circleX[n], g.circleY[n], g.objectSpeed - 5);
+  });
+  hc->whichCircleForHand = n;
+  hc->start = 1;
+}
+
+void Hand::onCreate() {
+  g.gamePaused = 1;
+  partExists = 0;
+  playSound = 0;
+  const HandController* hc = controller(game);
+  const int n = hc ? hc->circleToPullFrom + 1 : 1;
+  setImage(fromRight(n) ? "hand1" : "hand2");
+}
+
+void Hand::onStep() {
+  handCollisionCheck(game, *this);
+  if (destroyed()) return;
+  if (partExists == 1) {
+    if (rt::Entity* part = carried(game)) {
+      part->scaleX = part->scaleY = 1.5;
+      part->x = x;
+      part->y = y;
+    }
+  }
+  if (x >= 920 || x <= -200) {
+    destroy();
+    if (rt::Entity* part = carried(game)) part->destroy();
+    g.gamePaused = 0;
+    g.takeNow = 0;
+    partExists = 0;
+  }
+}
+
+void handCollisionCheck(Game& game, Hand& hand) {
+  HandController* hc = controller(game);
+  if (!hc || hc->start != 1) return;
+  const int n = hc->whichCircleForHand;
+  if (n < 1 || n > 6) return;
+  const Globals& g = game.g;
+  if (!rt::lessThan(rt::distance(hand.x, hand.y, g.circleX[n], g.circleY[n]), hand.speed)) return;
+  hand.destroy();
+  Hand& still = game.world.create<Hand>(g.circleX[n], g.circleY[n], kHandDepth, game);
+  hc->start = 0;
+  handControllerPartRandom(game, still);
+}
+
+void handControllerPartRandom(Game& game, Hand& hand) {
+  HandController* hc = controller(game);
+  const int n = hc ? hc->whichCircleForHand : 0;
+  if (n < 1 || n > 6) return;
+  Globals& g = game.g;
+  // The circle was chosen for holding a part, and no tap is accepted while
+  // the hand is out, so a kind is always found; the bound only guards.
+  for (int tries = 0; tries < 10000; ++tries) {
+    rt::Random& r = game.random();
+    r.reseed();
+    const int kind = r.intInclusive(5) + 1;
+    rt::Entity* part = game.world.at(g.circleX[n], g.circleY[n], game.kinds.partPassive[kind]);
+    g.partToPull = part ? part->id() : 0;
+    if (part) break;
+  }
+  handTakingPartController(game, hand);
+}
+
+void handTakingPartController(Game& game, Hand& hand) {
+  if (game.g.partToPull == 0) return;
+  game.g.takeNow = 1;
+  hand.setTimer(0, kHoldFrames);
+}
+
+void Hand::onTimer(int i) {
+  if (i != 0) return;
+  handExitingSceneWithPart(game, *this);
+  partExists = 1;
+  const HandController* hc = controller(game);
+  if (Circle* c = circleAt(game, hc ? hc->whichCircleForHand : 0)) --c->countParts;
+  spriteOffsetToCenter(game);
+  playSound = 1;
+  audioController(game);
+}
+
+void handExitingSceneWithPart(Game& game, Hand& hand) {
+  if (game.g.takeNow != 1) return;
+  const HandController* hc = controller(game);
+  const bool right = fromRight(hc ? hc->whichCircleForHand : 1);
+  hand.direction = right ? 0 : 180;
+  hand.speed = kLeaveSpeed;
+  game.g.takeNow = 0;
+}
+
+void spriteOffsetToCenter(Game& game) {
+  const Globals& g = game.g;
+  if (g.level != 3 || g.subLevel < 1 || g.subLevel > 5) return;
+  if (rt::Entity* part = carried(game)) part->setImage("pie" + std::to_string(g.subLevel) + "5Offset");
+}
+
+void Hand::describe(nlohmann::json& f) const {
+  f["partExists"] = partExists;
+  f["playSound"] = playSound;
+}
+
+int* Hand::soundFlag(std::string_view name) { return name == "playSound" ? &playSound : nullptr; }
+
+}  // namespace game

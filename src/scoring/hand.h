@@ -1,0 +1,35 @@
+// The hand of the third world: after a placement it may come in from the
+// side, stop on a circle holding parts, take one and carry it away.
+#pragma once
+
+#include "game/game.h"
+
+namespace game {
+
+class Hand : public GameEntity {
+ public:
+  explicit Hand(Game& game) : GameEntity(game, game.kinds.hand) {}
+  void onCreate() override;
+  void onStep() override;
+  void onTimer(int i) override;
+  void describe(nlohmann::json& fields) const override;
+  int* soundFlag(std::string_view name) override;
+
+  int partExists = 0;  // 1 once the part is in the hand
+  int playSound = 0;
+};
+
+// The chance after a placement (handController's timer 1).
+void handRandom(Game& game);
+// Chooses a circle holding a part and sends a hand there (timer 0).
+void sendHand(Game& game);
+// The hand has reached its circle: a motionless hand takes its place there.
+void handCollisionCheck(Game& game, Hand& hand);
+// Draws kinds until one lying on the circle is found.
+void handControllerPartRandom(Game& game, Hand& hand);
+void handTakingPartController(Game& game, Hand& hand);
+void handExitingSceneWithPart(Game& game, Hand& hand);
+// The carried part shows the sub-level's centred slice.
+void spriteOffsetToCenter(Game& game);
+
+}  // namespace game

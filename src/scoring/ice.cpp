@@ -1,0 +1,127 @@
+#include "scoring/ice.h"
+
+#include <nlohmann/json.hpp>
+
+#include "scoring/score_coin_controller.h"
+#include "scoring/score_counter.h"
+#include "shell/audio_controller.h"
+
+namespace game {
+
+namespace {
+
+enum class Action { Freeze, Thaw, ThawAndRearm };
+
+struct IceRule {
+  int level;
+  double from;  // score at least this
+  double below;  // and below this (0: no upper end)
+  int needs;     // iceNow
+  Action action;
+};
+
+constexpr int kArmed = 3, kFrozen = 4;
+
+// In the order they are tried.
+constexpr IceRule kRules[] = {
+    {15, 108, 0, kArmed, Action::Freeze},
+    {21, 6, 0, kArmed, Action::Freeze},
+    {21, 24, 0, kFrozen, Action::Thaw},
+    {22, 12, 0, kArmed, Action::Freeze},
+    {22, 36, 0, kFrozen, Action::Thaw},
+    {23, 6, 30, kArmed, Action::Freeze},
+    {23, 30, 36, kFrozen, Action::ThawAndRearm},
+    {23, 36, 60, kArmed, Action::Freeze},
+    {23, 60, 0, kFrozen, Action::Thaw},
+    {24, 12, 42, kArmed, Action::Freeze},
+    {24, 42, 48, kFrozen, Action::ThawAndRearm},
+    {24, 48, 72, kArmed, Action::Freeze},
+    {24, 72, 78, kFrozen, Action::ThawAndRearm},
+    {24, 78, 96, kArmed, Action::Freeze},
+    {24, 96, 0, kFrozen, Action::ThawAndRearm},
+    {25, 6, 42, kArmed, Action::Freeze},
+    {25, 42, 54, kFrozen, Action::ThawAndRearm},
+    {25, 54, 78, kArmed, Action::Freeze},
+    {25, 78, 90, kFrozen, Action::ThawAndRearm},
+    {25, 90, 0, kArmed, Action::Freeze},
+};
+
+constexpr double kIceDepth = -990;
+constexpr int kBreakFrames = 20;
+constexpr int kRearmDelay = 5;
+
+}  // namespace
+
+void applyIceRules(Game& game, ScoreCoinController& coin) {
+  Globals& g = game.g;
+  const double s = g.scoreCount;
+  for (const IceRule& r : kRules) {
+    if (r.level != g.levelName || g.iceNow != r.needs) continue;
+    if (s < r.from || (r.below > 0 && s >= r.below)) continue;
+    if (r.action == Action::Freeze) {
+      g.iceNow = 1;
+      coin.setTimer(1, 1);
+      continue;
+    }
+    g.iceNow = 2;
+    if (r.action == Action::ThawAndRearm)
+      if (auto* counter = game.first<ScoreCounter>(game.kinds.scoreCounter))
+        counter->setTimer(3, kRearmDelay);
+  }
+}
+
+void placeIce(Game& game, ScoreCoinController& coin) {
+  Globals& g = game.g;
+  if (g.iceNow != 1) return;
+  if (g.gamePaused != 0) {
+    // A freeze due during a pause waits for the pause to end, instead of
+    // never coming.
+    coin.setTimer(1, 1);
+    return;
+  }
+  rt::Random& r = game.random();
+  r.reseed();
+  const int n = r.intInclusive(5) + 1;
+  if (game.world.overlapAt(coin, g.circleX[n], g.circleY[n], game.kinds.starDonut)) {
+    coin.setTimer(1, 1);
+    return;
+  }
+  game.world.create<Ice>(g.circleX[n], g.circleY[n], kIceDepth, game);
+  coin.icedCircle = n;
+  g.iceNow = 4;
+}
+
+void Ice::onCreate() {
+  setImage("ice");
+  frameSpeed = kIceFrameSpeed;
+  playSound = 1;
+  audioController(game);
+}
+
+void Ice::onStep() {
+  if (frame >= kIceSetFrame && frameSpeed != 0)
+    game.world.forEach(game.kinds.ice, [](rt::Entity& e) {
+      e.frameSpeed = 0;
+      e.frame = kIceSetFrame;
+    });
+  if (g.iceNow != 2) return;
+  game.world.forEach(game.kinds.ice, [](rt::Entity& e) {
+    e.setImage("iceBreaking");
+    e.setTimer(0, kBreakFrames);
+  });
+  if (auto* coin = game.first<ScoreCoinController>(game.kinds.scoreCoinController))
+    coin->icedCircle = 0;
+  playSound = 2;
+  audioController(game);
+  g.iceNow = 0;
+}
+
+void Ice::onTimer(int i) {
+  if (i == 0) game.world.forEach(game.kinds.ice, [&](rt::Entity& e) { game.world.deactivate(e); });
+}
+
+void Ice::describe(nlohmann::json& f) const { f["playSound"] = playSound; }
+
+int* Ice::soundFlag(std::string_view name) { return name == "playSound" ? &playSound : nullptr; }
+
+}  // namespace game

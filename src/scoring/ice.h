@@ -1,0 +1,35 @@
+// Ice: in the second world and the last level of the first, a circle
+// freezes at set scores and thaws at later ones. The rules are tested where
+// the score meter is drawn; the ice itself shows, sounds and breaks.
+#pragma once
+
+#include "game/game.h"
+
+namespace game {
+
+class ScoreCoinController;
+
+class Ice : public GameEntity {
+ public:
+  explicit Ice(Game& game) : GameEntity(game, game.kinds.ice) {}
+  void onCreate() override;
+  void onStep() override;
+  void onTimer(int i) override;
+  void describe(nlohmann::json& fields) const override;
+  int* soundFlag(std::string_view name) override;
+
+  int playSound = 0;  // 1: freezing sound, 2: breaking sound
+};
+
+// The freeze and thaw rules of the current level, in order, at the score.
+void applyIceRules(Game& game, ScoreCoinController& coin);
+
+// Places the ice on a random circle without a completion marker; a drawn
+// circle that holds one is drawn again next frame.
+void placeIce(Game& game, ScoreCoinController& coin);
+
+// How many frames the ice takes to set, and its last frame.
+inline constexpr double kIceFrameSpeed = 0.2;
+inline constexpr int kIceSetFrame = 3;
+
+}  // namespace game
