@@ -43,11 +43,6 @@ std::vector<Spot> freeSpots(std::uint32_t seed, int wanted, double minR, double 
   return spots;
 }
 
-void circlePath(cairo_t* cr, double x, double y, double r) {
-  cairo_new_sub_path(cr);
-  cairo_arc(cr, x, y, r, 0, 2 * kPi);
-}
-
 void polkaDots(cairo_t* cr, double spacing, double radius, Rgb colour, double alpha,
                double top, double bottom) {
   for (int row = 0; row * spacing * 0.5 + top < bottom; ++row) {

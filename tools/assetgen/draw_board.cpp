@@ -12,11 +12,6 @@ namespace assetgen {
 
 namespace {
 
-void circlePath(cairo_t* cr, double x, double y, double r) {
-  cairo_new_sub_path(cr);
-  cairo_arc(cr, x, y, r, 0, 2 * kPi);
-}
-
 // A shaded bowl: dark at the rim where the wall rises, light in the middle.
 void well(cairo_t* cr, double radius, Rgb light, Rgb shade) {
   circlePath(cr, 0, 0, radius);

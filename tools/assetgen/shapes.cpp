@@ -128,6 +128,11 @@ void starPath(cairo_t* cr, double x, double y, double outer, double inner, doubl
   cairo_close_path(cr);
 }
 
+void circlePath(cairo_t* cr, double x, double y, double r) {
+  cairo_new_sub_path(cr);
+  cairo_arc(cr, x, y, r, 0, 2 * kPi);
+}
+
 void roundedRectPath(cairo_t* cr, double x, double y, double w, double h, double r) {
   cairo_new_sub_path(cr);
   cairo_arc(cr, x + w - r, y + r, r, -kPi / 2, 0);

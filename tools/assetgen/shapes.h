@@ -51,6 +51,8 @@ void sparklePath(cairo_t* cr, double x, double y, double size);
 // A five-pointed star.
 void starPath(cairo_t* cr, double x, double y, double outer, double inner, double rotation = 0);
 
+void circlePath(cairo_t* cr, double x, double y, double r);
+
 void roundedRectPath(cairo_t* cr, double x, double y, double w, double h, double r);
 
 // A capsule from (x0, y0) to (x1, y1).
