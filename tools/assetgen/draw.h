@@ -37,7 +37,8 @@ void drawMainPlate(Canvas& c, int world);
 void drawCloud(Canvas& c, int variant);
 void drawBackground(Canvas& c, int world);
 
-// Draws any catalogue row; throws std::runtime_error for a look it cannot draw.
-void drawEntry(Canvas& c, const art::Entry& e);
+// Draws frame `frame` of any catalogue row; throws std::runtime_error for a
+// row it cannot draw.
+void drawEntry(Canvas& c, const art::Entry& e, int frame);
 
 }  // namespace assetgen

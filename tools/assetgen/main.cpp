@@ -18,10 +18,11 @@
 
 #include "art/catalogue.h"
 #include "draw.h"
+#include "sprites.h"
 
 namespace assetgen {
 
-void drawEntry(Canvas& c, const art::Entry& e) {
+void drawEntry(Canvas& c, const art::Entry& e, int frame) {
   using art::Look;
   switch (e.look) {
     case Look::PartSlice:
@@ -42,7 +43,7 @@ void drawEntry(Canvas& c, const art::Entry& e) {
       return;
     }
     case Look::Background: drawBackground(c, e.world); return;
-    case Look::Sprite: return;  // drawn by name: not yet
+    case Look::Sprite: drawSprite(c, e.info.name, frame); return;
   }
   throw std::runtime_error("no drawing for the look of " + e.info.name);
 }
@@ -92,12 +93,25 @@ Options parse(int argc, char** argv) {
   return o;
 }
 
+// An animated picture is a strip of its frames side by side. Each frame is
+// drawn on a canvas of its own first, so no shadow or glow of one frame
+// spills into its neighbour.
 void drawOne(const art::Entry& e, int scale, const std::filesystem::path& images) {
   const rt::ImageInfo& info = e.info;
-  assetgen::Canvas canvas =
-      assetgen::makeCanvas(info.width, info.height, info.originX, info.originY, scale);
-  assetgen::drawEntry(canvas, e);
-  assetgen::writePng(canvas, (images / (info.name + ".png")).string());
+  const int frames = std::max(1, info.frames);
+  assetgen::Canvas strip = assetgen::makeCanvas(info.width * frames, info.height, info.originX,
+                                                info.originY, scale);
+  if (frames == 1) {
+    assetgen::drawEntry(strip, e, 0);
+  } else {
+    for (int f = 0; f < frames; ++f) {
+      assetgen::Canvas frame =
+          assetgen::makeCanvas(info.width, info.height, info.originX, info.originY, scale);
+      assetgen::drawEntry(frame, e, f);
+      assetgen::paintLayer(strip, frame, 1, f * info.width, 0);
+    }
+  }
+  assetgen::writePng(strip, (images / (info.name + ".png")).string());
 }
 
 // The pictures are independent, so they are drawn on all cores; the biggest
@@ -134,6 +148,11 @@ void generate(const Options& o) {
 }
 
 }  // namespace
+
+// Fontconfig, which Cairo asks for the lettering's font, keeps its loaded
+// configuration until the process ends; under LeakSanitizer that would fail
+// every sanitized build, so that one library's memory is not reported.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }
 
 int main(int argc, char** argv) {
   try {
