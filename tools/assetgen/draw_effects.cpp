@@ -201,7 +201,9 @@ void drawNumberEffect(Canvas& c, int points) {
   l.sticker = 3.5;
   l.shadow = 0.4;
   l.gloss = 0.55;
-  drawLettering(c, "+" + std::to_string(points), 0, -2, l);
+  std::string text = "+";
+  text += std::to_string(points);
+  drawLettering(c, text, 0, -2, l);
 }
 
 void drawLightEffect(Canvas& c) {
