@@ -19,7 +19,9 @@ void snowman(Canvas& c, double x, double y, double s);
 void cherryTree(Canvas& c, double x, double y, double s);
 void littlePie(Canvas& c, double x, double y, double s);
 void cookieStone(Canvas& c, double x, double y, double s);
-// The sky above the last level.
+// The sky above the last level: the backdrop of the map's top (y 0..2000),
+// and what floats in it.
+void mapSky(Canvas& c);
 void cupcakeBalloon(Canvas& c, double x, double y, double s);
 void lockedBadge(Canvas& c, double x, double y, double alpha);
 
