@@ -57,6 +57,12 @@ class App : public Level {
     frame(in);
   }
   rt::Entity* first(const std::string& kind) { return world().first(world().kind(kind)); }
+  // Taps the first entity of a kind where it stands.
+  void tapOn(const std::string& kind) {
+    rt::Entity* e = first(kind);
+    ASSERT_NE(e, nullptr) << kind;
+    tap(e->x, e->y);
+  }
 };
 
 }  // namespace testing_support

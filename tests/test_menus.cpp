@@ -8,12 +8,6 @@ using testing_support::TempDir;
 
 namespace {
 
-void tapEntity(App& app, const std::string& kind) {
-  rt::Entity* e = app.first(kind);
-  ASSERT_NE(e, nullptr) << kind;
-  app.tap(e->x, e->y);
-}
-
 int count(App& app, const char* kind) { return app.world().count(app.world().kind(kind)); }
 
 }  // namespace
@@ -22,11 +16,11 @@ TEST(PauseMenu, OpensFiveFramesAfterTheMenuButtonAndClosesAgain) {
   TempDir dir;
   App app("level21", dir.path());
   app.frames(3);
-  tapEntity(app, "menuButtonInGame");
+  app.tapOn("menuButtonInGame");
   EXPECT_EQ(app.g().gamePaused, 1);
   EXPECT_EQ(app.first("menuButtonInGame")->image(), "menuButtonInGamePressed");
   app.frames(2);
-  tapEntity(app, "menuButtonInGame");  // a second tap only sounds
+  app.tapOn("menuButtonInGame");  // a second tap only sounds
   EXPECT_EQ(app.soundCount("snd_inGameMenuButtons"), 2);
   app.frames(2);
   EXPECT_EQ(count(app, "inGameMenu"), 1);
@@ -39,7 +33,7 @@ TEST(PauseMenu, OpensFiveFramesAfterTheMenuButtonAndClosesAgain) {
   app.tapCircle(3);
   EXPECT_EQ(app.g().tries, 0) << "circle taps are refused while paused";
 
-  tapEntity(app, "menuButtonInGame");  // 2 -> 0 closes it at once
+  app.tapOn("menuButtonInGame");  // 2 -> 0 closes it at once
   EXPECT_EQ(app.g().gamePaused, 0);
   EXPECT_EQ(count(app, "inGameMenu"), 0);
   app.frame();
@@ -51,9 +45,9 @@ TEST(PauseMenu, ResumeClosesItAndRestoresTheMenuButton) {
   TempDir dir;
   App app("level11", dir.path());
   app.frames(3);
-  tapEntity(app, "menuButtonInGame");
+  app.tapOn("menuButtonInGame");
   app.frames(6);
-  tapEntity(app, "inGameResumeButton");
+  app.tapOn("inGameResumeButton");
   EXPECT_EQ(app.g().gamePaused, 0);
   EXPECT_EQ(app.first("menuButtonInGame")->image(), "menuButtonInGame");
   app.frame();
@@ -67,7 +61,7 @@ TEST(PauseMenu, MenuButtonWhileBusyOnlySoundsAndStaysPressed) {
   App app("level11", dir.path());
   app.frames(3);
   app.g().gamePaused = 1;  // an end menu or the hand
-  tapEntity(app, "menuButtonInGame");
+  app.tapOn("menuButtonInGame");
   app.frames(10);
   EXPECT_EQ(count(app, "inGameMenu"), 0);
   EXPECT_EQ(app.first("menuButtonInGame")->image(), "menuButtonInGamePressed");
@@ -79,11 +73,11 @@ TEST(PauseMenu, RestartCancelledByClosingTheMenu) {
   App app("level12", dir.path());
   app.frames(3);
   app.tapCircle(1);
-  tapEntity(app, "menuButtonInGame");
+  app.tapOn("menuButtonInGame");
   app.frames(6);
-  tapEntity(app, "inGameRestartButton");
+  app.tapOn("inGameRestartButton");
   app.frames(3);
-  tapEntity(app, "menuButtonInGame");
+  app.tapOn("menuButtonInGame");
   app.frames(40);
   EXPECT_EQ(app.world().scene(), "level12");
   EXPECT_EQ(app.g().tries, 1) << "the level was not restarted";
@@ -99,11 +93,11 @@ TEST(EndMenus, GameOverOffersRestartAndHome) {
   ASSERT_EQ(count(app, "gameOverMenu"), 1);
   EXPECT_EQ(count(app, "inGameRestartButton"), 1);
   EXPECT_EQ(count(app, "inGameHomeButton"), 1);
-  tapEntity(app, "menuButtonInGame");
+  app.tapOn("menuButtonInGame");
   EXPECT_EQ(app.g().gamePaused, 1);
   app.frames(10);
   EXPECT_EQ(count(app, "inGameMenu"), 0);
-  tapEntity(app, "inGameRestartButton");
+  app.tapOn("inGameRestartButton");
   app.frames(30);
   EXPECT_EQ(app.world().scene(), "level11");
   EXPECT_EQ(app.g().tries, 0);

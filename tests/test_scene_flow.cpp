@@ -10,16 +10,6 @@
 using testing_support::App;
 using testing_support::TempDir;
 
-namespace {
-
-void tapEntity(App& app, const std::string& kind) {
-  rt::Entity* e = app.first(kind);
-  ASSERT_NE(e, nullptr) << kind;
-  app.tap(e->x, e->y);
-}
-
-}  // namespace
-
 TEST(SceneFlow, SplashLastsOneHundredFiftyFramesThenTheMainMenu) {
   TempDir dir;
   App app("splash_screen", dir.path());
@@ -34,9 +24,9 @@ TEST(SceneFlow, TheMapComesThirtyFramesAfterTheLastTapOnPlay) {
   TempDir dir;
   App app("main_menu", dir.path());
   app.frame();
-  tapEntity(app, "playButton");
+  app.tapOn("playButton");
   app.frames(10);
-  tapEntity(app, "playButton");
+  app.tapOn("playButton");
   EXPECT_EQ(app.soundCount("snd_levelButtonPressed"), 2);
   EXPECT_EQ(app.untilSceneChanges(), 30);
   EXPECT_EQ(app.world().scene(), "map_menu");
@@ -48,7 +38,7 @@ TEST(SceneFlow, ALevelButtonStartsItsLevelEightyFramesAfterTheLastTap) {
   App app("map_menu", dir.path());
   app.frames(2);
   for (int i = 0; i < 4; ++i) {
-    tapEntity(app, "level11Button");
+    app.tapOn("level11Button");
     if (i < 3) app.frames(2);
   }
   const rt::Entity* button = app.first("level11Button");
@@ -107,13 +97,13 @@ TEST(SceneFlow, RestartHomeAndNextLevelWithTheirDelays) {
     App app(c.from, dir.path());
     app.frames(3);
     if (c.pauseFirst) {
-      tapEntity(app, "menuButtonInGame");
+      app.tapOn("menuButtonInGame");
       app.frames(6);
     } else {
       app.g().scoreCount = 500;
       app.frames(62);
     }
-    tapEntity(app, c.button);
+    app.tapOn(c.button);
     EXPECT_EQ(app.untilSceneChanges(), c.delay);
     EXPECT_EQ(app.world().scene(), c.to);
   }
@@ -126,7 +116,7 @@ TEST(SceneFlow, AfterTheLastLevelComingSoonWhileTheGameRunsOn) {
   app.g().scoreCount = 150;
   app.frames(62);
   ASSERT_TRUE(app.first("levelCompletedMenu"));
-  tapEntity(app, "inGameNextLevelButton");
+  app.tapOn("inGameNextLevelButton");
   app.frames(20);
   EXPECT_EQ(app.world().message(), std::optional<std::string>("Coming Soon!"));
   const std::int64_t frame = app.world().frameNumber();
@@ -135,7 +125,7 @@ TEST(SceneFlow, AfterTheLastLevelComingSoonWhileTheGameRunsOn) {
   EXPECT_EQ(app.world().scene(), "level35");
   app.tap(100, 100);  // dismisses the message, and only that
   EXPECT_FALSE(app.world().message());
-  tapEntity(app, "inGameHomeButton");
+  app.tapOn("inGameHomeButton");
   EXPECT_EQ(app.untilSceneChanges(), 30);
 }
 

@@ -47,6 +47,20 @@ void MenuButton::leaveWhenPlaying() {
   closePauseMenus(game);
 }
 
+void MenuButton::pressThenWait() {
+  sound();
+  press();
+  setTimer(0, 10);
+}
+
+bool MenuButton::waitOver(int timer) {
+  if (timer == 0) {
+    release();
+    setTimer(1, 20);
+  }
+  return timer == 1;
+}
+
 void MenuButton::describe(nlohmann::json& f) const { f["playSound"] = playSound; }
 
 int* MenuButton::soundFlag(std::string_view name) {
@@ -99,35 +113,21 @@ void InGameResumeButton::onTimer(int i) {
 }
 
 void InGameRestartButton::onTap() {
+  // The ad, if one is ready, comes at the tap; the level restarts 30 frames on.
   showInterstitial(game);
-  sound();
-  press();
-  setTimer(0, 10);
+  pressThenWait();
 }
 
 void InGameRestartButton::onTimer(int i) {
-  if (i == 0) {
-    release();
-    setTimer(1, 20);
-  } else if (i == 1) {
-    restartButtonController(game);
-  }
+  if (waitOver(i)) restartButtonController(game);
 }
 
-void InGameHomeButton::onTap() {
-  sound();
-  press();
-  setTimer(0, 10);
-}
+void InGameHomeButton::onTap() { pressThenWait(); }
 
 void InGameHomeButton::onTimer(int i) {
-  if (i == 0) {
-    release();
-    setTimer(1, 20);
-  } else if (i == 1) {
-    showInterstitial(game);
-    game.world.gotoScene("main_menu");
-  }
+  if (!waitOver(i)) return;
+  showInterstitial(game);
+  game.world.gotoScene("main_menu");
 }
 
 void InGameNextLevelButton::onTap() {

@@ -29,6 +29,10 @@ class MenuButton : public GameEntity {
   // While play goes on the pause menu's buttons take themselves and every
   // pause menu away.
   void leaveWhenPlaying();
+  // Restart and home: pressed for 10 frames, then 20 more before they act.
+  void pressThenWait();
+  // Runs their timers; true when the wait is over.
+  bool waitOver(int timer);
 
  private:
   double homeX_, homeY_;
