@@ -17,9 +17,10 @@ namespace {
 
 class BusyLevel {
  public:
-  BusyLevel() : sounds_(audio_), world_(catalogue_, sounds_, 20261223), game_(world_) {
+  explicit BusyLevel(const char* scene = "level35")
+      : sounds_(audio_), world_(catalogue_, sounds_, 20261223), game_(world_) {
     game::registerScenes(game_);
-    world_.gotoScene("level35");
+    world_.gotoScene(scene);
     for (int i = 0; i < 3; ++i) frame({});
     // Five circles hold four or five parts each; circle 4 stays open.
     for (int n : {1, 2, 3, 5, 6})
@@ -44,10 +45,17 @@ class BusyLevel {
 
   // Keeps a piece in the air: a tap every 8 frames, alternating circles, so
   // pieces fly out, rebound, land and the preview is drawn over and over.
+  // A headless frame draws into nothing unless a screenshot is asked for; a
+  // window's frame is recorded to be shown.
   void frame(rt::FrameInput input) {
-    drawn_.clear();
-    world_.runFrame(input, drawn_);
+    if (recording_) {
+      drawn_.clear();
+      world_.runFrame(input, drawn_);
+    } else {
+      world_.runFrame(input, nothing_);
+    }
   }
+  void record(bool on) { recording_ = on; }
   void playFrame() {
     rt::FrameInput in;
     if (++tick_ % 8 == 0) {
@@ -67,19 +75,26 @@ class BusyLevel {
   rt::World world_;
   game::Game game_;
   rt::DrawList drawn_;
+  rt::NullRenderer nothing_;
+  bool recording_ = false;
   long tick_ = 0;
 };
 
 void BM_BusyLevel35Frame(benchmark::State& state) {
   BusyLevel level;
+  level.record(state.range(0) != 0);
   for (int i = 0; i < 600; ++i) level.playFrame();  // reach a steady state
   for (auto _ : state) level.playFrame();
   state.SetItemsProcessed(state.iterations());
 }
-BENCHMARK(BM_BusyLevel35Frame)->MinTime(1.0);
+// Argument 0: a headless frame; 1: a window's frame, recorded for showing.
+BENCHMARK(BM_BusyLevel35Frame)->Arg(0)->Arg(1)->MinTime(1.0);
 
+// Level 31 has the pieces of the third world but no hand, which would take
+// parts from the circles this case refills.
 void BM_StarsFlyingFrame(benchmark::State& state) {
-  BusyLevel level;
+  BusyLevel level("level31");
+  level.record(state.range(0) != 0);
   level.frame({});
   long frames = 0, withStars = 0;
   for (auto _ : state) {
@@ -90,7 +105,7 @@ void BM_StarsFlyingFrame(benchmark::State& state) {
   }
   state.counters["share_with_stars"] = frames ? double(withStars) / frames : 0;
 }
-BENCHMARK(BM_StarsFlyingFrame)->MinTime(1.0);
+BENCHMARK(BM_StarsFlyingFrame)->Arg(0)->Arg(1)->MinTime(1.0);
 
 }  // namespace
 

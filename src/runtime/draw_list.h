@@ -29,6 +29,17 @@ struct DrawText {
   friend bool operator==(const DrawText&, const DrawText&) = default;
 };
 
+// Draws nothing: for headless frames nobody looks at. Draw handlers still
+// run (some rules of the game live in them); only the recording is saved.
+class NullRenderer : public Renderer {
+ public:
+  void drawImage(const ImageInfo&, int, double, double, double, double, double) override {}
+  void drawImagePart(const ImageInfo&, int, double, double, double, double, double, double,
+                     double) override {}
+  void drawText(const std::string&, const std::string&, double, double,
+                const TextStyle&) override {}
+};
+
 class DrawList : public Renderer {
  public:
   void drawImage(const ImageInfo& image, int frame, double x, double y, double scaleX,

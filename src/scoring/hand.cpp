@@ -106,17 +106,26 @@ void handControllerPartRandom(Game& game, Hand& hand) {
   const int n = hc ? hc->whichCircleForHand : 0;
   if (n < 1 || n > 6) return;
   Globals& g = game.g;
-  // The circle was chosen for holding a part, and no tap is accepted while
-  // the hand is out, so a kind is always found; the bound only guards.
-  for (int tries = 0; tries < 10000; ++tries) {
+  const auto partOf = [&](int kind) {
+    return game.world.at(g.circleX[n], g.circleY[n], game.kinds.partPassive[kind]);
+  };
+  // The circle was chosen for holding a part and no tap is accepted while the
+  // hand is out, so a kind is found; should the circle have been emptied
+  // meanwhile, the hand leaves with nothing rather than waiting for ever.
+  bool any = false;
+  for (int k = 1; k <= 6 && !any; ++k) any = partOf(k) != nullptr;
+  g.partToPull = 0;
+  while (any && g.partToPull == 0) {
     rt::Random& r = game.random();
     r.reseed();
-    const int kind = r.intInclusive(5) + 1;
-    rt::Entity* part = game.world.at(g.circleX[n], g.circleY[n], game.kinds.partPassive[kind]);
+    rt::Entity* part = partOf(r.intInclusive(5) + 1);
     g.partToPull = part ? part->id() : 0;
-    if (part) break;
   }
   handTakingPartController(game, hand);
+  if (!any) {
+    g.takeNow = 1;
+    hand.setTimer(0, kHoldFrames);
+  }
 }
 
 void handTakingPartController(Game& game, Hand& hand) {
@@ -128,6 +137,7 @@ void handTakingPartController(Game& game, Hand& hand) {
 void Hand::onTimer(int i) {
   if (i != 0) return;
   handExitingSceneWithPart(game, *this);
+  if (g.partToPull == 0) return;  // empty-handed
   partExists = 1;
   const HandController* hc = controller(game);
   if (Circle* c = circleAt(game, hc ? hc->whichCircleForHand : 0)) --c->countParts;
