@@ -239,3 +239,25 @@ TEST(Hand, ComesLaterWhenEveryCircleIsEmpty) {
   EXPECT_EQ(level.world().first(level.game().kinds.hand)->image(), "hand2");
   EXPECT_EQ(level.world().first(level.game().kinds.hand)->x, -150 + 20);
 }
+
+TEST(Hand, ACircleEmptiedWhileTheHandFliesInSendsItAwayEmptyHanded) {
+  Level level("level32", 5);
+  level.frames(3);
+  level.place(6, 2);
+  level.frame();
+  hands(level).setTimer(0, 1);
+  while (!level.world().exists(level.game().kinds.hand)) level.frame();
+  // The part goes before the hand arrives.
+  level.world().clearRegion(rt::Rect::fromSize(125, 495, 10, 10), nullptr);
+  level.world().reactivate(level.game().kinds.circle[6]);
+  level.circle(6).countParts = 0;
+  int frames = 0;
+  while (level.world().exists(level.game().kinds.hand) && frames < 200) {
+    level.frame();
+    ++frames;
+  }
+  EXPECT_LT(frames, 200) << "the hand leaves";
+  EXPECT_EQ(level.g().gamePaused, 0);
+  EXPECT_EQ(level.circle(6).countParts, 0);
+  EXPECT_EQ(level.soundCount("snd_hand"), 0);
+}
