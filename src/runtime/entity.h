@@ -14,6 +14,7 @@
 namespace rt {
 
 class World;
+struct AdEvent;
 using KindId = int;
 using EntityId = int;
 
@@ -51,6 +52,8 @@ class Entity {
   virtual void onBack() {}
   // The app went to the background: the window lost focus or was minimised.
   virtual void onBackground() {}
+  // An event of the ad service, between frames, before the frame it precedes.
+  virtual void onAdEvent(const AdEvent& /*event*/) {}
   // In depth order; the default draws the entity's image.
   virtual void onDraw(Renderer& renderer);
   // The kind's own fields, under their own names, for dumps.

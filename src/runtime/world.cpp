@@ -206,6 +206,21 @@ void World::runFrame(const FrameInput& input, Renderer& renderer) {
   if (!pendingScene_.empty()) enterPendingScene();
 }
 
+void World::deliverAdEvents(const std::vector<AdEvent>& events) {
+  if (events.empty()) return;
+  // Held like a frame, so entities made or scenes changed by a handler
+  // join as they would from any other handler.
+  inFrame_ = true;
+  for (const AdEvent& event : events) {
+    const std::size_t n = entities_.size();
+    for (std::size_t i = 0; i < n; ++i)
+      if (entities_[i]->active()) entities_[i]->onAdEvent(event);
+  }
+  inFrame_ = false;
+  if (needsSweep_ || needsPark_) sweep();
+  if (!pendingScene_.empty()) enterPendingScene();
+}
+
 void World::runTimers() {
   // Entities made by a timer handler join in index order; their timers
   // are due in a later frame anyway.

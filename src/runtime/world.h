@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "runtime/ad_service.h"
 #include "runtime/entity.h"
 #include "runtime/input.h"
 #include "runtime/platform.h"
@@ -99,6 +100,14 @@ class World {
     messageFont_ = font;
   }
 
+  // --- the ad service, reached through the world like the sound ---
+  // Until one is attached it is a service that never loads an ad.
+  void setAdService(AdService& service) { ads_ = &service; }
+  AdService& ads() { return *ads_; }
+  // Hands a batch of the service's events to every entity in play, between
+  // frames; a scene change one of them asks for happens after the batch.
+  void deliverAdEvents(const std::vector<AdEvent>& events);
+
   // --- camera, random source, platform ---
   Point camera;
   Random& random() { return random_; }
@@ -123,6 +132,8 @@ class World {
 
   const ImageCatalogue& catalogue_;
   Audio& audio_;
+  NoAdService noAds_;
+  AdService* ads_ = &noAds_;
   Random random_;
   std::vector<std::string> kindNames_;
   std::unordered_map<std::string, KindId> kindIds_;

@@ -1,0 +1,147 @@
+#include "runtime/ad_service.h"
+
+#include <cstdlib>
+#include <cstring>
+#include <iostream>
+#include <nlohmann/json.hpp>
+#include <utility>
+
+#include "runtime/world.h"
+
+namespace rt {
+
+namespace {
+
+struct EventName {
+  AdEventType type;
+  const char* name;
+};
+
+constexpr EventName kEventNames[] = {
+    {AdEventType::BannerLoaded, "banner-loaded"},
+    {AdEventType::InterstitialLoaded, "interstitial-loaded"},
+    {AdEventType::InterstitialClosed, "interstitial-closed"},
+    {AdEventType::RewardedLoaded, "rewarded-loaded"},
+    {AdEventType::RewardedFailed, "rewarded-failed"},
+    {AdEventType::RewardedOpened, "rewarded-opened"},
+    {AdEventType::RewardedStarted, "rewarded-started"},
+    {AdEventType::Reward, "reward"},
+    {AdEventType::RewardedClosed, "rewarded-closed"},
+};
+
+}  // namespace
+
+const char* adEventName(AdEventType type) {
+  for (const EventName& e : kEventNames)
+    if (e.type == type) return e.name;
+  return "";
+}
+
+std::optional<AdEventType> adEventType(std::string_view name) {
+  for (const EventName& e : kEventNames)
+    if (name == e.name) return e.type;
+  return std::nullopt;
+}
+
+void debugLog(std::string_view message) {
+  const char* on = std::getenv("SWEET_DEBUG");
+  if (!on || std::strcmp(on, "1") != 0) return;
+  std::cerr << "sweet-rings [debug] " << message << std::endl;
+}
+
+// --- no network ---------------------------------------------------------------
+
+void NoAdService::requestRewarded(const std::string& /*rewardedUnit*/) {
+  ++requests_;
+  failurePending_ = true;
+}
+
+double NoAdService::displayWidth() const { return kCanvasWidth; }
+double NoAdService::displayHeight() const { return kCanvasHeight; }
+
+std::vector<AdEvent> NoAdService::takeEvents() {
+  if (!std::exchange(failurePending_, false)) return {};
+  AdEvent failed;
+  failed.type = AdEventType::RewardedFailed;
+  failed.service = id_;
+  failed.errorCode = kNoNetwork;
+  return {failed};
+}
+
+void NoAdService::describe(nlohmann::json& out) const {
+  out = {{"name", id_}, {"rewarded_requests", requests_}};
+}
+
+// --- scripted -------------------------------------------------------------------
+
+void ScriptedAdService::record(std::string call) {
+  const std::string operation = call.substr(0, call.find(' '));
+  ++counts_[operation];
+  calls_.push_back(std::move(call));
+}
+
+int ScriptedAdService::count(const std::string& operation) const {
+  auto it = counts_.find(operation);
+  return it == counts_.end() ? 0 : it->second;
+}
+
+void ScriptedAdService::initialise(const std::string& interstitialUnit, const std::string& appId) {
+  record("initialise " + interstitialUnit + " " + appId);
+}
+
+void ScriptedAdService::requestInterstitial() { record("requestInterstitial"); }
+
+void ScriptedAdService::showInterstitial() {
+  record("showInterstitial");
+  interstitialReady_ = false;  // a shown ad is used up
+}
+
+void ScriptedAdService::requestRewarded(const std::string& rewardedUnit) {
+  record("requestRewarded " + rewardedUnit);
+}
+
+void ScriptedAdService::showRewarded() {
+  record("showRewarded");
+  rewardedReady_ = false;
+}
+
+void ScriptedAdService::addBanner(const std::string& bannerUnit, int sizeOption) {
+  record("addBanner " + bannerUnit + " " + std::to_string(sizeOption));
+}
+
+void ScriptedAdService::hideBanner() { record("hideBanner"); }
+
+void ScriptedAdService::moveBanner(double x, double y) {
+  bannerX_ = x;
+  bannerY_ = y;
+  record("moveBanner");
+}
+
+double ScriptedAdService::displayWidth() const { return kCanvasWidth; }
+double ScriptedAdService::displayHeight() const { return kCanvasHeight; }
+
+void ScriptedAdService::setTestMode(bool on, const std::string& testDevice) {
+  record(std::string("setTestMode ") + (on ? "on " : "off ") + testDevice);
+}
+
+void ScriptedAdService::scriptEvent(AdEventType type, int code) {
+  if (type == AdEventType::InterstitialLoaded) interstitialReady_ = true;
+  if (type == AdEventType::RewardedLoaded) rewardedReady_ = true;
+  if (type == AdEventType::RewardedFailed) rewardedReady_ = false;
+  AdEvent e;
+  e.type = type;
+  e.service = id_;
+  e.errorCode = code;
+  events_.push_back(std::move(e));
+}
+
+std::vector<AdEvent> ScriptedAdService::takeEvents() { return std::exchange(events_, {}); }
+
+void ScriptedAdService::describe(nlohmann::json& out) const {
+  out = {{"name", id_},
+         {"interstitial_ready", interstitialReady_},
+         {"rewarded_ready", rewardedReady_},
+         {"calls", counts_}};
+}
+
+}  // namespace rt
