@@ -1,6 +1,8 @@
 #include "ads/ad_controller.h"
 
+#include <algorithm>
 #include <nlohmann/json.hpp>
+#include <string>
 
 namespace game {
 
@@ -8,19 +10,125 @@ void AdController::onCreate() {
   x = kParkX;
   y = kParkY;
   persistent = true;
+  rt::AdService& ads = game.world.ads();
+  watched = 0;
+  watchedClean = 0;
+  ids_ = loadAdIdentifiers(game.saveDir);
+  ads.initialise(ids_.interstitialUnit, ids_.appId);
+  ads.requestInterstitial();
+  interstitial_loaded = 0;
+  requestRewarded();
+  rewarded_loaded = 0;
+  rewarded_viewed = 0;
+  ads.setTestMode(false, ids_.testDevice);
+}
+
+void AdController::onAdEvent(const rt::AdEvent& event) {
+  rt::AdService& ads = game.world.ads();
+  if (event.service != ads.id()) return;  // another service's event
+  using T = rt::AdEventType;
+  switch (event.type) {
+    case T::BannerLoaded:
+      if (event.loaded == 1) placeBanner();
+      break;
+    case T::InterstitialLoaded:
+      if (event.loaded == 1) interstitial_loaded = 1;
+      break;
+    case T::InterstitialClosed:
+      ads.requestInterstitial();
+      break;
+    case T::RewardedLoaded:
+      rewarded_loaded = 1;
+      retryFrames = kFirstRetryFrames;
+      setTimer(0, 0);
+      break;
+    case T::RewardedFailed:
+      rewardedFailed(event.errorCode);
+      break;
+    case T::RewardedOpened:
+      rt::debugLog("Rewards Video Opened");
+      break;
+    case T::RewardedStarted:
+      rt::debugLog("Rewards Video Started");
+      break;
+    case T::Reward:
+      rt::debugLog("Rewards Video Watched");
+      rewarded_viewed = 1;
+      watched = 1;
+      watchedClean = 1;
+      break;
+    case T::RewardedClosed:
+      rewardedClosed();
+      break;
+  }
+}
+
+void AdController::rewardedFailed(int errorCode) {
+  rt::debugLog("Error Code: " + std::to_string(errorCode));
+  // Asking again at once after every failure would, with no network, be a
+  // loop of requests and failures that drains a phone's battery: the next
+  // request waits 1 s, doubling up to a minute. Failures that come while a
+  // request is already waiting are answered by that one.
+  if (timerPending(0)) return;
+  setTimer(0, retryFrames);
+  retryFrames = std::min(2 * retryFrames, kLongestRetryFrames);
+}
+
+void AdController::rewardedClosed() {
+  rt::debugLog("Rewards Video Closed");
+  // A reward earned before the close stays in watched and watchedClean for
+  // the boost buttons; only rewarded_viewed goes back.
+  if (rewarded_viewed == 0)
+    requestRewarded();
+  else
+    rewarded_viewed = 0;
+  requestRewarded();
+  rt::debugLog(std::to_string(watched));
+  requestRewarded();
+}
+
+void AdController::onTimer(int i) {
+  if (i == 0) requestRewarded();
+}
+
+void AdController::requestRewarded() { game.world.ads().requestRewarded(ids_.rewardedUnit); }
+
+void AdController::placeBanner() {
+  // Centred at the bottom of the display.
+  rt::AdService& ads = game.world.ads();
+  ads.moveBanner(ads.displayWidth() / 2 - ads.bannerWidth() / 2,
+                 ads.displayHeight() - ads.bannerHeight());
+}
+
+void AdController::lowerRewardFlags() {
+  rewarded_viewed = 0;
+  watched = 0;
+  watchedClean = 0;
 }
 
 void AdController::describe(nlohmann::json& f) const {
   f["interstitial_loaded"] = interstitial_loaded;
   f["rewarded_loaded"] = rewarded_loaded;
+  f["rewarded_viewed"] = rewarded_viewed;
+  f["watched"] = watched;
+  f["watchedClean"] = watchedClean;
+  f["rewarded_retry_frames"] = timerPending(0) ? timerLeft(0) : 0;
+  nlohmann::json service = nlohmann::json::object();
+  game.world.ads().describe(service);
+  f["service"] = std::move(service);
+}
+
+AdController* adController(Game& game) {
+  return game.first<AdController>(game.world.kind("adController"));
 }
 
 void showInterstitial(Game& game) {
-  auto* ads = static_cast<AdController*>(game.world.first(game.world.kind("adController")));
+  AdController* ads = adController(game);
   if (!ads || ads->interstitial_loaded != 1) return;
   ads->interstitial_loaded = 0;
+  game.world.ads().showInterstitial();
 }
 
-void hideBanner(Game& /*game*/) {}
+void hideBanner(Game& game) { game.world.ads().hideBanner(); }
 
 }  // namespace game

@@ -2,26 +2,124 @@
 
 #include <nlohmann/json.hpp>
 
+#include "ads/ad_controller.h"
+#include "scoring/game_over.h"
+#include "shell/audio_controller.h"
+
 namespace game {
 
+namespace {
+
+constexpr int kHighlightFrames = 60;
+constexpr double kHighlightDepth = -9999;
+constexpr double kTriesDepth = 8;
+
+}  // namespace
+
 void ExtraLifeButton::onCreate() {
-  x = 900;  // out of sight until the boost comes
-  y = kParkY;
+  x = kExtraLifeButtonX;
+  y = kBoostButtonY;
+  setImage("cleanButton");
+  tapped = iceTapped = extraLifeButtonTapped = cleanButtonIceTapped = 0;
+  count = playSound = playSound2 = 0;
+}
+
+bool ExtraLifeButton::frozenCircle() const {
+  // The ice is its own subsystem; an ice entity in play is all this needs.
+  return game.world.exists(game.world.kind("ice"));
+}
+
+void ExtraLifeButton::onTap() {
+  if (g.gamePaused != 0) return;
+  offerRewardedVideo();
+  if (frozenCircle()) {
+    setImage("cleanButtonIcePressed");
+    iceTapped = 1;
+  } else if (tapped == 0) {
+    setImage("cleanButtonPressed");
+    tapped = 1;
+  }
+}
+
+void ExtraLifeButton::onStep() {
+  refreshImage();
+  AdController* a = ads();
+  const bool reward = a && a->watchedClean == 1;
+  if (iceTapped == 1 && reward) {
+    cleanButtonIceTapped = 1;
+    iceTapped = 0;
+  }
+  // A reward that pays for a thaw leaves a pending extra try waiting for the
+  // next one: taking it up here as well would hold back every circle tap
+  // until another video was watched.
+  if (tapped == 1 && reward && cleanButtonIceTapped == 0) {
+    extraLifeButtonTapped = 1;
+    tapped = 0;
+  }
+  if (cleanButtonIceTapped == 1 && a && a->watchedClean == 1) grantThaw(*a);
+  if (extraLifeButtonTapped == 1 && a && a->watchedClean == 1) grantExtraTry(*a);
+  if (count == kMostTries) x = kOutOfSightX;
+  if (frozenCircle()) x = kExtraLifeButtonX;
+}
+
+void ExtraLifeButton::refreshImage() {
+  // A pressed image shows until the next refresh, one frame later.
+  const bool frozen = frozenCircle();
+  if (!frozen && cleanButtonIceTapped == 0)
+    setTimer(0, 1);
+  else if (frozen && extraLifeButtonTapped == 0)
+    setTimer(1, 1);
+}
+
+void ExtraLifeButton::grantThaw(AdController& a) {
+  setImage("cleanButton");
+  cleanButtonIceTapped = 0;
+  g.iceNow = 2;  // asks the ice to break
+  a.lowerRewardFlags();
+}
+
+void ExtraLifeButton::grantExtraTry(AdController& a) {
+  setImage("cleanButton");
   extraLifeButtonTapped = 0;
-  playSound = 0;
-  playSound2 = 0;
+  --g.tries;
+  ++count;
+  a.lowerRewardFlags();
+  grantSound();
+  // The remaining-tries number shows in its highlight colours for a while.
+  game.world.forEach(game.kinds.tapCountController,
+                     [&](rt::Entity& e) { game.world.deactivate(e); });
+  game.world.create<TapCountController>(kParkX, kParkY, kHighlightDepth, game,
+                                        game.kinds.tapCountController1);
+  setTimer(4, kHighlightFrames);
+}
+
+void ExtraLifeButton::onTimer(int i) {
+  if (pulse(i)) return;
+  switch (i) {
+    case 0:
+      setImage("cleanButton");
+      break;
+    case 1:
+      setImage("cleanButtonIce");
+      audioController(game);
+      break;
+    case 4:
+      game.world.forEach(game.kinds.tapCountController1,
+                         [&](rt::Entity& e) { game.world.deactivate(e); });
+      game.world.create<TapCountController>(kParkX, kParkY, kTriesDepth, game,
+                                            game.kinds.tapCountController);
+      break;
+    default:
+      break;
+  }
 }
 
 void ExtraLifeButton::describe(nlohmann::json& f) const {
+  f["tapped"] = tapped;
+  f["iceTapped"] = iceTapped;
   f["extraLifeButtonTapped"] = extraLifeButtonTapped;
-  f["playSound"] = playSound;
-  f["playSound2"] = playSound2;
-}
-
-int* ExtraLifeButton::soundFlag(std::string_view name) {
-  if (name == "playSound") return &playSound;
-  if (name == "playSound2") return &playSound2;
-  return nullptr;
+  f["cleanButtonIceTapped"] = cleanButtonIceTapped;
+  describeCommon(f);
 }
 
 }  // namespace game

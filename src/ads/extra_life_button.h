@@ -1,22 +1,38 @@
-// The extra-try boost button; while a bought try is being granted it holds
-// back every circle tap.
+// The left boost button: a rewarded video buys one more try, at most three
+// per level; while a circle is frozen it thaws it instead, with no limit.
+// While a bought try is being granted it holds back every circle tap.
 #pragma once
 
-#include "game/game.h"
+#include "ads/boost_button.h"
 
 namespace game {
 
-class ExtraLifeButton : public GameEntity {
+class ExtraLifeButton : public BoostButton {
  public:
-  explicit ExtraLifeButton(Game& game) : GameEntity(game, game.kinds.extraLifeButton) {}
+  explicit ExtraLifeButton(Game& game) : BoostButton(game, game.kinds.extraLifeButton) {}
 
   void onCreate() override;
+  void onTap() override;
+  void onStep() override;
+  // 0 and 1 refresh the image; 2 and 3 pulse; 4 ends the highlight.
+  void onTimer(int i) override;
   void describe(nlohmann::json& fields) const override;
-  int* soundFlag(std::string_view name) override;
 
-  int extraLifeButtonTapped = 0;
-  int playSound = 0;
-  int playSound2 = 0;
+  int tapped = 0;                 // pending extra-try request
+  int iceTapped = 0;              // pending thaw request
+  int extraLifeButtonTapped = 0;  // an extra try is being granted
+  int cleanButtonIceTapped = 0;   // a thaw is being granted
+
+  static constexpr int kMostTries = 3;
+
+ private:
+  bool frozenCircle() const;
+  void refreshImage();
+  void grantThaw(AdController& ads);
+  void grantExtraTry(AdController& ads);
 };
+
+inline constexpr double kExtraLifeButtonX = 120;
+inline constexpr double kBoostButtonY = 1100;
 
 }  // namespace game

@@ -1,6 +1,8 @@
 #include "board/level_start.h"
 
+#include "ads/ad_scene_controllers.h"
 #include "ads/extra_life_button.h"
+#include "ads/skip_button.h"
 #include "board/circle.h"
 #include "board/collision_checker.h"
 #include "pieces/art_tables.h"
@@ -90,10 +92,14 @@ void buildLevelScene(Game& game, int world, int subLevel) {
   w.create<TapCountController>(0, 0, 8, game, game.kinds.tapCountController);
   w.create<CircleAnimationController>(0, 0, 0, game);
   w.create<ExtraLifeButton>(0, 0, 0, game);
+  w.create<SkipButton>(0, 0, 0, game);
   w.create<HandController>(0, 0, 0, game);
   w.create<MenuButtonInGame>(0, 0, -500, game);
   w.create<BackButton>(0, 0, 0, game);
   w.create<Introduction>(0, 0, 0, game);
+  w.create<BannerController>(0, 0, 0, game);
+  w.create<InterstitialController>(0, 0, 0, game);
+  w.create<RewardedController>(0, 0, 0, game);
 
   // The scene's creation code.
   g.level = world;

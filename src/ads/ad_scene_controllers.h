@@ -1,0 +1,34 @@
+// The small ad entities a level scene holds: one adds the banner, two keep
+// the ad controller's readiness flags in step with the service.
+#pragma once
+
+#include "game/game.h"
+
+namespace game {
+
+// Adds the banner when the level is made; the ad controller moves it to the
+// bottom centre once it has loaded.
+class BannerController : public GameEntity {
+ public:
+  explicit BannerController(Game& game) : GameEntity(game, "bannerController") {}
+  void onCreate() override;
+};
+
+// Every frame: an interstitial the service reports ready raises
+// interstitial_loaded, even one whose load event was missed.
+class InterstitialController : public GameEntity {
+ public:
+  explicit InterstitialController(Game& game) : GameEntity(game, "interstitialController") {}
+  void onCreate() override;
+  void onStep() override;
+};
+
+// The same for rewarded videos and rewarded_loaded.
+class RewardedController : public GameEntity {
+ public:
+  explicit RewardedController(Game& game) : GameEntity(game, "rewardedController") {}
+  void onCreate() override;
+  void onStep() override;
+};
+
+}  // namespace game

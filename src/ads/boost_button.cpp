@@ -1,0 +1,68 @@
+#include "ads/boost_button.h"
+
+#include <nlohmann/json.hpp>
+
+#include "ads/ad_controller.h"
+#include "shell/audio_controller.h"
+
+namespace game {
+
+namespace {
+
+constexpr int kPulseDelay = 180;
+constexpr int kPulseFrames = 5;
+constexpr double kPulseGrowth = 0.1;
+
+}  // namespace
+
+void BoostButton::onSceneStart() { setTimer(2, kPulseDelay); }
+
+bool BoostButton::pulse(int timer) {
+  if (timer == 2) {
+    scaleX += kPulseGrowth;
+    scaleY += kPulseGrowth;
+    setTimer(3, kPulseFrames);
+    frame = 0;
+    frameSpeed = 0;
+    return true;
+  }
+  if (timer == 3) {
+    scaleX = scaleY = 1;
+    return true;
+  }
+  return false;
+}
+
+void BoostButton::offerRewardedVideo() {
+  if (AdController* a = ads(); a && a->rewarded_loaded == 1) {
+    game.world.ads().showRewarded();
+    a->rewarded_loaded = 0;
+  }
+  tapSound();
+}
+
+void BoostButton::tapSound() {
+  playSound = 1;
+  audioController(game);
+}
+
+void BoostButton::grantSound() {
+  playSound2 = 1;
+  audioController(game);
+}
+
+AdController* BoostButton::ads() const { return adController(game); }
+
+int* BoostButton::soundFlag(std::string_view name) {
+  if (name == "playSound") return &playSound;
+  if (name == "playSound2") return &playSound2;
+  return nullptr;
+}
+
+void BoostButton::describeCommon(nlohmann::json& f) const {
+  f["count"] = count;
+  f["playSound"] = playSound;
+  f["playSound2"] = playSound2;
+}
+
+}  // namespace game

@@ -1,0 +1,38 @@
+// What the two boost buttons share: the pulse 180 frames into the level, the
+// offer of a rewarded video at a tap, their count and their sound flags.
+#pragma once
+
+#include "game/game.h"
+
+namespace game {
+
+class AdController;
+
+class BoostButton : public GameEntity {
+ public:
+  BoostButton(Game& game, rt::KindId kind) : GameEntity(game, kind) {}
+  // Timer 2 then gives the button its one pulse.
+  void onSceneStart() override;
+  int* soundFlag(std::string_view name) override;
+
+  int count = 0;       // boosts granted in this level
+  int playSound = 0;   // tap sound
+  int playSound2 = 0;  // grant sound
+
+ protected:
+  // Timers 2 and 3 of the pulse; false for any other timer.
+  bool pulse(int timer);
+  // At a tap: shows the rewarded video if one is loaded, then the tap sound.
+  void offerRewardedVideo();
+  // The tap sound or the grant sound, through the sound routine.
+  void tapSound();
+  void grantSound();
+  // The ad controller, whose reward flags the buttons wait for.
+  AdController* ads() const;
+  void describeCommon(nlohmann::json& fields) const;
+};
+
+// Out of sight once a button's boosts are used up.
+inline constexpr double kOutOfSightX = 800;
+
+}  // namespace game

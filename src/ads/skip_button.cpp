@@ -1,0 +1,75 @@
+#include "ads/skip_button.h"
+
+#include <nlohmann/json.hpp>
+
+#include "ads/ad_controller.h"
+#include "ads/extra_life_button.h"
+#include "pieces/randomer.h"
+
+namespace game {
+
+namespace {
+
+constexpr int kPressedFrames = 5;
+constexpr double kMainSquare = 10;  // the square around the main circle's centre
+
+}  // namespace
+
+void SkipButton::onCreate() {
+  x = kSkipButtonX;
+  y = kBoostButtonY;
+  setImage("skipButton");
+  skipButtonTapped = 0;
+  count = playSound = playSound2 = 0;
+}
+
+void SkipButton::onTap() {
+  if (g.gamePaused != 0) return;
+  offerRewardedVideo();
+  skipButtonTapped = 1;
+  setImage("skipButtonPressed");
+  setTimer(4, kPressedFrames);
+}
+
+void SkipButton::onStep() {
+  AdController* a = ads();
+  if (skipButtonTapped == 1 && g.gamePaused == 0 && a && a->watched == 1) {
+    skipButtonTapped = 2;
+    setImage("skipButtonPressed");
+  }
+  if (skipButtonTapped == 2 && g.gamePaused == 0 && a) grantSkip(*a);
+  if (count == kMostSkips) x = kOutOfSightX;
+}
+
+void SkipButton::grantSkip(AdController& a) {
+  rt::World& w = game.world;
+  // Whatever the waiting piece is made of, the square at the main circle's
+  // centre catches it; the main circle and the tries number come back.
+  w.clearRegion(rt::Rect::fromSize(g.CircleMainx - kMainSquare / 2, g.CircleMainy - kMainSquare / 2,
+                                   kMainSquare, kMainSquare),
+                this);
+  w.reactivate(game.kinds.tapCountController);
+  w.reactivate(game.kinds.circlemain);
+  skipButtonTapped = 0;
+  if (auto* randomer = game.first<Randomer>(game.kinds.randomer)) randomer->setTimer(3, 1);
+  ++count;
+  g.randomNow = 2;
+  grantSound();
+  setImage("skipButton");
+  a.lowerRewardFlags();
+}
+
+void SkipButton::onTimer(int i) {
+  if (pulse(i)) return;
+  if (i == 4) {
+    setImage("skipButton");
+    frame = 0;
+  }
+}
+
+void SkipButton::describe(nlohmann::json& f) const {
+  f["skipButtonTapped"] = skipButtonTapped;
+  describeCommon(f);
+}
+
+}  // namespace game

@@ -1,0 +1,31 @@
+// The right boost button: a rewarded video throws away the piece waiting on
+// the main circle and has the generator bring another, at most nine times
+// per level. The skip waits while the game is paused.
+#pragma once
+
+#include "ads/boost_button.h"
+
+namespace game {
+
+class SkipButton : public BoostButton {
+ public:
+  explicit SkipButton(Game& game) : BoostButton(game, game.world.kind("skipButton")) {}
+
+  void onCreate() override;
+  void onTap() override;
+  void onStep() override;
+  // 2 and 3 pulse; 4 ends the pressed image.
+  void onTimer(int i) override;
+  void describe(nlohmann::json& fields) const override;
+
+  int skipButtonTapped = 0;  // 0 idle, 1 pending request, 2 being granted
+
+  static constexpr int kMostSkips = 9;
+
+ private:
+  void grantSkip(AdController& ads);
+};
+
+inline constexpr double kSkipButtonX = 600;
+
+}  // namespace game

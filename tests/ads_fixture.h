@@ -1,0 +1,82 @@
+// The app run headlessly with an ad service of the test's choosing (by
+// default the scripted one), its events delivered between frames as the
+// program delivers a script's `ad` lines.
+#pragma once
+
+#include <filesystem>
+#include <nlohmann/json.hpp>
+#include <string>
+
+#include "ads/ad_controller.h"
+#include "ads/extra_life_button.h"
+#include "ads/skip_button.h"
+#include "app_fixture.h"
+#include "runtime/ad_service.h"
+
+namespace testing_support {
+
+template <class Service>
+struct HoldsService {
+  Service service;
+};
+
+// The service is made before the app, so the app start already talks to it.
+template <class Service = rt::ScriptedAdService>
+class AdApp : private HoldsService<Service>, public Level {
+ public:
+  AdApp(const std::string& scene, const std::filesystem::path& saveDir, std::uint64_t seed = 1)
+      : Level(scene, seed, [this, saveDir](Level& l) {
+          l.world().setAdService(this->service);
+          l.game().saveDir = saveDir;
+          game::startApp(l.game());
+        }) {}
+
+  Service& ads() { return this->service; }
+  game::AdController& controller() { return *game::adController(game()); }
+  game::ExtraLifeButton& extraLife() {
+    return *game().first<game::ExtraLifeButton>(game().kinds.extraLifeButton);
+  }
+  game::SkipButton& skip() { return *game().first<game::SkipButton>(world().kind("skipButton")); }
+
+  // An event as a script's `ad` line brings it: before the next frame.
+  void ad(rt::AdEventType type, int code = 0) {
+    this->service.scriptEvent(type, code);
+    deliver();
+  }
+  // Whatever the service has reported, handed to the game between frames.
+  void deliver() { world().deliverAdEvents(this->service.takeEvents()); }
+  // Frames with the service's events delivered before each, as the program runs them.
+  void run(int n) {
+    for (int i = 0; i < n; ++i) {
+      this->service.beginFrame();
+      deliver();
+      frame();
+    }
+  }
+  int untilSceneChanges(int limit = 400) {
+    const int entries = world().sceneEntries();
+    int n = 0;
+    for (; world().sceneEntries() == entries && n < limit; ++n) run(1);
+    return n;
+  }
+
+  void back() {
+    rt::FrameInput in;
+    in.back = true;
+    frame(in);
+  }
+  rt::Entity* first(const std::string& kind) { return world().first(world().kind(kind)); }
+  void tapOn(const std::string& kind) {
+    rt::Entity* e = first(kind);
+    ASSERT_NE(e, nullptr) << kind;
+    tap(e->x, e->y);
+  }
+  // An entity's own fields, under their own names, as a dump shows them.
+  static nlohmann::json fields(const rt::Entity& e) {
+    nlohmann::json f = nlohmann::json::object();
+    e.describe(f);
+    return f;
+  }
+};
+
+}  // namespace testing_support
