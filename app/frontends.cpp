@@ -6,6 +6,8 @@
 
 #include <SDL.h>
 
+#include "ads/ad_settings.h"
+#include "ads/simulated_ad_service.h"
 #include "art/catalogue.h"
 #include "runtime/frame_clock.h"
 #include "runtime/headless/headless_audio.h"
@@ -105,6 +107,15 @@ std::filesystem::path defaultSaveDir() {
   std::filesystem::path dir(path);
   SDL_free(path);
   return dir;
+}
+
+std::unique_ptr<rt::AdService> makeAdService(const std::string& mode, bool scripted,
+                                             const rt::ImageCatalogue& catalogue,
+                                             const std::filesystem::path& saveDir) {
+  if (mode == "none") return std::make_unique<rt::NoAdService>();
+  if (mode.empty() && scripted) return std::make_unique<rt::ScriptedAdService>();
+  return std::make_unique<game::SimulatedAdService>(catalogue,
+                                                    game::loadSimulatedAdTiming(saveDir));
 }
 
 std::unique_ptr<Platform> makePlatform(bool headless, const std::string& assetDir) {

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "runner.h"
+#include "runtime/ad_service.h"
 #include "runtime/platform.h"
 
 namespace app {
@@ -21,6 +22,14 @@ class Platform {
 };
 
 std::unique_ptr<Platform> makePlatform(bool headless, const std::string& assetDir);
+
+// The ad service of a run, by the --ads option ("" when not given): "none"
+// or the simulated one as named; unnamed, the service that follows the
+// script's `ad` lines in a headless or scripted run (so a recorded session
+// replays exactly, in a window too), else the simulated one.
+std::unique_ptr<rt::AdService> makeAdService(const std::string& mode, bool scripted,
+                                             const rt::ImageCatalogue& catalogue,
+                                             const std::filesystem::path& saveDir);
 
 // The app's own storage folder, where progress is kept.
 std::filesystem::path defaultSaveDir();

@@ -30,7 +30,8 @@ struct Options {
   std::int64_t frames = 0;
   std::string script;
   std::string saveDir;
-  std::string ads = "simulated";
+  std::string ads;  // none or simulated; unset: scripted when headless or scripted, else simulated
+  bool debug = false;
   std::string record;
   std::string assets = SWEET_DEFAULT_ASSET_DIR;
 };
@@ -51,7 +52,11 @@ int main(int argc, char** argv) {
   cli.add_option("--frames", o.frames, "Run this many frames at least")->check(CLI::NonNegativeNumber);
   cli.add_option("--script", o.script, "Input and requests, one line per event (FILE, or - for stdin)");
   cli.add_option("--save-dir", o.saveDir, "Where progress is kept");
-  cli.add_option("--ads", o.ads, "Ad service: none or simulated")->check(CLI::IsMember({"none", "simulated"}));
+  cli.add_option("--ads", o.ads,
+                 "Ad service: none (no network) or simulated; without it a headless or "
+                 "scripted run follows the script's ad lines, a window shows simulated ads")
+      ->check(CLI::IsMember({"none", "simulated"}));
+  cli.add_flag("--debug", o.debug, "Write the ad controller's debug messages to stderr");
   cli.add_option("--record", o.record, "Record the played session as a script");
   cli.add_option("--assets", o.assets, "Folder of the generated art and sounds");
   try {
@@ -81,6 +86,9 @@ int main(int argc, char** argv) {
     if (!recordFile) return fail("cannot write the record '" + o.record + "'");
   }
 
+  // The debug log reads the environment, so the flag and SWEET_DEBUG=1 are one.
+  if (o.debug) setenv("SWEET_DEBUG", "1", 1);
+
   const std::uint64_t seed = o.seed ? *o.seed : std::random_device{}();
   const art::Catalogue catalogue;
   std::unique_ptr<app::Platform> platform = app::makePlatform(o.headless, o.assets);
@@ -94,6 +102,9 @@ int main(int argc, char** argv) {
   game::registerScenes(game);
   if (!world.hasScene(o.scene)) return fail("unknown scene '" + o.scene + "'");
   game.saveDir = o.saveDir.empty() ? app::defaultSaveDir() : std::filesystem::path(o.saveDir);
+  const std::unique_ptr<rt::AdService> ads =
+      app::makeAdService(o.ads, o.headless || script, catalogue, game.saveDir);
+  world.setAdService(*ads);
   platform->onFocusChange([&](bool focused) {
     // Away, everything is paused at once; back, only a game with sound on
     // plays again (switched off, its sounds stay paused).

@@ -1,0 +1,154 @@
+#include "ads/simulated_ad_service.h"
+
+#include <nlohmann/json.hpp>
+#include <utility>
+
+#include "runtime/world.h"
+
+namespace game {
+
+namespace {
+
+constexpr int kFramesPerSecond = 60;
+const rt::Color kInk{39, 49, 63};  // dark slate, legible on the cards' pale top
+
+const char* stateName(int state) {
+  static const char* kNames[] = {"none", "loading", "ready", "showing"};
+  return kNames[state];
+}
+
+}  // namespace
+
+SimulatedAdService::SimulatedAdService(const rt::ImageCatalogue& catalogue,
+                                       const SimulatedAdTiming& timing)
+    : timing_(timing),
+      interstitialCard_(catalogue.find("adInterstitialCard")),
+      rewardedCard_(catalogue.find("adRewardedCard")),
+      bannerImage_(catalogue.find("adBanner")),
+      closeButton_(catalogue.find("adCloseButton")) {}
+
+void SimulatedAdService::initialise(const std::string& /*interstitialUnit*/,
+                                    const std::string& /*appId*/) {}
+
+void SimulatedAdService::setTestMode(bool on, const std::string& /*testDevice*/) { testMode_ = on; }
+
+void SimulatedAdService::load(Ad& ad) {
+  // A request while one is loading, ready or showing changes nothing.
+  if (ad.state != State::None) return;
+  ad.state = State::Loading;
+  ad.framesLeft = timing_.loadFrames;
+}
+
+void SimulatedAdService::requestInterstitial() { load(interstitial_); }
+
+void SimulatedAdService::requestRewarded(const std::string& /*rewardedUnit*/) { load(rewarded_); }
+
+void SimulatedAdService::addBanner(const std::string& /*bannerUnit*/, int /*sizeOption*/) {
+  // A new banner each time, loading where the service first puts it.
+  banner_ = {};
+  load(banner_);
+  bannerShown_ = true;
+  bannerX_ = bannerY_ = 0;
+}
+
+void SimulatedAdService::moveBanner(double x, double y) {
+  bannerX_ = x;
+  bannerY_ = y;
+}
+
+double SimulatedAdService::bannerWidth() const { return displayWidth(); }
+
+double SimulatedAdService::bannerHeight() const { return bannerImage_ ? bannerImage_->height : 0; }
+
+double SimulatedAdService::displayWidth() const { return rt::kCanvasWidth; }
+double SimulatedAdService::displayHeight() const { return rt::kCanvasHeight; }
+
+bool SimulatedAdService::cardUp() const {
+  return interstitial_.state == State::Showing || rewarded_.state == State::Showing;
+}
+
+void SimulatedAdService::showInterstitial() {
+  // One card at a time; an ad that could not be shown stays ready.
+  if (interstitial_.state != State::Ready || cardUp()) return;
+  interstitial_.state = State::Showing;
+}
+
+void SimulatedAdService::showRewarded() {
+  if (rewarded_.state != State::Ready || cardUp()) return;
+  rewarded_.state = State::Showing;
+  countdown_ = timing_.rewardFrames;
+  report(rt::AdEventType::RewardedOpened);
+  report(rt::AdEventType::RewardedStarted);
+}
+
+void SimulatedAdService::report(rt::AdEventType type) {
+  rt::AdEvent e;
+  e.type = type;
+  e.service = id_;
+  events_.push_back(std::move(e));
+}
+
+bool SimulatedAdService::loadDone(Ad& ad) {
+  if (ad.state != State::Loading || --ad.framesLeft > 0) return false;
+  ad.state = State::Ready;
+  return true;
+}
+
+void SimulatedAdService::beginFrame() {
+  if (loadDone(interstitial_)) report(rt::AdEventType::InterstitialLoaded);
+  if (loadDone(rewarded_)) report(rt::AdEventType::RewardedLoaded);
+  if (loadDone(banner_)) report(rt::AdEventType::BannerLoaded);
+  if (rewarded_.state == State::Showing && countdown_ > 0) --countdown_;
+}
+
+std::vector<rt::AdEvent> SimulatedAdService::takeEvents() { return std::exchange(events_, {}); }
+
+void SimulatedAdService::pointer(const rt::PointerEvent& event) {
+  if (event.action != rt::PointerAction::Tap || !cardUp() || !closeButton_) return;
+  const rt::Rect& b = closeButton_->box;
+  const rt::Rect box{kCloseX + b.left, kCloseY + b.top, kCloseX + b.right, kCloseY + b.bottom};
+  if (box.contains(event.x, event.y)) close();
+}
+
+void SimulatedAdService::close() {
+  if (interstitial_.state == State::Showing) {
+    interstitial_.state = State::None;
+    report(rt::AdEventType::InterstitialClosed);
+  }
+  if (rewarded_.state == State::Showing) {
+    // Paid as the card closes, so the player sees the boost come; closing
+    // before the countdown ran out forfeits it.
+    if (countdown_ == 0) report(rt::AdEventType::Reward);
+    rewarded_.state = State::None;
+    countdown_ = 0;
+    report(rt::AdEventType::RewardedClosed);
+  }
+}
+
+void SimulatedAdService::drawOverlay(rt::Renderer& renderer) const {
+  if (bannerShown_ && banner_.state == State::Ready && bannerImage_)
+    renderer.drawImage(*bannerImage_, 0, bannerX_, bannerY_, 1, 1, 1);
+  const bool rewarded = rewarded_.state == State::Showing;
+  if (!cardUp()) return;
+  if (const rt::ImageInfo* card = rewarded ? rewardedCard_ : interstitialCard_)
+    renderer.drawImage(*card, 0, 0, 0, 1, 1, 1);
+  if (closeButton_) renderer.drawImage(*closeButton_, 0, kCloseX, kCloseY, 1, 1, 1);
+  if (!rewarded) return;
+  rt::TextStyle ink;
+  ink.top = ink.bottom = kInk;
+  const int seconds = (countdown_ + kFramesPerSecond - 1) / kFramesPerSecond;
+  renderer.drawText("main_font",
+                    countdown_ > 0 ? "Reward in " + std::to_string(seconds) : "Reward earned!",
+                    rt::kCanvasWidth / 2.0, kCloseY, ink);
+}
+
+void SimulatedAdService::describe(nlohmann::json& out) const {
+  out = {{"name", id_},
+         {"interstitial", stateName(static_cast<int>(interstitial_.state))},
+         {"rewarded", stateName(static_cast<int>(rewarded_.state))},
+         {"banner", bannerShown_ ? stateName(static_cast<int>(banner_.state)) : "hidden"},
+         {"countdown_frames", countdown_},
+         {"test_mode", testMode_}};
+}
+
+}  // namespace game
