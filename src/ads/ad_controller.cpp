@@ -119,7 +119,11 @@ void AdController::describe(nlohmann::json& f) const {
 }
 
 AdController* adController(Game& game) {
-  return game.first<AdController>(game.world.kind("adController"));
+  return adController(game, game.world.kind(kAdControllerKind));
+}
+
+AdController* adController(Game& game, rt::KindId adControllerKind) {
+  return game.first<AdController>(adControllerKind);
 }
 
 void showInterstitial(Game& game) {

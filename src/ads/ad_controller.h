@@ -9,9 +9,11 @@
 
 namespace game {
 
+inline constexpr const char* kAdControllerKind = "adController";
+
 class AdController : public GameEntity {
  public:
-  explicit AdController(Game& game) : GameEntity(game, "adController") {}
+  explicit AdController(Game& game) : GameEntity(game, kAdControllerKind) {}
   // The app-start sequence.
   void onCreate() override;
   void onAdEvent(const rt::AdEvent& event) override;
@@ -47,6 +49,8 @@ class AdController : public GameEntity {
 
 // The one ad controller of the run, or nullptr before the app has started.
 AdController* adController(Game& game);
+// The same for entities that look it up every frame and keep its kind.
+AdController* adController(Game& game, rt::KindId adControllerKind);
 
 // If an interstitial is loaded, it is shown; nothing ever waits for it.
 void showInterstitial(Game& game);

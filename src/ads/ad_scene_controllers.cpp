@@ -13,16 +13,24 @@ void BannerController::onCreate() {
   game.world.ads().addBanner(unit, rt::kBannerFullWidth);
 }
 
+InterstitialController::InterstitialController(Game& game)
+    : GameEntity(game, "interstitialController"),
+      adControllerKind_(game.world.kind(kAdControllerKind)) {}
+
 void InterstitialController::onCreate() {
   x = kParkX;
   y = kParkY;
 }
 
 void InterstitialController::onStep() {
-  AdController* ads = adController(game);
+  AdController* ads = adController(game, adControllerKind_);
   if (ads && game.world.ads().interstitialReady() && ads->interstitial_loaded != 1)
     ads->interstitial_loaded = 1;
 }
+
+RewardedController::RewardedController(Game& game)
+    : GameEntity(game, "rewardedController"),
+      adControllerKind_(game.world.kind(kAdControllerKind)) {}
 
 void RewardedController::onCreate() {
   x = kParkX;
@@ -30,7 +38,7 @@ void RewardedController::onCreate() {
 }
 
 void RewardedController::onStep() {
-  AdController* ads = adController(game);
+  AdController* ads = adController(game, adControllerKind_);
   if (ads && game.world.ads().rewardedReady() && ads->rewarded_loaded != 1)
     ads->rewarded_loaded = 1;
 }

@@ -18,17 +18,23 @@ class BannerController : public GameEntity {
 // interstitial_loaded, even one whose load event was missed.
 class InterstitialController : public GameEntity {
  public:
-  explicit InterstitialController(Game& game) : GameEntity(game, "interstitialController") {}
+  explicit InterstitialController(Game& game);
   void onCreate() override;
   void onStep() override;
+
+ private:
+  rt::KindId adControllerKind_;
 };
 
 // The same for rewarded videos and rewarded_loaded.
 class RewardedController : public GameEntity {
  public:
-  explicit RewardedController(Game& game) : GameEntity(game, "rewardedController") {}
+  explicit RewardedController(Game& game);
   void onCreate() override;
   void onStep() override;
+
+ private:
+  rt::KindId adControllerKind_;
 };
 
 }  // namespace game

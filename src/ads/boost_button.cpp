@@ -15,6 +15,9 @@ constexpr double kPulseGrowth = 0.1;
 
 }  // namespace
 
+BoostButton::BoostButton(Game& game, rt::KindId kind)
+    : GameEntity(game, kind), adControllerKind_(game.world.kind(kAdControllerKind)) {}
+
 void BoostButton::onSceneStart() { setTimer(2, kPulseDelay); }
 
 bool BoostButton::pulse(int timer) {
@@ -51,7 +54,7 @@ void BoostButton::grantSound() {
   audioController(game);
 }
 
-AdController* BoostButton::ads() const { return adController(game); }
+AdController* BoostButton::ads() const { return adController(game, adControllerKind_); }
 
 int* BoostButton::soundFlag(std::string_view name) {
   if (name == "playSound") return &playSound;

@@ -10,7 +10,7 @@ class AdController;
 
 class BoostButton : public GameEntity {
  public:
-  BoostButton(Game& game, rt::KindId kind) : GameEntity(game, kind) {}
+  BoostButton(Game& game, rt::KindId kind);
   // Timer 2 then gives the button its one pulse.
   void onSceneStart() override;
   int* soundFlag(std::string_view name) override;
@@ -30,6 +30,9 @@ class BoostButton : public GameEntity {
   // The ad controller, whose reward flags the buttons wait for.
   AdController* ads() const;
   void describeCommon(nlohmann::json& fields) const;
+
+ private:
+  rt::KindId adControllerKind_;  // looked up every frame
 };
 
 // Out of sight once a button's boosts are used up.

@@ -24,10 +24,7 @@ void ExtraLifeButton::onCreate() {
   count = playSound = playSound2 = 0;
 }
 
-bool ExtraLifeButton::frozenCircle() const {
-  // The ice is its own subsystem; an ice entity in play is all this needs.
-  return game.world.exists(game.world.kind("ice"));
-}
+bool ExtraLifeButton::frozenCircle() const { return game.world.exists(iceKind_); }
 
 void ExtraLifeButton::onTap() {
   if (g.gamePaused != 0) return;

@@ -9,7 +9,8 @@ namespace game {
 
 class ExtraLifeButton : public BoostButton {
  public:
-  explicit ExtraLifeButton(Game& game) : BoostButton(game, game.kinds.extraLifeButton) {}
+  explicit ExtraLifeButton(Game& game)
+      : BoostButton(game, game.kinds.extraLifeButton), iceKind_(game.world.kind("ice")) {}
 
   void onCreate() override;
   void onTap() override;
@@ -30,6 +31,8 @@ class ExtraLifeButton : public BoostButton {
   void refreshImage();
   void grantThaw(AdController& ads);
   void grantExtraTry(AdController& ads);
+  // The ice is its own subsystem; an ice entity in play is all this needs.
+  rt::KindId iceKind_;
 };
 
 inline constexpr double kExtraLifeButtonX = 120;
