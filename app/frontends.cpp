@@ -34,6 +34,8 @@ class HeadlessPlatform : public Platform, public Frontend {
   rt::Audio& audio() override { return audio_; }
   Frontend& frontend() override { return *this; }
 
+  bool showsFrames() const override { return false; }
+
   bool screenshot(const rt::DrawList& frame, const std::string& path) override {
     if (!offscreen_) {
       setenv("SDL_VIDEODRIVER", "dummy", 1);

@@ -1,5 +1,6 @@
 #include "runner.h"
 
+#include <algorithm>
 #include <iostream>
 #include <ostream>
 #include <utility>
@@ -81,6 +82,7 @@ int run(game::Game& game, rt::SoundLog& sounds, Frontend& frontend, const RunOpt
   std::optional<rt::ScriptReader> reader;
   if (options.script) reader.emplace(*options.script, options.scriptIsDriver);
   rt::DrawList drawn;
+  rt::NullRenderer unseen;
   bool scriptFinger = false;
   std::string error;
 
@@ -122,9 +124,19 @@ int run(game::Game& game, rt::SoundLog& sounds, Frontend& frontend, const RunOpt
         if (!input.empty()) rt::writeInput(*options.record, frame, input);
       }
       world.deliverAdEvents(events);
-      drawn.clear();
-      world.runFrame(input, drawn);
-      ads.drawOverlay(drawn);
+      // Only a frame that will be seen is recorded: the last of a window's
+      // catch-up, or one a screenshot asks for. The others still run their
+      // draw handlers (some rules of the game live there) into nothing.
+      const bool shot = std::any_of(requests.begin(), requests.end(), [](const auto& r) {
+        return r.command == rt::ScriptLine::Command::Screenshot;
+      });
+      if (shot || (frontend.showsFrames() && i == due - 1)) {
+        drawn.clear();
+        world.runFrame(input, drawn);
+        ads.drawOverlay(drawn);
+      } else {
+        world.runFrame(input, unseen);
+      }
       // A full-screen ad has the sound to itself; the game's comes back
       // after it unless the player switched it off.
       if (ads.takesPointer() != adWasUp) {

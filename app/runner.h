@@ -29,6 +29,8 @@ struct Frontend {
   virtual void present(const rt::DrawList& /*frame*/) {}
   // How many logic frames are due now (1 when running as fast as possible).
   virtual int framesDue() { return 1; }
+  // A window shows frames; headless, only screenshots need a picture.
+  virtual bool showsFrames() const { return true; }
   virtual bool screenshot(const rt::DrawList& frame, const std::string& path) = 0;
 };
 
