@@ -107,10 +107,11 @@ int main(int argc, char** argv) {
   world.setAdService(*ads);
   platform->onFocusChange([&](bool focused) {
     // Away, everything is paused at once; back, only a game with sound on
-    // plays again (switched off, its sounds stay paused).
+    // plays again (switched off, its sounds stay paused), and not while a
+    // full-screen ad still holds the sound.
     if (!focused)
       platform->audio().pauseAll();
-    else if (game.g.audio == 0)
+    else if (game.g.audio == 0 && !world.ads().takesPointer())
       platform->audio().resumeAll();
   });
   if (recordFile)
