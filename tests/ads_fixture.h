@@ -22,14 +22,10 @@ struct HoldsService {
 
 // The service is made before the app, so the app start already talks to it.
 template <class Service = rt::ScriptedAdService>
-class AdApp : private HoldsService<Service>, public Level {
+class AdApp : private HoldsService<Service>, public App {
  public:
   AdApp(const std::string& scene, const std::filesystem::path& saveDir, std::uint64_t seed = 1)
-      : Level(scene, seed, [this, saveDir](Level& l) {
-          l.world().setAdService(this->service);
-          l.game().saveDir = saveDir;
-          game::startApp(l.game());
-        }) {}
+      : App(scene, saveDir, seed, [this](Level& l) { l.world().setAdService(this->service); }) {}
 
   Service& ads() { return this->service; }
   game::AdController& controller() { return *game::adController(game()); }
@@ -60,17 +56,6 @@ class AdApp : private HoldsService<Service>, public Level {
     return n;
   }
 
-  void back() {
-    rt::FrameInput in;
-    in.back = true;
-    frame(in);
-  }
-  rt::Entity* first(const std::string& kind) { return world().first(world().kind(kind)); }
-  void tapOn(const std::string& kind) {
-    rt::Entity* e = first(kind);
-    ASSERT_NE(e, nullptr) << kind;
-    tap(e->x, e->y);
-  }
   // An entity's own fields, under their own names, as a dump shows them.
   static nlohmann::json fields(const rt::Entity& e) {
     nlohmann::json f = nlohmann::json::object();

@@ -34,8 +34,12 @@ class TempDir {
 // The app started as the program starts it, then in `scene`.
 class App : public Level {
  public:
-  App(const std::string& scene, const std::filesystem::path& saveDir, std::uint64_t seed = 1)
+  // `platform` runs before the app starts, as the program sets up its
+  // platform (an ad service, say) before the first scene.
+  App(const std::string& scene, const std::filesystem::path& saveDir, std::uint64_t seed = 1,
+      const std::function<void(Level&)>& platform = {})
       : Level(scene, seed, [&](Level& l) {
+          if (platform) platform(l);
           l.game().saveDir = saveDir;
           game::startApp(l.game());
         }) {}
