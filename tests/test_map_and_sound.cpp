@@ -167,3 +167,12 @@ TEST(Sound, ALevelButtonSoundsOnce) {
   app.frames(3);
   EXPECT_EQ(app.soundCount("snd_levelButtonPressed"), 1);
 }
+
+TEST(Sound, TheButtonIsSeenOnlyInTheMainMenu) {
+  TempDir dir;
+  for (const char* scene : {"splash_screen", "map_menu", "level11"}) {
+    App app(scene, dir.path());
+    app.frame();
+    EXPECT_GE(app.first("audioButton")->x, 720) << scene;
+  }
+}

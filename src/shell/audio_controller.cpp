@@ -104,8 +104,10 @@ void placeAudioButton(Game& game) {
     g.audioX = 500;
     g.audioY = 1010;
     button->setImage(g.audio == 1 ? "audioButtonPressed" : "audioButton");
-  } else if (g.level == -1 || (g.level >= 1 && g.level <= 3)) {
-    g.audioX = 900;  // out of sight
+  } else {
+    // Out of sight on the map and in the levels, and on the splash screen,
+    // where the one button of the run waits for the main menu.
+    g.audioX = 900;
   }
 }
 
