@@ -7,8 +7,7 @@
 namespace game {
 
 void AdController::onCreate() {
-  x = kParkX;
-  y = kParkY;
+  park();
   persistent = true;
   rt::AdService& ads = game.world.ads();
   watched = 0;

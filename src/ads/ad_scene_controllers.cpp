@@ -5,8 +5,7 @@
 namespace game {
 
 void BannerController::onCreate() {
-  x = kParkX;
-  y = kParkY;
+  park();
   const AdController* ads = adController(game);
   const std::string unit =
       ads ? ads->identifiers().bannerUnit : loadAdIdentifiers(game.saveDir).bannerUnit;
@@ -18,8 +17,7 @@ InterstitialController::InterstitialController(Game& game)
       adControllerKind_(game.world.kind(kAdControllerKind)) {}
 
 void InterstitialController::onCreate() {
-  x = kParkX;
-  y = kParkY;
+  park();
 }
 
 void InterstitialController::onStep() {
@@ -33,8 +31,7 @@ RewardedController::RewardedController(Game& game)
       adControllerKind_(game.world.kind(kAdControllerKind)) {}
 
 void RewardedController::onCreate() {
-  x = kParkX;
-  y = kParkY;
+  park();
 }
 
 void RewardedController::onStep() {

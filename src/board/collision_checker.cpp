@@ -7,8 +7,7 @@
 namespace game {
 
 void CollisionChecker::onCreate() {
-  x = kParkX;
-  y = kParkY;
+  park();
   view_x = game.world.camera.x;
   view_y = game.world.camera.y;
   g.shake = 0;

@@ -20,8 +20,7 @@
 namespace game {
 
 void StartingVariables::onCreate() {
-  x = kParkX;
-  y = kParkY;
+  park();
 }
 
 void StartingVariables::onSceneStart() {

@@ -70,6 +70,9 @@ class GameEntity : public rt::Entity {
   // A sound flag of this kind by its field name, or nullptr.
   virtual int* soundFlag(std::string_view /*name*/) { return nullptr; }
 
+  // Controllers that draw nothing stand outside the canvas.
+  void park();
+
   Game& game;
   Globals& g;
 };
@@ -88,5 +91,10 @@ class Prop : public GameEntity {
 // Controllers that draw nothing stand here, outside the canvas.
 inline constexpr double kParkX = 800;
 inline constexpr double kParkY = 800;
+
+inline void GameEntity::park() {
+  x = kParkX;
+  y = kParkY;
+}
 
 }  // namespace game

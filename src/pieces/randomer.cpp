@@ -27,8 +27,7 @@ Category drawCategory(Game& game) {
 }  // namespace
 
 void Randomer::onCreate() {
-  x = kParkX;
-  y = kParkY;
+  park();
   randomed = 0;
   repeatCount = 0;
   playBonusDonutSound = 0;

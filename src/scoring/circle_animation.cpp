@@ -19,8 +19,7 @@ void grow(rt::Entity& e, double by) {
 }  // namespace
 
 void CircleAnimationController::onCreate() {
-  x = kParkX;
-  y = kParkY;
+  park();
   g.animationOn = 0;
   g.animation1On = 0;
 }

@@ -15,8 +15,7 @@ constexpr double kMenuDepth = -9998;
 }  // namespace
 
 void GameOverController::onCreate() {
-  x = kParkX;
-  y = kParkY;
+  park();
 }
 
 void GameOverController::onTapAnywhere() { gameOverController(game, *this); }
@@ -37,8 +36,7 @@ void GameOverController::onTimer(int i) {
 }
 
 void TapCountController::onCreate() {
-  x = kParkX;
-  y = kParkY;
+  park();
   depth = kind() == game.kinds.tapCountController ? 8 : depth;
 }
 

@@ -7,8 +7,7 @@
 namespace game {
 
 void HandController::onCreate() {
-  x = kParkX;
-  y = kParkY;
+  park();
   randomHand = 0;
   circleToPullFrom = 0;
   whichCircleForHand = 0;

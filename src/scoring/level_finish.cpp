@@ -14,8 +14,7 @@ constexpr double kMenuDepth = -9998;
 }  // namespace
 
 void LevelFinishController::onCreate() {
-  x = kParkX;
-  y = kParkY;
+  park();
 }
 
 void LevelFinishController::onStep() { levelFinishController(game, *this); }
@@ -41,8 +40,7 @@ void LevelFinishController::onTimer(int i) {
 void LevelFinishController::onSceneEnd() { game.world.audio().stopAll(); }
 
 void LevelTextController::onCreate() {
-  x = kParkX;
-  y = kParkY;
+  park();
 }
 
 void LevelTextController::onDraw(rt::Renderer& renderer) {

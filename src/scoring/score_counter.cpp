@@ -20,8 +20,7 @@ constexpr int kStarsEachHalf = 6;
 }  // namespace
 
 void ScoreCounter::onCreate() {
-  x = kParkX;
-  y = kParkY;
+  park();
   depth = -1;
   g.scoreCount = 0;
 }

@@ -151,8 +151,7 @@ void InGameNextLevelButton::onTimer(int i) {
 }
 
 void BackButton::onCreate() {
-  x = kParkX;
-  y = kParkY;
+  park();
 }
 
 void BackButton::onBack() {

@@ -125,8 +125,7 @@ int* LevelButton::soundFlag(std::string_view name) {
 }
 
 void LevelButtonController::onCreate() {
-  x = kParkX;
-  y = kParkY;
+  park();
 }
 
 void LevelButtonController::onSceneStart() {
@@ -152,8 +151,7 @@ void mapButtonController(Game& game) {
 }
 
 void Introduction::onCreate() {
-  x = kParkX;
-  y = kParkY;
+  park();
 }
 
 void Introduction::onSceneStart() {

@@ -15,8 +15,7 @@ ProgressStore& store(Game& game) {
 }  // namespace
 
 void SaveLoadController::onCreate() {
-  x = kParkX;
-  y = kParkY;
+  park();
   g.levelFinished = 11;
   setTimer(0, 1);
 }
