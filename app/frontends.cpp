@@ -1,10 +1,10 @@
 #include "frontends.h"
 
+#include <SDL.h>
+
 #include <chrono>
 #include <cstdlib>
 #include <thread>
-
-#include <SDL.h>
 
 #include "ads/ad_settings.h"
 #include "ads/simulated_ad_service.h"

@@ -1,4 +1,5 @@
 // sweet-rings: the game, and the headless runner for tests, tools and bots.
+#include <CLI/CLI.hpp>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -6,8 +7,6 @@
 #include <memory>
 #include <random>
 #include <string>
-
-#include <CLI/CLI.hpp>
 
 #include "art/catalogue.h"
 #include "frontends.h"
@@ -46,11 +45,14 @@ int fail(const std::string& message) {
 int main(int argc, char** argv) {
   Options o;
   CLI::App cli{"Sweet Rings: send the slices to the circles, complete the rings."};
-  cli.add_flag("--headless", o.headless, "Run with no window and no audio device, as fast as it can");
+  cli.add_flag("--headless", o.headless,
+               "Run with no window and no audio device, as fast as it can");
   cli.add_option("--scene", o.scene, "Start in this scene");
   cli.add_option("--seed", o.seed, "Seed of the random source, for a repeatable run");
-  cli.add_option("--frames", o.frames, "Run this many frames at least")->check(CLI::NonNegativeNumber);
-  cli.add_option("--script", o.script, "Input and requests, one line per event (FILE, or - for stdin)");
+  cli.add_option("--frames", o.frames, "Run this many frames at least")
+      ->check(CLI::NonNegativeNumber);
+  cli.add_option("--script", o.script,
+                 "Input and requests, one line per event (FILE, or - for stdin)");
   cli.add_option("--save-dir", o.saveDir, "Where progress is kept");
   cli.add_option("--ads", o.ads,
                  "Ad service: none (no network) or simulated; without it a headless or "
@@ -114,8 +116,7 @@ int main(int argc, char** argv) {
     else if (game.g.audio == 0 && !world.ads().takesPointer())
       platform->audio().resumeAll();
   });
-  if (recordFile)
-    recordFile << "# sweet-rings --seed " << seed << " --scene " << o.scene << '\n';
+  if (recordFile) recordFile << "# sweet-rings --seed " << seed << " --scene " << o.scene << '\n';
 
   game::startApp(game);
   world.gotoScene(o.scene);

@@ -35,11 +35,11 @@ struct Frontend {
 };
 
 struct RunOptions {
-  std::int64_t frames = 0;              // run at least this many frames; 0: until the script ends
-  std::istream* script = nullptr;       // nullptr: no script
-  bool scriptIsDriver = false;          // stdin: answer each dump before reading on
-  std::ostream* record = nullptr;       // nullptr: no recording
-  bool interactive = false;             // a window: run until it closes
+  std::int64_t frames = 0;         // run at least this many frames; 0: until the script ends
+  std::istream* script = nullptr;  // nullptr: no script
+  bool scriptIsDriver = false;     // stdin: answer each dump before reading on
+  std::ostream* record = nullptr;  // nullptr: no recording
+  bool interactive = false;        // a window: run until it closes
 };
 
 // Returns the process exit code: 0, or 2 for a script that does not parse.

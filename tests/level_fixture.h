@@ -1,12 +1,12 @@
 // A level run headlessly with a fixed seed, driven frame by frame.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <functional>
 #include <memory>
 #include <string>
 #include <vector>
-
-#include <gtest/gtest.h>
 
 #include "art/catalogue.h"
 #include "board/circle.h"

@@ -1,7 +1,7 @@
 // Which image each piece shows, and the wild bonus donut.
-#include <set>
-
 #include <gtest/gtest.h>
+
+#include <set>
 
 #include "level_fixture.h"
 #include "pieces/art_tables.h"
@@ -131,5 +131,6 @@ TEST(BonusDonut, FullCircleGivesAnEmptyListAndTakesNothing) {
   const int before = level.circle(1).countParts;
   game::bonusPassivePartCreator(level.game());
   EXPECT_EQ(level.circle(1).countParts, before);
-  for (int k = 1; k <= 6; ++k) EXPECT_FALSE(level.world().exists(level.game().kinds.partPassive[k]));
+  for (int k = 1; k <= 6; ++k)
+    EXPECT_FALSE(level.world().exists(level.game().kinds.partPassive[k]));
 }

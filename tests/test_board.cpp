@@ -13,7 +13,7 @@ namespace {
 struct Place {
   double x, y;
 };
-const Place kBoard[7] = {{360, 640}, {360, 300}, {590, 500}, {590, 800},
+const Place kBoard[7] = {{360, 640},  {360, 300}, {590, 500}, {590, 800},
                          {360, 1000}, {130, 800}, {130, 500}};
 
 }  // namespace
@@ -101,11 +101,11 @@ TEST(TapDispatch, FlagsByPieceCode) {
   const struct {
     int code;
     std::vector<int> kinds;
-  } kCases[] = {{0, {1}},          {1, {2}},          {2, {3}},          {3, {4}},
-                {4, {5}},          {5, {6}},          {12, {1, 2}},      {23, {2, 3}},
-                {34, {3, 4}},      {45, {4, 5}},      {56, {5, 6}},      {61, {6, 1}},
-                {123, {1, 2, 3}},  {234, {2, 3, 4}},  {345, {3, 4, 5}},  {456, {4, 5, 6}},
-                {561, {5, 6, 1}},  {612, {6, 1, 2}}};
+  } kCases[] = {{0, {1}},         {1, {2}},         {2, {3}},         {3, {4}},
+                {4, {5}},         {5, {6}},         {12, {1, 2}},     {23, {2, 3}},
+                {34, {3, 4}},     {45, {4, 5}},     {56, {5, 6}},     {61, {6, 1}},
+                {123, {1, 2, 3}}, {234, {2, 3, 4}}, {345, {3, 4, 5}}, {456, {4, 5, 6}},
+                {561, {5, 6, 1}}, {612, {6, 1, 2}}};
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.code);
     Level level("level31");
@@ -146,18 +146,25 @@ TEST(TapDispatch, RefusedTapsSoundButChangeNothing) {
       {"busy", [](Level& l) { l.g().gamePaused = 1; }, 4},
       {"frozen circle",
        [](Level& l) {
-         l.game().first<game::ScoreCoinController>(l.game().kinds.scoreCoinController)->icedCircle = 4;
+         l.game().first<game::ScoreCoinController>(l.game().kinds.scoreCoinController)->icedCircle =
+             4;
        },
        4},
       {"completion marker",
-       [](Level& l) { l.world().create<game::Prop>(360, 300, 99, l.game(), l.game().kinds.starDonut, ""); },
+       [](Level& l) {
+         l.world().create<game::Prop>(360, 300, 99, l.game(), l.game().kinds.starDonut, "");
+       },
        4},
       {"stars flying",
-       [](Level& l) { l.world().create<game::Prop>(900, 900, -2, l.game(), l.game().kinds.star, ""); },
+       [](Level& l) {
+         l.world().create<game::Prop>(900, 900, -2, l.game(), l.game().kinds.star, "");
+       },
        4},
       {"extra try being granted",
        [](Level& l) {
-         l.game().first<game::ExtraLifeButton>(l.game().kinds.extraLifeButton)->extraLifeButtonTapped = 1;
+         l.game()
+             .first<game::ExtraLifeButton>(l.game().kinds.extraLifeButton)
+             ->extraLifeButtonTapped = 1;
        },
        4},
   };
@@ -181,7 +188,9 @@ TEST(TapDispatch, RefusedTapsSoundButChangeNothing) {
 TEST(TapDispatch, OtherCircleAcceptedWhileOneIsFrozen) {
   Level level("level21");
   level.frames(3);
-  level.game().first<game::ScoreCoinController>(level.game().kinds.scoreCoinController)->icedCircle = 4;
+  level.game()
+      .first<game::ScoreCoinController>(level.game().kinds.scoreCoinController)
+      ->icedCircle = 4;
   level.tapCircle(2);
   EXPECT_EQ(level.g().tries, 1);
   EXPECT_EQ(level.g().whichCircleTapped, 2);

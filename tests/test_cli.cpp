@@ -7,12 +7,11 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <nlohmann/json.hpp>
 #include <set>
 #include <sstream>
 #include <string>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 namespace {
 
@@ -101,11 +100,17 @@ TEST_F(Cli, BadInputExitsWithTwoAndSaysWhy) {
   };
   const Case cases[] = {
       {"unknown scene", "--scene level99", nullptr, {"unknown scene 'level99'"}},
-      {"missing script", "--script '" + (dir_ / "missing.txt").string() + "'", nullptr,
+      {"missing script",
+       "--script '" + (dir_ / "missing.txt").string() + "'",
+       nullptr,
        {"cannot read the script", "missing.txt"}},
-      {"a line that does not parse", "", "# notes\n1 dump\n2 jump 3\n",
+      {"a line that does not parse",
+       "",
+       "# notes\n1 dump\n2 jump 3\n",
        {"script line 3", "unknown command 'jump'"}},
-      {"coordinates that are not numbers", "", "1 tap 360 300\n\n5 tap left 300\n",
+      {"coordinates that are not numbers",
+       "",
+       "1 tap 360 300\n\n5 tap left 300\n",
        {"script line 3", "coordinates must be numbers"}},
       {"a frame that goes back", "", "5 dump\n3 tap 1 2\n", {"script line 2", "frame 3"}},
   };

@@ -1,8 +1,8 @@
 // Pieces in flight: landing, rebound with its shake, pairs and triples.
+#include <gtest/gtest.h>
+
 #include <cmath>
 #include <set>
-
-#include <gtest/gtest.h>
 
 #include "level_fixture.h"
 
@@ -24,7 +24,8 @@ TEST(Flight, LandingFramesAndDistancesOfEveryCircle) {
     int circle;
     int frames;
     double left;
-  } kCases[] = {{1, 13, 15}, {2, 10, 19.26}, {6, 10, 19.26}, {3, 11, 5.18}, {5, 11, 5.18}, {4, 14, 10}};
+  } kCases[] = {{1, 13, 15},   {2, 10, 19.26}, {6, 10, 19.26},
+                {3, 11, 5.18}, {5, 11, 5.18},  {4, 14, 10}};
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.circle);
     Level level("level11");
@@ -142,7 +143,8 @@ TEST(Flight, TripleOnAnEmptyCircleLandsThreeParts) {
   level.frames(12);
   EXPECT_EQ(level.circle(6).countParts, 3);
   EXPECT_EQ(level.placedOn(6), 3);
-  for (int k : {5, 6, 1}) EXPECT_NE(level.world().first(level.game().kinds.partPassive[k]), nullptr);
+  for (int k : {5, 6, 1})
+    EXPECT_NE(level.world().first(level.game().kinds.partPassive[k]), nullptr);
 }
 
 TEST(Flight, AcceptedTapInFlightReaimsThePiece) {

@@ -45,8 +45,8 @@ struct RateCase {
 
 TEST(FrameClock, EveryDisplayRateGivesSixtyLogicFramesASecond) {
   const RateCase cases[] = {
-      {30, Jitter::None},       {60, Jitter::None},       {120, Jitter::None},
-      {144, Jitter::None},      {59.94, Jitter::None},    {30, Jitter::Timestamps},
+      {30, Jitter::None},       {60, Jitter::None},        {120, Jitter::None},
+      {144, Jitter::None},      {59.94, Jitter::None},     {30, Jitter::Timestamps},
       {60, Jitter::Timestamps}, {120, Jitter::Timestamps}, {144, Jitter::Timestamps},
       {60, Jitter::Intervals},  {144, Jitter::Intervals},
   };

@@ -1,8 +1,8 @@
 // The piece generator: request protocol, repeat rule, the draws by world.
+#include <gtest/gtest.h>
+
 #include <map>
 #include <set>
-
-#include <gtest/gtest.h>
 
 #include "level_fixture.h"
 #include "pieces/piece_codes.h"
@@ -82,10 +82,14 @@ TEST(Generator, WorldThreeDrawsPairsAndTriples) {
   auto seen = drawPreviews("level33", 3000, 12);
   int singles = 0, pairs = 0, triples = 0;
   for (const auto& [code, n] : seen) {
-    if (code <= 5) singles += n;
-    else if (code == 6) continue;
-    else if (code < 100) pairs += n;
-    else triples += n;
+    if (code <= 5)
+      singles += n;
+    else if (code == 6)
+      continue;
+    else if (code < 100)
+      pairs += n;
+    else
+      triples += n;
   }
   EXPECT_NEAR(singles / 3000.0, 35.0 / 43, 0.03);
   EXPECT_NEAR(pairs / 3000.0, 21.0 / 215, 0.025);

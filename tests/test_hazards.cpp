@@ -106,8 +106,8 @@ TEST(Ice, NeverOnACircleWithACompletionMarkerAndNoneInTheFirstWorld) {
     Level level("level22", seed);
     level.frames(3);
     for (int n = 1; n <= 5; ++n)
-      level.world().create<game::Prop>(level.g().circleX[n], level.g().circleY[n], 99,
-                                       level.game(), level.game().kinds.starDonut, "starDonut");
+      level.world().create<game::Prop>(level.g().circleX[n], level.g().circleY[n], 99, level.game(),
+                                       level.game().kinds.starDonut, "starDonut");
     scoreTo(level, 12, 1);
     int frames = 0;
     while (level.g().iceNow == 1 && frames < 300) {
@@ -203,8 +203,8 @@ TEST(Hand, ChanceOnlyInSubLevelsTwoToFiveAndNeverWithOneTryLeft) {
     const char* scene;
     int triesUsed;
     bool comes;
-  } kCases[] = {{"level31", 0, false}, {"level32", 17, false}, {"level35", 0, true},
-                {"level21", 0, false}};
+  } kCases[] = {
+      {"level31", 0, false}, {"level32", 17, false}, {"level35", 0, true}, {"level21", 0, false}};
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.scene);
     int sent = 0;

@@ -112,8 +112,7 @@ TEST(Sound, FlagsRaisedTogetherPlayInTableOrder) {
   *counter->soundFlag("playSound") = 1;  // raised, its routine not yet run
   app.started().clear();
   app.tapCircle(2);  // the tap raises the circle's flag and runs the routine
-  EXPECT_EQ(app.started(),
-            (std::vector<std::string>{"snd_successfulCircle", "snd_touchClick"}));
+  EXPECT_EQ(app.started(), (std::vector<std::string>{"snd_successfulCircle", "snd_touchClick"}));
   EXPECT_EQ(*counter->soundFlag("playSound"), 0);
 }
 

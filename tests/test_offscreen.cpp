@@ -1,7 +1,6 @@
 // The SDL drawing checked pixel by pixel on the offscreen canvas (scale 1,
 // software renderer, no display needed).
 #include <gtest/gtest.h>
-
 #include <unistd.h>
 
 #include <algorithm>
@@ -39,7 +38,8 @@ struct Rgb {
 class OffscreenTest : public testing::Test {
  protected:
   void SetUp() override {
-    dir_ = std::filesystem::temp_directory_path() / ("sweet_offscreen_" + std::to_string(::getpid()));
+    dir_ =
+        std::filesystem::temp_directory_path() / ("sweet_offscreen_" + std::to_string(::getpid()));
     std::filesystem::create_directories(dir_ / "images");
     // 20 x 10: red left half, blue right half.
     writeImage(dir_ / "images" / "halves.png", 40, 20,
@@ -84,11 +84,11 @@ TEST_F(OffscreenTest, ImagesLandAtTheirOriginScaledFlippedAndFaded) {
   const rt::ImageInfo halves{"halves", 20, 10, 0, 0, {}, 1};
   const rt::ImageInfo centred{"halves", 20, 10, 10, 5, {}, 1};
   rt::DrawList list;
-  list.drawImage(halves, 0, 100, 100, 1, 1, 1);      // 100..120 x 100..110
-  list.drawImage(halves, 0, 300, 100, -1, 1, 1);     // mirrored: 280..300, blue first
-  list.drawImage(centred, 0, 500, 100, 2, 3, 1);     // 480..520 x 85..115
-  list.drawImage(halves, 0, 100, 300, 1, 1, 0.5);    // half faded over black
-  list.drawImage(halves, 0, 200, 300, 1, -1, 1);     // upside down: 290..300
+  list.drawImage(halves, 0, 100, 100, 1, 1, 1);    // 100..120 x 100..110
+  list.drawImage(halves, 0, 300, 100, -1, 1, 1);   // mirrored: 280..300, blue first
+  list.drawImage(centred, 0, 500, 100, 2, 3, 1);   // 480..520 x 85..115
+  list.drawImage(halves, 0, 100, 300, 1, 1, 0.5);  // half faded over black
+  list.drawImage(halves, 0, 200, 300, 1, -1, 1);   // upside down: 290..300
   render(list);
 
   expectColour(105, 105, kR);
@@ -117,11 +117,11 @@ TEST_F(OffscreenTest, StripFramesAndPartsComeFromTheRightPlace) {
   const rt::ImageInfo halves{"halves", 20, 10, 0, 0, {}, 1};
   rt::DrawList list;
   list.drawImage(strip, 1, 100, 100, 1, 1, 1);
-  list.drawImage(strip, 5, 120, 100, 1, 1, 1);   // frame numbers wrap: 2
-  list.drawImage(strip, -1, 140, 100, 1, 1, 1);  // and backwards: 2
-  list.drawImagePart(halves, 0, 12, 2, 6, 6, 200, 200, 1);     // blue, 6 x 6 at 200,200
-  list.drawImagePart(halves, 0, -4, 0, 10, 10, 300, 200, 1);   // only 0..6 exists: at 304
-  list.drawImagePart(strip, 2, 0, 0, 5, 5, 400, 200, 1);       // from the third frame
+  list.drawImage(strip, 5, 120, 100, 1, 1, 1);                // frame numbers wrap: 2
+  list.drawImage(strip, -1, 140, 100, 1, 1, 1);               // and backwards: 2
+  list.drawImagePart(halves, 0, 12, 2, 6, 6, 200, 200, 1);    // blue, 6 x 6 at 200,200
+  list.drawImagePart(halves, 0, -4, 0, 10, 10, 300, 200, 1);  // only 0..6 exists: at 304
+  list.drawImagePart(strip, 2, 0, 0, 5, 5, 400, 200, 1);      // from the third frame
   render(list);
 
   expectColour(105, 105, kG);

@@ -1,7 +1,7 @@
 // The scenes and the ways between them, with their delays; progress.
-#include <fstream>
-
 #include <gtest/gtest.h>
+
+#include <fstream>
 
 #include "app_fixture.h"
 #include "shell/level_map.h"

@@ -23,8 +23,7 @@ void fill(Level& l, int circle, int parts) {
 int flyStars(Level& l, int limit = 200) {
   int frames = 0;
   while (frames < limit && (l.world().exists(l.game().kinds.star) ||
-                            l.world().exists(l.game().kinds.star2) ||
-                            counter(l).scoreAlert == 1)) {
+                            l.world().exists(l.game().kinds.star2) || counter(l).scoreAlert == 1)) {
     l.frame();
     ++frames;
   }
@@ -192,8 +191,7 @@ TEST(ScoreMeter, CoverLeftAtTheGoal) {
   for (const auto& c : kCases) {
     const game::LevelInfo* info = game::levelInfo(c.world, c.sub);
     ASSERT_NE(info, nullptr);
-    EXPECT_NEAR(game::coverHeight(info->goal, info->meterFactor), c.left, 1e-9)
-        << info->label;
+    EXPECT_NEAR(game::coverHeight(info->goal, info->meterFactor), c.left, 1e-9) << info->label;
   }
 }
 

@@ -104,8 +104,7 @@ TEST(ScriptLine, BadLinesAreRefusedWithTheirLineNumberAndTheReason) {
 // --- reading a whole script ---------------------------------------------------
 
 // Every line the reader gives for frames 1..last, as "FRAME:LINE".
-std::vector<std::string> readAll(rt::ScriptReader& reader, std::int64_t last,
-                                 std::string& error) {
+std::vector<std::string> readAll(rt::ScriptReader& reader, std::int64_t last, std::string& error) {
   std::vector<std::string> out;
   for (std::int64_t frame = 1; frame <= last; ++frame) {
     rt::ScriptLine line;

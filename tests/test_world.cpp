@@ -128,15 +128,15 @@ TEST_F(WorldTest, AFrameRunsTimersInputStepsMovementThenDrawsInDepthOrder) {
 
   // The finger goes down on A and stays down; the back key too.
   EXPECT_EQ(frameLog(input({press(100, 100), tap(100, 100)}, true)),
-            (Log{"A:timer0", "A:timer3", "B:timer1",          // timers, index order
-                 "A:dragStart 100", "B:dragStart 100",        // press
-                 "A:tap", "A:tapAnywhere", "B:tapAnywhere",   // tap: under the point first
-                 "A:held", "B:held", "A:back", "B:back",      // held, back
-                 "A:step", "A at 100", "B:step",              // C, made here, waits
+            (Log{"A:timer0", "A:timer3", "B:timer1",           // timers, index order
+                 "A:dragStart 100", "B:dragStart 100",         // press
+                 "A:tap", "A:tapAnywhere", "B:tapAnywhere",    // tap: under the point first
+                 "A:held", "B:held", "A:back", "B:back",       // held, back
+                 "A:step", "A at 100", "B:step",               // C, made here, waits
                  "A:draw", "A at 102", "C:draw", "B:draw"}));  // moved; depth 5, 3, 1
 
-  EXPECT_EQ(frameLog(), (Log{"A:held", "B:held", "C:held", "A:step", "A at 102", "B:step",
-                             "C:step", "A:draw", "A at 104", "C:draw", "B:draw"}));
+  EXPECT_EQ(frameLog(), (Log{"A:held", "B:held", "C:held", "A:step", "A at 102", "B:step", "C:step",
+                             "A:draw", "A at 104", "C:draw", "B:draw"}));
 }
 
 TEST_F(WorldTest, ATapReachesEveryEntityUnderItThroughTheCameraThenEveryEntity) {
@@ -145,8 +145,8 @@ TEST_F(WorldTest, ATapReachesEveryEntityUnderItThroughTheCameraThenEveryEntity) 
   make("B", 505, 100);  // overlaps A
   make("C", 100, 100);  // under canvas x 102 only without the camera
   EXPECT_EQ(frameLog(input({tap(102, 100)})),
-            (Log{"A:tap", "B:tap", "A:tapAnywhere", "B:tapAnywhere", "C:tapAnywhere",
-                 "A:step", "B:step", "C:step", "A:draw", "B:draw", "C:draw"}));
+            (Log{"A:tap", "B:tap", "A:tapAnywhere", "B:tapAnywhere", "C:tapAnywhere", "A:step",
+                 "B:step", "C:step", "A:draw", "B:draw", "C:draw"}));
 }
 
 TEST_F(WorldTest, SpeedAndDirectionMoveCounterClockwiseWithYDown) {
@@ -363,7 +363,8 @@ TEST_F(WorldTest, HeldEveryFrameTheFingerIsDownAndReleaseReportsTheLastMovement)
        {{"P:dragStart 100", "P:held"}, {"P:dragEnd 130 30"}}},
       {"several moves in a frame: the last one counts",
        {input({press(50, 100)}), input({move(50, 120), move(50, 160)}), input({release(50, 150)})},
-       {{"P:dragStart 100", "P:held"}, {"P:drag 120", "P:drag 160", "P:held"},
+       {{"P:dragStart 100", "P:held"},
+        {"P:drag 120", "P:drag 160", "P:held"},
         {"P:dragEnd 150 -10"}}},
       {"a tap is down and up in one frame, never held",
        {input({press(50, 100), tap(50, 100), release(50, 100)}), {}},
@@ -423,9 +424,8 @@ TEST_F(SceneTest, ASceneChangedDuringAFrameHappensAtItsEnd) {
     log.push_back("scene " + world.scene());
   };
   frame();
-  EXPECT_EQ(frameLog(), (Log{"A:step", "scene one", "P:step", "A:draw", "P:draw",
-                             "A:sceneEnd", "P:sceneEnd", "build two", "P:sceneStart",
-                             "B:sceneStart"}));
+  EXPECT_EQ(frameLog(), (Log{"A:step", "scene one", "P:step", "A:draw", "P:draw", "A:sceneEnd",
+                             "P:sceneEnd", "build two", "P:sceneStart", "B:sceneStart"}));
   EXPECT_EQ(world.scene(), "two");
   EXPECT_EQ(names(), (std::vector<std::string>{"P", "B"}));
   EXPECT_EQ(frameLog(), (Log{"P:step", "B:step", "P:draw", "B:draw"}));

@@ -16,9 +16,7 @@ InterstitialController::InterstitialController(Game& game)
     : GameEntity(game, "interstitialController"),
       adControllerKind_(game.world.kind(kAdControllerKind)) {}
 
-void InterstitialController::onCreate() {
-  park();
-}
+void InterstitialController::onCreate() { park(); }
 
 void InterstitialController::onStep() {
   AdController* ads = adController(game, adControllerKind_);
@@ -30,9 +28,7 @@ RewardedController::RewardedController(Game& game)
     : GameEntity(game, "rewardedController"),
       adControllerKind_(game.world.kind(kAdControllerKind)) {}
 
-void RewardedController::onCreate() {
-  park();
-}
+void RewardedController::onCreate() { park(); }
 
 void RewardedController::onStep() {
   AdController* ads = adController(game, adControllerKind_);

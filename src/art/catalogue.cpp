@@ -52,17 +52,20 @@ std::vector<int> kindsOf(const std::string& code) {
 
 const char* familyName(int world) {
   switch (world) {
-    case 1: return "donut";
-    case 2: return "cupcake";
-    case 3: return "pie";
-    default: return "";
+    case 1:
+      return "donut";
+    case 2:
+      return "cupcake";
+    case 3:
+      return "pie";
+    default:
+      return "";
   }
 }
 
 Catalogue::Catalogue() {
   static const char* kGolden[] = {"", "goldenDonut", "goldenCupcake", "goldenPie"};
-  static const char* kBonusMini[] = {"", "donut1bonusMini", "cupcake1bonusMini1",
-                                     "pie1bonusMini1"};
+  static const char* kBonusMini[] = {"", "donut1bonusMini", "cupcake1bonusMini1", "pie1bonusMini1"};
   for (int world = 1; world <= 3; ++world) {
     const std::string family = familyName(world);
     for (int sub = 1; sub <= 5; ++sub) {
@@ -85,12 +88,12 @@ Catalogue::Catalogue() {
     Entry bonusMini = centred(kBonusMini[world], 96, kPreviewBox, Look::PreviewBonus);
     bonusMini.world = world;
     add(std::move(bonusMini));
-    Entry plate = centred("circlemain" + std::to_string(world), 244, kMainPlateBox,
-                          Look::MainPlate);
+    Entry plate =
+        centred("circlemain" + std::to_string(world), 244, kMainPlateBox, Look::MainPlate);
     plate.world = world;
     add(std::move(plate));
-    Entry back = make("levelBackground" + std::to_string(world), 720, 1280, 0, 0, kNoBox,
-                      Look::Background);
+    Entry back =
+        make("levelBackground" + std::to_string(world), 720, 1280, 0, 0, kNoBox, Look::Background);
     back.world = world;
     add(std::move(back));
   }
@@ -168,9 +171,9 @@ void Catalogue::addSprites() {
   sprite("menuButtonInGamePressed", 100, 100, 50, 50, box(50));
   sprite("inGameMenu", 540, 640, 270, 320, kNoBox);
   // Menu buttons stand at x 274; their pictures are centred on the menu.
-  for (const char* n : {"inGameResumeButton", "inGameResumeButtonPressed", "InGameRestartButton",
-                        "InGameRestartButtonPressed", "InGameHomeButton",
-                        "InGameHomeButtonPressed"})
+  for (const char* n :
+       {"inGameResumeButton", "inGameResumeButtonPressed", "InGameRestartButton",
+        "InGameRestartButtonPressed", "InGameHomeButton", "InGameHomeButtonPressed"})
     sprite(n, 400, 96, 114, 48, full(400, 96, 114, 48));
   sprite("messageBox", 560, 300, 280, 150, full(560, 300, 280, 150));
 

@@ -28,8 +28,8 @@ enum class Look {
 struct Entry {
   rt::ImageInfo info;
   Look look = Look::Plate;
-  int world = 0;     // 1 donut, 2 cupcake, 3 pie; 0 when it does not apply
-  int subLevel = 0;  // palette 1..5
+  int world = 0;           // 1 donut, 2 cupcake, 3 pie; 0 when it does not apply
+  int subLevel = 0;        // palette 1..5
   std::vector<int> kinds;  // part kinds shown, 1..6
 };
 

@@ -1,7 +1,6 @@
 #include "board/circle.h"
 
 #include <algorithm>
-
 #include <nlohmann/json.hpp>
 
 #include "ads/extra_life_button.h"
@@ -18,7 +17,7 @@ struct BoardPlace {
   double x, y;
 };
 // Circle 1 at the top, then clockwise; the same board in every world.
-constexpr BoardPlace kBoard[7] = {{360, 640}, {360, 300}, {590, 500}, {590, 800},
+constexpr BoardPlace kBoard[7] = {{360, 640},  {360, 300}, {590, 500}, {590, 800},
                                   {360, 1000}, {130, 800}, {130, 500}};
 constexpr double kCircleDepth = 200;
 

@@ -19,9 +19,7 @@
 
 namespace game {
 
-void StartingVariables::onCreate() {
-  park();
-}
+void StartingVariables::onCreate() { park(); }
 
 void StartingVariables::onSceneStart() {
   g.randomNow = 3;

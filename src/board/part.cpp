@@ -76,9 +76,9 @@ void Part::land() {
 }
 
 void Part::describe(nlohmann::json& f) const {
-  f["whichPassivePart"] = whichPassivePart
-                              ? nlohmann::json("part" + std::to_string(whichPassivePart) + "Passive")
-                              : nlohmann::json(nullptr);
+  f["whichPassivePart"] =
+      whichPassivePart ? nlohmann::json("part" + std::to_string(whichPassivePart) + "Passive")
+                       : nlohmann::json(nullptr);
   f["collided"] = collided;
 }
 

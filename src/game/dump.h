@@ -2,11 +2,10 @@
 // entities and sounds, as the headless runner prints it.
 #pragma once
 
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 #include "runtime/platform.h"
 

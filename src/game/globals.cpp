@@ -1,8 +1,7 @@
 #include "game/globals.h"
 
-#include <string>
-
 #include <nlohmann/json.hpp>
+#include <string>
 
 namespace game {
 
@@ -19,9 +18,9 @@ void Globals::describe(nlohmann::json& out) const {
   out["randomNow"] = randomNow;
   for (int k = 1; k <= 6; ++k) out["part" + std::to_string(k) + "Movement"] = partMovement[k];
   out["bonusDonutMovement"] = bonusDonutMovement;
-  out["whichCircleTapped"] =
-      whichCircleTapped ? nlohmann::json("circle" + std::to_string(whichCircleTapped))
-                        : nlohmann::json(nullptr);
+  out["whichCircleTapped"] = whichCircleTapped
+                                 ? nlohmann::json("circle" + std::to_string(whichCircleTapped))
+                                 : nlohmann::json(nullptr);
   out["spawned"] = spawned;
   out["spawnedMini"] = spawnedMini;
   out["spawnedPassive"] = spawnedPassive;

@@ -4,9 +4,8 @@
 #pragma once
 
 #include <array>
-#include <vector>
-
 #include <nlohmann/json_fwd.hpp>
+#include <vector>
 
 #include "runtime/platform.h"
 
@@ -25,13 +24,13 @@ struct Globals {
   double CircleMainy = 0;
 
   // Piece flow.
-  int randomNow = 0;                   // 0 none, 1 preview, 2 main piece, 3 both
-  std::array<int, 7> partMovement{};   // part1Movement .. part6Movement
+  int randomNow = 0;                  // 0 none, 1 preview, 2 main piece, 3 both
+  std::array<int, 7> partMovement{};  // part1Movement .. part6Movement
   int bonusDonutMovement = 0;
-  int whichCircleTapped = 0;           // landing circle 1..6, 0 for none
-  int spawned = 0;                     // piece code of the current piece
-  int spawnedMini = 0;                 // piece code of the preview
-  int spawnedPassive = 0;              // kind code of the placed part being made
+  int whichCircleTapped = 0;  // landing circle 1..6, 0 for none
+  int spawned = 0;            // piece code of the current piece
+  int spawnedMini = 0;        // piece code of the preview
+  int spawnedPassive = 0;     // kind code of the placed part being made
   double objectSpeed = 0;
   double passivePartsLayer = 0;
   std::vector<int> emptyCirclePlaces;  // slot codes, circle x 10 + kind

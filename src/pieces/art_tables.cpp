@@ -19,8 +19,7 @@ void setKindImage(Game& game, rt::KindId kind, const std::string& image) {
 
 // The shared shape of the moving and the placed art tables: worlds 1 and 2
 // key on one code, world 3 dresses every kind that exists.
-void dressParts(Game& game, const std::array<rt::KindId, 7>& kinds, rt::KindId golden,
-                int code) {
+void dressParts(Game& game, const std::array<rt::KindId, 7>& kinds, rt::KindId golden, int code) {
   const int world = game.g.level, sub = game.g.subLevel;
   if (!validLevel(world, sub)) return;
   if (world == 3) {
@@ -44,10 +43,14 @@ std::string partImage(int world, int subLevel, int kind) {
 
 std::string goldenImage(int world) {
   switch (world) {
-    case 1: return "goldenDonut";
-    case 2: return "goldenCupcake";
-    case 3: return "goldenPie";
-    default: return "";
+    case 1:
+      return "goldenDonut";
+    case 2:
+      return "goldenCupcake";
+    case 3:
+      return "goldenPie";
+    default:
+      return "";
   }
 }
 
@@ -55,8 +58,7 @@ std::string previewImage(int world, int subLevel, int code) {
   if (!validLevel(world, subLevel)) return "";
   if (code >= 0 && code <= 5) return partImage(world, subLevel, code + 1) + "mini";
   if (code == kBonusCode) {
-    static const char* kBonus[] = {"", "donut1bonusMini", "cupcake1bonusMini1",
-                                   "pie1bonusMini1"};
+    static const char* kBonus[] = {"", "donut1bonusMini", "cupcake1bonusMini1", "pie1bonusMini1"};
     return kBonus[world];
   }
   if (world != 3 || !findPieceCode(code)) return "";

@@ -14,7 +14,9 @@ std::vector<PieceCode> buildTable() {
     t.push_back({kSingles[i], i, {i + 1}, "part" + std::to_string(i + 1) + "Mini"});
   t.push_back({kBonusCode, kBonusIndex, {}, "bonusDonutMini"});
   for (int i = 0; i < 6; ++i)
-    t.push_back({kPairs[i], i, {kPairs[i] / 10, kPairs[i] % 10},
+    t.push_back({kPairs[i],
+                 i,
+                 {kPairs[i] / 10, kPairs[i] % 10},
                  "part" + std::to_string(kPairs[i]) + "Mini"});
   for (int i = 0; i < 6; ++i)
     t.push_back({kTriples[i],
@@ -40,9 +42,12 @@ const PieceCode* findPieceCode(int code) {
 int codeAt(Category category, int index) {
   if (index < 0 || index > 5) return kBonusCode;
   switch (category) {
-    case Category::Single: return kSingles[index];
-    case Category::Pair: return kPairs[index];
-    case Category::Triple: return kTriples[index];
+    case Category::Single:
+      return kSingles[index];
+    case Category::Pair:
+      return kPairs[index];
+    case Category::Triple:
+      return kTriples[index];
   }
   return kBonusCode;
 }

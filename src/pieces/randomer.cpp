@@ -1,8 +1,7 @@
 #include "pieces/randomer.h"
 
-#include <vector>
-
 #include <nlohmann/json.hpp>
+#include <vector>
 
 #include "board/part.h"
 #include "pieces/piece_codes.h"
@@ -126,7 +125,8 @@ void Randomer::describe(nlohmann::json& f) const {
   f["randomed"] = randomed;
   f["repeatCount"] = repeatCount;
   f["playBonusDonutSound"] = playBonusDonutSound;
-  f["randomValueNext"] = randomValueNext ? nlohmann::json(*randomValueNext) : nlohmann::json(nullptr);
+  f["randomValueNext"] =
+      randomValueNext ? nlohmann::json(*randomValueNext) : nlohmann::json(nullptr);
 }
 
 int* Randomer::soundFlag(std::string_view name) {

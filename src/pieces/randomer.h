@@ -18,8 +18,8 @@ class Randomer : public GameEntity {
   void describe(nlohmann::json& fields) const override;
   int* soundFlag(std::string_view name) override;
 
-  int randomed = 0;            // code of the next main piece
-  int repeatCount = 0;         // repeats since the last forced draw
+  int randomed = 0;     // code of the next main piece
+  int repeatCount = 0;  // repeats since the last forced draw
   int playBonusDonutSound = 0;
   std::optional<int> randomValueNext;  // draw index of the last preview attempt
 

@@ -47,8 +47,8 @@ void DrawList::replay(Renderer& target) const {
         target.drawImage(*c.image, c.frame, c.x, c.y, c.scaleX, c.scaleY, c.alpha);
         break;
       case DrawCommand::Type::ImagePart:
-        target.drawImagePart(*c.image, c.frame, c.partLeft, c.partTop, c.partWidth,
-                             c.partHeight, c.x, c.y, c.alpha);
+        target.drawImagePart(*c.image, c.frame, c.partLeft, c.partTop, c.partWidth, c.partHeight,
+                             c.x, c.y, c.alpha);
         break;
       case DrawCommand::Type::Text: {
         const DrawText& t = texts_[c.textIndex];

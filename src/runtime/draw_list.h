@@ -36,8 +36,8 @@ class NullRenderer : public Renderer {
   void drawImage(const ImageInfo&, int, double, double, double, double, double) override {}
   void drawImagePart(const ImageInfo&, int, double, double, double, double, double, double,
                      double) override {}
-  void drawText(const std::string&, const std::string&, double, double,
-                const TextStyle&) override {}
+  void drawText(const std::string&, const std::string&, double, double, const TextStyle&) override {
+  }
 };
 
 class DrawList : public Renderer {

@@ -52,9 +52,7 @@ void Entity::setTimer(int i, int frames) {
   timersPending_ += timerDue_[i] != 0;
 }
 
-bool Entity::timerPending(int i) const {
-  return i >= 0 && i < kTimers && timerDue_[i] != 0;
-}
+bool Entity::timerPending(int i) const { return i >= 0 && i < kTimers && timerDue_[i] != 0; }
 
 int Entity::timerLeft(int i) const {
   if (!timerPending(i)) return 0;

@@ -14,8 +14,8 @@ inline constexpr double kLogicFrameSeconds = 1.0 / kLogicRate;
 inline constexpr int kMaxCatchUpFrames = 5;
 
 struct ClockStep {
-  int frames = 0;           // logic frames to run now
-  double accumulator = 0;   // time owed to the logic, carried to the next call
+  int frames = 0;          // logic frames to run now
+  double accumulator = 0;  // time owed to the logic, carried to the next call
 };
 
 // The accumulator is kept within half a frame either side of zero (frames

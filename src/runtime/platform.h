@@ -19,8 +19,8 @@ struct ImageInfo {
   int height = 0;
   double originX = 0;
   double originY = 0;
-  Rect box;         // left, top, right, bottom around the origin
-  int frames = 1;   // an animated image is a horizontal strip of frames
+  Rect box;        // left, top, right, bottom around the origin
+  int frames = 1;  // an animated image is a horizontal strip of frames
 };
 
 class ImageCatalogue {
@@ -39,11 +39,11 @@ struct Color {
 
 // Text is always drawn centred both ways on its point.
 struct TextStyle {
-  Color top;                    // colour at the top of the text
-  Color bottom;                 // colour at the bottom: a vertical blend when it differs
+  Color top;     // colour at the top of the text
+  Color bottom;  // colour at the bottom: a vertical blend when it differs
   double alpha = 1;
-  double lineSpacing = 1;       // multiple of the font's line height
-  double wrapWidth = 0;         // 0: no wrapping
+  double lineSpacing = 1;  // multiple of the font's line height
+  double wrapWidth = 0;    // 0: no wrapping
   friend bool operator==(const TextStyle&, const TextStyle&) = default;
 };
 

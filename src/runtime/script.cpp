@@ -10,9 +10,10 @@ namespace rt {
 
 namespace {
 
-const char* kAdEvents[] = {"interstitial-loaded", "interstitial-closed", "rewarded-loaded",
-                           "rewarded-failed",     "rewarded-opened",     "rewarded-started",
-                           "reward",              "rewarded-closed",     "banner-loaded"};
+const char* kAdEvents[] = {
+    "interstitial-loaded", "interstitial-closed", "rewarded-loaded", "rewarded-failed",
+    "rewarded-opened",     "rewarded-started",    "reward",          "rewarded-closed",
+    "banner-loaded"};
 
 bool parseNumber(const std::string& word, double& out) {
   std::size_t used = 0;
@@ -155,8 +156,7 @@ bool ScriptReader::nextFor(std::int64_t frame, ScriptLine& out, std::string& err
   out = *pending_;
   pending_.reset();
   using C = ScriptLine::Command;
-  if (answerAtOnce_ && (out.command == C::Dump || out.command == C::Screenshot))
-    answered_ = frame;
+  if (answerAtOnce_ && (out.command == C::Dump || out.command == C::Screenshot)) answered_ = frame;
   return true;
 }
 
@@ -220,8 +220,8 @@ void writeInput(std::ostream& out, std::int64_t frame, const FrameInput& input) 
       continue;
     }
     static const char* kNames[] = {"press", "move", "release", "tap"};
-    out << frame << ' ' << kNames[static_cast<int>(p[i].action)] << ' ' << p[i].x << ' '
-        << p[i].y << '\n';
+    out << frame << ' ' << kNames[static_cast<int>(p[i].action)] << ' ' << p[i].x << ' ' << p[i].y
+        << '\n';
   }
   if (input.back) out << frame << " back\n";
   if (input.background) out << frame << " background\n";

@@ -17,8 +17,8 @@ struct ScriptLine {
   std::int64_t frame = 0;
   Command command = Command::Dump;
   double x = 0, y = 0;
-  std::string arg;   // screenshot file, or ad event name
-  int code = 0;      // ad event error code
+  std::string arg;  // screenshot file, or ad event name
+  int code = 0;     // ad event error code
   int lineNumber = 0;
 };
 
@@ -48,7 +48,7 @@ class ScriptReader {
   std::istream& in_;
   bool answerAtOnce_;
   std::optional<ScriptLine> pending_;
-  std::string error_;  // kept: a bad line stops the run whoever read it
+  std::string error_;          // kept: a bad line stops the run whoever read it
   std::int64_t answered_ = 0;  // a frame whose dump or screenshot was read
   bool eof_ = false;
   int lineNumber_ = 0;

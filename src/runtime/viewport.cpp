@@ -32,8 +32,7 @@ std::optional<Point> windowToCanvas(const Viewport& vp, double px, double py) {
   // A hair of tolerance: a point on the canvas edge, computed back through
   // the scale, must not fall out by rounding.
   constexpr double kSlack = 1e-9;
-  if (p.x < -kSlack || p.y < -kSlack || p.x > kCanvasWidth + kSlack ||
-      p.y > kCanvasHeight + kSlack)
+  if (p.x < -kSlack || p.y < -kSlack || p.x > kCanvasWidth + kSlack || p.y > kCanvasHeight + kSlack)
     return std::nullopt;
   return Point{std::clamp(p.x, 0.0, double(kCanvasWidth)),
                std::clamp(p.y, 0.0, double(kCanvasHeight))};
@@ -46,8 +45,7 @@ std::optional<Point> touchToCanvas(const Viewport& vp, double nx, double ny) {
 Point windowToCanvasClamped(const Viewport& vp, double px, double py) {
   if (vp.scale <= 0) return {};
   const Point p = unclamped(vp, px, py);
-  return {std::clamp(p.x, 0.0, double(kCanvasWidth)),
-          std::clamp(p.y, 0.0, double(kCanvasHeight))};
+  return {std::clamp(p.x, 0.0, double(kCanvasWidth)), std::clamp(p.y, 0.0, double(kCanvasHeight))};
 }
 
 }  // namespace rt

@@ -14,10 +14,10 @@ inline constexpr int kCanvasHeight = 1280;
 
 // Output pixels = offset + canvas pixels * scale.
 struct Viewport {
-  double scale = 0;     // 0 when the output has no area (a minimised window)
-  double offsetX = 0;   // width of the left bar, whole output pixels
-  double offsetY = 0;   // height of the top bar, whole output pixels
-  int outputW = 0;      // the renderer's output, in real pixels
+  double scale = 0;    // 0 when the output has no area (a minimised window)
+  double offsetX = 0;  // width of the left bar, whole output pixels
+  double offsetY = 0;  // height of the top bar, whole output pixels
+  int outputW = 0;     // the renderer's output, in real pixels
   int outputH = 0;
 
   double canvasOutputW() const { return kCanvasWidth * scale; }

@@ -74,7 +74,8 @@ std::vector<Entity*> World::entities() const {
   for (const auto& e : entities_) all.push_back(e.get());
   for (const auto& kind : parkedByKind_)
     for (const auto& e : kind) all.push_back(e.get());
-  std::sort(all.begin(), all.end(), [](const Entity* a, const Entity* b) { return a->id_ < b->id_; });
+  std::sort(all.begin(), all.end(),
+            [](const Entity* a, const Entity* b) { return a->id_ < b->id_; });
   return all;
 }
 

@@ -14,9 +14,7 @@ constexpr double kMenuDepth = -9998;
 
 }  // namespace
 
-void GameOverController::onCreate() {
-  park();
-}
+void GameOverController::onCreate() { park(); }
 
 void GameOverController::onTapAnywhere() { gameOverController(game, *this); }
 
@@ -53,8 +51,8 @@ void TapCountController::onDraw(rt::Renderer& renderer) {
   style.lineSpacing = 2;
   style.wrapWidth = 300;
   const rt::Point& cam = game.world.camera;
-  renderer.drawText("main_font_55", std::to_string(g.tryNumber - g.tries),
-                    g.CircleMainx - cam.x, g.CircleMainy - 43 - cam.y, style);
+  renderer.drawText("main_font_55", std::to_string(g.tryNumber - g.tries), g.CircleMainx - cam.x,
+                    g.CircleMainy - 43 - cam.y, style);
 }
 
 }  // namespace game

@@ -21,7 +21,9 @@ HandController* controller(Game& game) {
 // Circles 1 to 3 are reached from the right, 4 to 6 from the left.
 bool fromRight(int circle) { return circle <= 3; }
 
-rt::Entity* carried(Game& game) { return game.g.partToPull ? game.world.byId(game.g.partToPull) : nullptr; }
+rt::Entity* carried(Game& game) {
+  return game.g.partToPull ? game.world.byId(game.g.partToPull) : nullptr;
+}
 
 }  // namespace
 
@@ -158,7 +160,8 @@ void handExitingSceneWithPart(Game& game, Hand& hand) {
 void spriteOffsetToCenter(Game& game) {
   const Globals& g = game.g;
   if (g.level != 3 || g.subLevel < 1 || g.subLevel > 5) return;
-  if (rt::Entity* part = carried(game)) part->setImage("pie" + std::to_string(g.subLevel) + "5Offset");
+  if (rt::Entity* part = carried(game))
+    part->setImage("pie" + std::to_string(g.subLevel) + "5Offset");
 }
 
 void Hand::describe(nlohmann::json& f) const {

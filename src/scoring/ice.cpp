@@ -14,7 +14,7 @@ enum class Action { Freeze, Thaw, ThawAndRearm };
 
 struct IceRule {
   int level;
-  double from;  // score at least this
+  double from;   // score at least this
   double below;  // and below this (0: no upper end)
   int needs;     // iceNow
   Action action;
@@ -24,26 +24,16 @@ constexpr int kArmed = 3, kFrozen = 4;
 
 // In the order they are tried.
 constexpr IceRule kRules[] = {
-    {15, 108, 0, kArmed, Action::Freeze},
-    {21, 6, 0, kArmed, Action::Freeze},
-    {21, 24, 0, kFrozen, Action::Thaw},
-    {22, 12, 0, kArmed, Action::Freeze},
-    {22, 36, 0, kFrozen, Action::Thaw},
-    {23, 6, 30, kArmed, Action::Freeze},
-    {23, 30, 36, kFrozen, Action::ThawAndRearm},
-    {23, 36, 60, kArmed, Action::Freeze},
-    {23, 60, 0, kFrozen, Action::Thaw},
-    {24, 12, 42, kArmed, Action::Freeze},
-    {24, 42, 48, kFrozen, Action::ThawAndRearm},
-    {24, 48, 72, kArmed, Action::Freeze},
-    {24, 72, 78, kFrozen, Action::ThawAndRearm},
-    {24, 78, 96, kArmed, Action::Freeze},
-    {24, 96, 0, kFrozen, Action::ThawAndRearm},
-    {25, 6, 42, kArmed, Action::Freeze},
-    {25, 42, 54, kFrozen, Action::ThawAndRearm},
-    {25, 54, 78, kArmed, Action::Freeze},
-    {25, 78, 90, kFrozen, Action::ThawAndRearm},
-    {25, 90, 0, kArmed, Action::Freeze},
+    {15, 108, 0, kArmed, Action::Freeze},        {21, 6, 0, kArmed, Action::Freeze},
+    {21, 24, 0, kFrozen, Action::Thaw},          {22, 12, 0, kArmed, Action::Freeze},
+    {22, 36, 0, kFrozen, Action::Thaw},          {23, 6, 30, kArmed, Action::Freeze},
+    {23, 30, 36, kFrozen, Action::ThawAndRearm}, {23, 36, 60, kArmed, Action::Freeze},
+    {23, 60, 0, kFrozen, Action::Thaw},          {24, 12, 42, kArmed, Action::Freeze},
+    {24, 42, 48, kFrozen, Action::ThawAndRearm}, {24, 48, 72, kArmed, Action::Freeze},
+    {24, 72, 78, kFrozen, Action::ThawAndRearm}, {24, 78, 96, kArmed, Action::Freeze},
+    {24, 96, 0, kFrozen, Action::ThawAndRearm},  {25, 6, 42, kArmed, Action::Freeze},
+    {25, 42, 54, kFrozen, Action::ThawAndRearm}, {25, 54, 78, kArmed, Action::Freeze},
+    {25, 78, 90, kFrozen, Action::ThawAndRearm}, {25, 90, 0, kArmed, Action::Freeze},
 };
 
 constexpr double kIceDepth = -990;

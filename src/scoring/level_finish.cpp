@@ -13,9 +13,7 @@ constexpr double kMenuDepth = -9998;
 
 }  // namespace
 
-void LevelFinishController::onCreate() {
-  park();
-}
+void LevelFinishController::onCreate() { park(); }
 
 void LevelFinishController::onStep() { levelFinishController(game, *this); }
 
@@ -39,9 +37,7 @@ void LevelFinishController::onTimer(int i) {
 
 void LevelFinishController::onSceneEnd() { game.world.audio().stopAll(); }
 
-void LevelTextController::onCreate() {
-  park();
-}
+void LevelTextController::onCreate() { park(); }
 
 void LevelTextController::onDraw(rt::Renderer& renderer) {
   const LevelInfo* info = levelInfo(g.level, g.subLevel);

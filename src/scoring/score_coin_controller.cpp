@@ -30,9 +30,7 @@ void ScoreCoinController::onTimer(int i) {
   if (i == 1) placeIce(game, *this);
 }
 
-double coverHeight(double score, double meterFactor) {
-  return kCoverSize - score * meterFactor;
-}
+double coverHeight(double score, double meterFactor) { return kCoverSize - score * meterFactor; }
 
 void scoreController(Game& game, ScoreCoinController& coin, rt::Renderer& renderer) {
   const LevelInfo* info = levelInfo(game.g.level, game.g.subLevel);

@@ -1,7 +1,6 @@
 #include "scoring/score_counter.h"
 
 #include <cmath>
-
 #include <nlohmann/json.hpp>
 
 #include "board/circle.h"
@@ -50,8 +49,8 @@ void ScoreCounter::complete(int n) {
   playSound = 1;
   audioController(game);
   c.countParts = 0;
-  game.world.create<Prop>(g.circleX[n], g.circleY[n], kStarDonutDepth, game,
-                          game.kinds.starDonut, "starDonut");
+  game.world.create<Prop>(g.circleX[n], g.circleY[n], kStarDonutDepth, game, game.kinds.starDonut,
+                          "starDonut");
   c.placeFullPart.fill(0);
   g.randomNow = 1;
   scoreAlert = 1;
@@ -120,8 +119,8 @@ void ScoreCounter::onDraw(rt::Renderer& renderer) {
   if (const rt::ImageInfo* gold = game.world.catalogue().find("scoreCoinGold"))
     renderer.drawImage(*gold, 0, 360 - cam.x, 82 - cam.y, 1, 1, 1);
   rt::TextStyle white;
-  renderer.drawText("main_font", std::to_string(shownScore(g.scoreCount)), 500 - cam.x,
-                    39 - cam.y, white);
+  renderer.drawText("main_font", std::to_string(shownScore(g.scoreCount)), 500 - cam.x, 39 - cam.y,
+                    white);
 }
 
 void ScoreCounter::describe(nlohmann::json& f) const {

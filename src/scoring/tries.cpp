@@ -6,10 +6,14 @@ namespace game {
 
 int tryLimit(int world) {
   switch (world) {
-    case 1: return 20;
-    case 2: return 19;
-    case 3: return 18;
-    default: return 0;
+    case 1:
+      return 20;
+    case 2:
+      return 19;
+    case 3:
+      return 18;
+    default:
+      return 0;
   }
 }
 

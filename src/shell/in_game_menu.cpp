@@ -1,7 +1,6 @@
 #include "shell/in_game_menu.h"
 
 #include <algorithm>
-
 #include <nlohmann/json.hpp>
 
 #include "ads/ad_controller.h"
@@ -150,9 +149,7 @@ void InGameNextLevelButton::onTimer(int i) {
   if (here != order.end() && std::next(here) != order.end()) game.world.gotoScene(*std::next(here));
 }
 
-void BackButton::onCreate() {
-  park();
-}
+void BackButton::onCreate() { park(); }
 
 void BackButton::onBack() {
   if (inLevel(g) && g.gamePaused == 0) {

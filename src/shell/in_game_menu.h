@@ -14,7 +14,10 @@ class MenuButton : public GameEntity {
  public:
   MenuButton(Game& game, const std::string& kind, double x, double y, std::string rest,
              std::string pressed)
-      : GameEntity(game, kind), homeX_(x), homeY_(y), rest_(std::move(rest)),
+      : GameEntity(game, kind),
+        homeX_(x),
+        homeY_(y),
+        rest_(std::move(rest)),
         pressed_(std::move(pressed)) {}
   void onCreate() override;
   void describe(nlohmann::json& fields) const override;

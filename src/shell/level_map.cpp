@@ -1,7 +1,6 @@
 #include "shell/level_map.h"
 
 #include <cmath>
-
 #include <nlohmann/json.hpp>
 
 #include "ads/ad_controller.h"
@@ -20,9 +19,9 @@ struct Nominal {
   double x, y;
 };
 // By chain position 1..15.
-constexpr Nominal kButtons[16] = {{0, 0},     {361, 1116}, {203, 1051}, {142, 911},
-                                  {209, 762}, {361, 703},  {360, 495},  {510, 435},
-                                  {578, 288}, {517, 148},  {360, 82},   {361, -143},
+constexpr Nominal kButtons[16] = {{0, 0},      {361, 1116}, {203, 1051}, {142, 911},
+                                  {209, 762},  {361, 703},  {360, 495},  {510, 435},
+                                  {578, 288},  {517, 148},  {360, 82},   {361, -143},
                                   {205, -209}, {143, -348}, {211, -497}, {362, -556}};
 constexpr Nominal kPenguen{514, 1112};
 constexpr Nominal kPieMan{514, -600};
@@ -124,9 +123,7 @@ int* LevelButton::soundFlag(std::string_view name) {
   return name == "playSound" ? &playSound : nullptr;
 }
 
-void LevelButtonController::onCreate() {
-  park();
-}
+void LevelButtonController::onCreate() { park(); }
 
 void LevelButtonController::onSceneStart() {
   if (g.level == -1) mapButtonController(game);
@@ -150,9 +147,7 @@ void mapButtonController(Game& game) {
     w.create<LevelButton>(g.buttonX[p], g.buttonY[p], kMapDepth, game, p);
 }
 
-void Introduction::onCreate() {
-  park();
-}
+void Introduction::onCreate() { park(); }
 
 void Introduction::onSceneStart() {
   if (g.levelFinished != 11) return;

@@ -75,8 +75,7 @@ Canvas makeCanvas(int width, int height, double originX, double originY, double 
 Canvas makeLayer(const Canvas& like);
 
 // Composites a layer onto a canvas pixel for pixel.
-void paintLayer(Canvas& dst, const Canvas& layer, double alpha = 1, double dx = 0,
-                double dy = 0);
+void paintLayer(Canvas& dst, const Canvas& layer, double alpha = 1, double dx = 0, double dy = 0);
 
 // Blurs a layer in place; the radius is in the layer's logical pixels.
 void blurLayer(Canvas& layer, double radius);

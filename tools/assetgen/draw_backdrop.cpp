@@ -21,15 +21,15 @@ struct Spot {
 
 // Where the board and the top bar stand; backdrop details keep clear of them.
 const std::vector<Spot>& boardSpots() {
-  static const std::vector<Spot> kSpots = {
-      {360, 300, 112}, {590, 500, 112}, {590, 800, 112}, {360, 1000, 112}, {130, 800, 112},
-      {130, 500, 112}, {360, 640, 128}, {360, 82, 62},   {634, 82, 56}};
+  static const std::vector<Spot> kSpots = {{360, 300, 112},  {590, 500, 112}, {590, 800, 112},
+                                           {360, 1000, 112}, {130, 800, 112}, {130, 500, 112},
+                                           {360, 640, 128},  {360, 82, 62},   {634, 82, 56}};
   return kSpots;
 }
 
 // Free places for faint decorations, away from the board and each other.
-std::vector<Spot> freeSpots(std::uint32_t seed, int wanted, double minR, double maxR,
-                            double top, double bottom) {
+std::vector<Spot> freeSpots(std::uint32_t seed, int wanted, double minR, double maxR, double top,
+                            double bottom) {
   Dice dice(seed);
   std::vector<Spot> spots;
   for (int tries = 0; tries < 4000 && static_cast<int>(spots.size()) < wanted; ++tries) {
@@ -43,8 +43,8 @@ std::vector<Spot> freeSpots(std::uint32_t seed, int wanted, double minR, double 
   return spots;
 }
 
-void polkaDots(cairo_t* cr, double spacing, double radius, Rgb colour, double alpha,
-               double top, double bottom) {
+void polkaDots(cairo_t* cr, double spacing, double radius, Rgb colour, double alpha, double top,
+               double bottom) {
   for (int row = 0; row * spacing * 0.5 + top < bottom; ++row) {
     const double y = top + row * spacing * 0.5;
     const double shift = (row % 2) * spacing * 0.5;
@@ -114,15 +114,25 @@ void snowflake(cairo_t* cr, double x, double y, double r) {
 
 // Faint sweets scattered in the free corners of the wallpaper.
 void scatterSweets(cairo_t* cr, int world, Rgb colour, double alpha) {
-  const std::vector<Spot> spots = freeSpots(static_cast<std::uint32_t>(world * 7 + 1), 22, 16, 30, 150, 1140);
+  const std::vector<Spot> spots =
+      freeSpots(static_cast<std::uint32_t>(world * 7 + 1), 22, 16, 30, 150, 1140);
   int i = 0;
   for (const Spot& s : spots) {
     setSource(cr, colour, alpha);
     switch ((i++ + world) % 4) {
-      case 0: world == 2 ? snowflake(cr, s.x, s.y, s.r) : lollipop(cr, s.x, s.y - 0.4 * s.r, 0.6 * s.r); break;
-      case 1: wrappedCandy(cr, s.x, s.y, s.r); break;
-      case 2: world == 2 ? snowflake(cr, s.x, s.y, s.r * 0.8) : cookie(cr, s.x, s.y, 0.8 * s.r); break;
-      default: starPath(cr, s.x, s.y, 0.75 * s.r, 0.35 * s.r, 0.2 * i); cairo_fill(cr); break;
+      case 0:
+        world == 2 ? snowflake(cr, s.x, s.y, s.r) : lollipop(cr, s.x, s.y - 0.4 * s.r, 0.6 * s.r);
+        break;
+      case 1:
+        wrappedCandy(cr, s.x, s.y, s.r);
+        break;
+      case 2:
+        world == 2 ? snowflake(cr, s.x, s.y, s.r * 0.8) : cookie(cr, s.x, s.y, 0.8 * s.r);
+        break;
+      default:
+        starPath(cr, s.x, s.y, 0.75 * s.r, 0.35 * s.r, 0.2 * i);
+        cairo_fill(cr);
+        break;
     }
   }
 }
@@ -157,7 +167,9 @@ void awning(Canvas& c, Rgb stripe, Rgb plain) {
   }
   cairo_rectangle(cr, 0, 0, kWidth, depth + scallop);
   fillWith(cr, linear(0, 0, 0, depth + scallop / 2,
-                      {{0, darken(stripe, 0.2), 0.25}, {0.6, {1, 1, 1}, 0.15}, {1, darken(stripe, 0.3), 0.2}}));
+                      {{0, darken(stripe, 0.2), 0.25},
+                       {0.6, {1, 1, 1}, 0.15},
+                       {1, darken(stripe, 0.3), 0.2}}));
   cairo_restore(cr);
 }
 
@@ -169,7 +181,8 @@ void counter(Canvas& c, double top, Rgb wood, Rgb trim) {
     cairo_fill(l);
   });
   cairo_rectangle(cr, 0, top, kWidth, kHeight - top);
-  fillWith(cr, linear(0, top, 0, kHeight, {{0, lighten(wood, 0.15)}, {0.1, wood}, {1, darken(wood, 0.18)}}));
+  fillWith(cr, linear(0, top, 0, kHeight,
+                      {{0, lighten(wood, 0.15)}, {0.1, wood}, {1, darken(wood, 0.18)}}));
   cairo_rectangle(cr, 0, top, kWidth, 14);
   fillWith(cr, linear(0, top, 0, top + 14, {{0, lighten(trim, 0.5)}, {1, trim}}));
   cairo_rectangle(cr, 0, top + 14, kWidth, 3);
@@ -210,8 +223,10 @@ void candyJars(Canvas& c, std::initializer_list<Rgb> sweets, Rgb lid) {
     setSource(cr, {1, 1, 1}, 0.6);
     cairo_fill(cr);
     roundedRectPath(cr, x - w / 2 + 4, bottom - h - 10, w - 8, 14, 6);
-    fillWith(cr, linear(0, bottom - h - 10, 0, bottom - h + 4,
-                        {{0, lighten(lid, 0.4)}, {1, darken(lid, 0.15)}}), true);
+    fillWith(cr,
+             linear(0, bottom - h - 10, 0, bottom - h + 4,
+                    {{0, lighten(lid, 0.4)}, {1, darken(lid, 0.15)}}),
+             true);
     setSource(cr, darken(lid, 0.35));
     cairo_set_line_width(cr, 1.2);
     cairo_stroke(cr);
@@ -239,7 +254,8 @@ void candyShop(Canvas& c) {
 // --- world 2: the icy sky ------------------------------------------------------
 
 void softCloud(cairo_t* cr, double x, double y, double w, double alpha) {
-  const double parts[][3] = {{0, 0, 0.3}, {-0.32, 0.08, 0.22}, {0.32, 0.06, 0.24}, {0.12, -0.12, 0.22}};
+  const double parts[][3] = {
+      {0, 0, 0.3}, {-0.32, 0.08, 0.22}, {0.32, 0.06, 0.24}, {0.12, -0.12, 0.22}};
   for (const auto& p : parts) circlePath(cr, x + p[0] * w, y + p[1] * w, p[2] * w);
   setSource(cr, {1, 1, 1}, alpha);
   cairo_fill(cr);
@@ -264,7 +280,8 @@ void icicles(Canvas& c, Rgb ice) {
     cairo_fill(l);
   });
   shape(cr);
-  fillWith(cr, linear(0, 0, 0, 72, {{0, hex(0xffffff)}, {0.45, lighten(ice, 0.6)}, {1, ice}}), true);
+  fillWith(cr, linear(0, 0, 0, 72, {{0, hex(0xffffff)}, {0.45, lighten(ice, 0.6)}, {1, ice}}),
+           true);
   setSource(cr, darken(ice, 0.2), 0.6);
   cairo_set_line_width(cr, 1.2);
   cairo_stroke(cr);
@@ -288,7 +305,10 @@ void snowDrifts(Canvas& c, Rgb ice) {
     cairo_line_to(cr, k[0], k[1] + 0.5 * k[2]);
     cairo_line_to(cr, k[0] - 0.35 * k[2], k[1]);
     cairo_close_path(cr);
-    fillWith(cr, linear(k[0] - 10, 0, k[0] + 10, 0, {{0, hex(0xffffff), 0.9}, {0.5, lighten(ice, 0.4), 0.9}, {1, ice, 0.9}}), true);
+    fillWith(cr,
+             linear(k[0] - 10, 0, k[0] + 10, 0,
+                    {{0, hex(0xffffff), 0.9}, {0.5, lighten(ice, 0.4), 0.9}, {1, ice, 0.9}}),
+             true);
     setSource(cr, darken(ice, 0.25), 0.7);
     cairo_set_line_width(cr, 1.2);
     cairo_stroke(cr);
@@ -299,7 +319,8 @@ void icySky(Canvas& c) {
   cairo_t* cr = c.cr.get();
   const Theme& t = theme(2);
   cairo_rectangle(cr, 0, 0, kWidth, kHeight);
-  fillWith(cr, linear(0, 0, 0, kHeight, {{0, hex(0xa8dcf7)}, {0.5, hex(0xd6f3f6)}, {1, hex(0xc3efe2)}}));
+  fillWith(
+      cr, linear(0, 0, 0, kHeight, {{0, hex(0xa8dcf7)}, {0.5, hex(0xd6f3f6)}, {1, hex(0xc3efe2)}}));
   // Soft diagonal light beams.
   for (int i = 0; i < 5; ++i) {
     const double x = -200 + i * 220;
@@ -391,9 +412,15 @@ void bakery(Canvas& c) {
 
 void drawBackground(Canvas& c, int world) {
   switch (world) {
-    case 1: candyShop(c); break;
-    case 2: icySky(c); break;
-    default: bakery(c); break;
+    case 1:
+      candyShop(c);
+      break;
+    case 2:
+      icySky(c);
+      break;
+    default:
+      bakery(c);
+      break;
   }
 }
 

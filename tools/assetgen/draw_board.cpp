@@ -15,9 +15,11 @@ namespace {
 // A shaded bowl: dark at the rim where the wall rises, light in the middle.
 void well(cairo_t* cr, double radius, Rgb light, Rgb shade) {
   circlePath(cr, 0, 0, radius);
-  fillWith(cr, radial(-radius * 0.25, -radius * 0.3, radius * 0.1, 0, 0, radius,
-                      {{0, lighten(light, 0.5)}, {0.75, light}, {0.93, mix(light, shade, 0.4)},
-                       {1, shade}}));
+  fillWith(
+      cr,
+      radial(
+          -radius * 0.25, -radius * 0.3, radius * 0.1, 0, 0, radius,
+          {{0, lighten(light, 0.5)}, {0.75, light}, {0.93, mix(light, shade, 0.4)}, {1, shade}}));
   // The wall's lit lower edge, opposite the light.
   cairo_new_path(cr);
   cairo_arc(cr, 0, 0, radius - 1.5, 0.1 * kPi, 0.9 * kPi);
@@ -56,8 +58,7 @@ void drawPlate(Canvas& c) {
     cairo_fill(l);
   });
   circlePath(cr, 0, 0, 101);
-  fillWith(cr, radial(-30, -35, 10, 0, 0, 101,
-                      {{0, porcelain}, {0.85, hex(0xfbf3f8)}, {1, shade}}),
+  fillWith(cr, radial(-30, -35, 10, 0, 0, 101, {{0, porcelain}, {0.85, hex(0xfbf3f8)}, {1, shade}}),
            true);
   setSource(cr, hex(0xd8c2d4));
   cairo_set_line_width(cr, 1.2);
@@ -99,8 +100,9 @@ void drawMainPlate(Canvas& c, int world) {
     cairo_fill(l);
   });
   circlePath(cr, 0, 0, 106);
-  fillWith(cr, radial(-35, -40, 10, 0, 0, 106,
-                      {{0, lighten(t.base, 0.5)}, {0.7, t.base}, {1, mix(t.base, t.deep, 0.5)}}),
+  fillWith(cr,
+           radial(-35, -40, 10, 0, 0, 106,
+                  {{0, lighten(t.base, 0.5)}, {0.7, t.base}, {1, mix(t.base, t.deep, 0.5)}}),
            true);
   setSource(cr, ink(t.deep));
   cairo_set_line_width(cr, 1.4);
@@ -135,12 +137,12 @@ std::vector<Puff> puffsOf(int variant) {
   }
   std::vector<Puff> body;
   if (variant % 2 == 1) {
-    body = {{-250, 50, 115}, {250, 60, 110}, {-130, -60, 150}, {120, -80, 160},
-            {0, 40, 190},    {-20, -150, 110}, {-240, -100, 95}, {240, -100, 100},
-            {-150, 140, 110}, {160, 140, 110}, {0, 160, 100}};
+    body = {{-250, 50, 115},  {250, 60, 110},   {-130, -60, 150}, {120, -80, 160},
+            {0, 40, 190},     {-20, -150, 110}, {-240, -100, 95}, {240, -100, 100},
+            {-150, 140, 110}, {160, 140, 110},  {0, 160, 100}};
   } else {
     body = {{-230, -20, 130}, {230, -10, 135}, {-90, -110, 150}, {110, -120, 140},
-            {0, 30, 200},    {-270, 110, 85},  {280, 100, 80},   {-140, 145, 110},
+            {0, 30, 200},     {-270, 110, 85}, {280, 100, 80},   {-140, 145, 110},
             {150, 140, 115},  {20, -170, 95},  {0, 165, 95}};
   }
   // Higher puffs read as further away, so they are drawn first.
@@ -165,16 +167,19 @@ void drawCloud(Canvas& c, int variant) {
     // along its lower edge, so overlapping puffs show soft contours below
     // their bellies like real cumulus, instead of rings like bubbles.
     circlePath(cr, p.x, p.y, p.r);
-    fillWith(cr, radial(p.x - p.r * 0.15, p.y - p.r * 0.55, p.r * 0.2, p.x, p.y - p.r * 0.12,
-                        p.r * 1.12,
-                        {{0, hex(0xffffff)}, {0.62, hex(0xffffff)}, {0.85, hex(0xf1f4fc)},
-                         {1, hex(0xcfdaf0)}}));
+    fillWith(
+        cr, radial(p.x - p.r * 0.15, p.y - p.r * 0.55, p.r * 0.2, p.x, p.y - p.r * 0.12, p.r * 1.12,
+                   {{0, hex(0xffffff)},
+                    {0.62, hex(0xffffff)},
+                    {0.85, hex(0xf1f4fc)},
+                    {1, hex(0xcfdaf0)}}));
   }
   // One gentle wash from white at the top to a cool tint at the bottom
   // ties the puffs together.
   cairo_set_operator(cr, CAIRO_OPERATOR_ATOP);
   cairo_rectangle(cr, -380, -280, 760, 560);
-  fillWith(cr, linear(0, -250, 0, 260, {{0, {1, 1, 1}, 0.25}, {0.6, {1, 1, 1}, 0}, {1, hex(0xc9d6f0), 0.35}}));
+  fillWith(cr, linear(0, -250, 0, 260,
+                      {{0, {1, 1, 1}, 0.25}, {0.6, {1, 1, 1}, 0}, {1, hex(0xc9d6f0), 0.35}}));
   blurLayer(body, 1.5);
   paintLayer(c, body);
 }

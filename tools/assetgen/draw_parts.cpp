@@ -41,7 +41,8 @@ double dripLift(double a, double centre, double width) {
 
 // How much a direction on the ring faces the light, 0..1.
 double facing(double a) {
-  const double toward = (std::cos(a) * kLightX + std::sin(a) * kLightY) / std::hypot(kLightX, kLightY);
+  const double toward =
+      (std::cos(a) * kLightX + std::sin(a) * kLightY) / std::hypot(kLightX, kLightY);
   return clamp01(0.5 + 0.5 * toward);
 }
 
@@ -101,8 +102,8 @@ double glazeInner(double a) {
 }
 
 void sprinkles(cairo_t* cr, const Span& s, int seed) {
-  static const Rgb kColours[] = {hex(0xffffff), hex(0xfff27a), hex(0x8fe3ff), hex(0xff9ccf),
-                                 hex(0xb8f58f), hex(0xffc78a)};
+  static const Rgb kColours[] = {hex(0xffffff), hex(0xfff27a), hex(0x8fe3ff),
+                                 hex(0xff9ccf), hex(0xb8f58f), hex(0xffc78a)};
   Dice dice(static_cast<std::uint32_t>(seed));
   int placed = 0;
   for (int tries = 0; tries < 60 && placed < 9; ++tries) {
@@ -130,9 +131,13 @@ void donutBody(Canvas& c, int kind, const Materials& m) {
   const auto at = [&](double r) { return (r - kRingInner) / span; };
 
   kindSectorPath(cr, kind);
-  fillWith(cr, radial(0, 0, kRingInner, kRingOuter,
-                      {{0, m.baseDeep}, {at(44), m.base}, {at(61), lighten(m.base, 0.3)},
-                       {at(78), m.base}, {1, m.baseDeep}}),
+  fillWith(cr,
+           radial(0, 0, kRingInner, kRingOuter,
+                  {{0, m.baseDeep},
+                   {at(44), m.base},
+                   {at(61), lighten(m.base, 0.3)},
+                   {at(78), m.base},
+                   {1, m.baseDeep}}),
            true);
   cairo_save(cr);
   cairo_clip(cr);
@@ -147,8 +152,11 @@ void donutBody(Canvas& c, int kind, const Materials& m) {
       cr, s.a0 - 0.05, s.a1 + 0.05, [](double a) { return glazeOuter(a) - 1.4; },
       [](double a) { return glazeInner(a) + 1.2; }, 160);
   fillWith(cr, radial(0, 0, 38, 84,
-                      {{0, darken(glaze, 0.12)}, {0.3, glaze}, {0.5, lighten(glaze, 0.28)},
-                       {0.75, glaze}, {1, darken(glaze, 0.1)}}));
+                      {{0, darken(glaze, 0.12)},
+                       {0.3, glaze},
+                       {0.5, lighten(glaze, 0.28)},
+                       {0.75, glaze},
+                       {1, darken(glaze, 0.1)}}));
   shineArc(cr, s, 69.5, 3.2, m.golden ? 0.85 : 0.6);
   shineArc(cr, s, 49, 1.8, 0.35);
   if (!m.golden) sprinkles(cr, s, kind * 31 + 7);
@@ -232,22 +240,22 @@ void cupcakeBody(Canvas& c, int kind, const Materials& m) {
   cairo_t* cr = c.cr.get();
   const Span s = spanOf(kind);
   kindSectorPath(cr, kind);
-  fillWith(cr, radial(0, 0, kRingInner, kRingOuter,
-                      {{0, m.baseDeep}, {0.25, m.base}, {0.8, m.base}, {1, mix(m.base, m.baseDeep, 0.6)}}),
-           true);
+  fillWith(
+      cr,
+      radial(0, 0, kRingInner, kRingOuter,
+             {{0, m.baseDeep}, {0.25, m.base}, {0.8, m.base}, {1, mix(m.base, m.baseDeep, 0.6)}}),
+      true);
   cairo_save(cr);
   cairo_clip(cr);
   paperPleats(cr, s, m);
 
   // Sponge peeks out between the paper and the frosting.
   bandPath(
-      cr, s.a0 - 0.05, s.a1 + 0.05, [](double) { return 77.5; },
-      [](double) { return 42.0; });
+      cr, s.a0 - 0.05, s.a1 + 0.05, [](double) { return 77.5; }, [](double) { return 42.0; });
   setSource(cr, darken(m.trim, 0.3));
   cairo_fill(cr);
   bandPath(
-      cr, s.a0 - 0.05, s.a1 + 0.05, [](double) { return 76.5; },
-      [](double) { return 43.0; });
+      cr, s.a0 - 0.05, s.a1 + 0.05, [](double) { return 76.5; }, [](double) { return 43.0; });
   setSource(cr, m.trim);
   cairo_fill(cr);
 
@@ -257,9 +265,13 @@ void cupcakeBody(Canvas& c, int kind, const Materials& m) {
     cairo_fill(l);
   });
   bandPath(cr, s.a0 - 0.05, s.a1 + 0.05, frostingOuter, frostingInner, 160);
-  fillWith(cr, radial(0, 0, 40, 76,
-                      {{0, darken(cream, 0.15)}, {0.35, cream}, {0.55, lighten(cream, 0.3)},
-                       {0.85, cream}, {1, darken(cream, 0.12)}}),
+  fillWith(cr,
+           radial(0, 0, 40, 76,
+                  {{0, darken(cream, 0.15)},
+                   {0.35, cream},
+                   {0.55, lighten(cream, 0.3)},
+                   {0.85, cream},
+                   {1, darken(cream, 0.12)}}),
            true);
   cairo_save(cr);
   cairo_clip_preserve(cr);
@@ -359,18 +371,17 @@ void fruitBits(cairo_t* cr, const Span& s, Rgb fruit, int seed) {
 }
 
 // A crimped pastry edge between two radii: round thumb-pressed bumps.
-void crimpedBand(cairo_t* cr, const Span& s, double inner, double outer, int bumps,
-                 bool bumpsOut, const Materials& m) {
-  const auto edge = [=](double a) {
-    return std::sqrt(std::abs(std::cos(a * bumps / 2.0)));
-  };
+void crimpedBand(cairo_t* cr, const Span& s, double inner, double outer, int bumps, bool bumpsOut,
+                 const Materials& m) {
+  const auto edge = [=](double a) { return std::sqrt(std::abs(std::cos(a * bumps / 2.0))); };
   const auto outerR = [=](double a) { return bumpsOut ? outer - 3 + 3 * edge(a) : outer; };
   const auto innerR = [=](double a) { return bumpsOut ? inner : inner + 2.5 - 2.5 * edge(a); };
   bandPath(cr, s.a0 - 0.05, s.a1 + 0.05, outerR, innerR, 200);
-  fillWith(cr, radial(0, 0, inner, outer,
-                      {{0, mix(m.base, m.baseDeep, 0.5)}, {0.45, lighten(m.base, 0.2)},
-                       {1, m.baseDeep}}),
-           true);
+  fillWith(
+      cr,
+      radial(0, 0, inner, outer,
+             {{0, mix(m.base, m.baseDeep, 0.5)}, {0.45, lighten(m.base, 0.2)}, {1, m.baseDeep}}),
+      true);
   setSource(cr, ink(m.baseDeep), 0.7);
   cairo_set_line_width(cr, 1);
   cairo_stroke(cr);
@@ -400,9 +411,13 @@ void pieBody(Canvas& c, int kind, const Materials& m) {
       cr, s.a0 - 0.05, s.a1 + 0.05, [](double) { return kFillOuter + 1; },
       [](double) { return kFillInner - 1; });
   const Rgb fruit = m.topping;
-  fillWith(cr, radial(0, 0, kFillInner, kFillOuter,
-                      {{0, darken(fruit, 0.2)}, {0.3, fruit}, {0.55, lighten(fruit, 0.2)},
-                       {0.8, fruit}, {1, darken(fruit, 0.18)}}),
+  fillWith(cr,
+           radial(0, 0, kFillInner, kFillOuter,
+                  {{0, darken(fruit, 0.2)},
+                   {0.3, fruit},
+                   {0.55, lighten(fruit, 0.2)},
+                   {0.8, fruit},
+                   {1, darken(fruit, 0.18)}}),
            true);
   cairo_save(cr);
   cairo_clip(cr);
@@ -434,14 +449,22 @@ Materials slicesOf(int world, int subLevel, int kind) {
   Materials m;
   m.topping = kindColour(world, subLevel, kind);
   switch (world) {
-    case 1: m.base = b.dough; m.baseDeep = b.doughDeep; m.trim = b.dough; break;
+    case 1:
+      m.base = b.dough;
+      m.baseDeep = b.doughDeep;
+      m.trim = b.dough;
+      break;
     case 2:
       // A case tinted with the frosting's colour, as bakers match them.
       m.base = mix(b.paper, m.topping, 0.22);
       m.baseDeep = mix(darken(m.topping, 0.25), b.paper, 0.25);
       m.trim = b.sponge;
       break;
-    default: m.base = b.crust; m.baseDeep = b.crustDeep; m.trim = lighten(b.crust, 0.15); break;
+    default:
+      m.base = b.crust;
+      m.baseDeep = b.crustDeep;
+      m.trim = lighten(b.crust, 0.15);
+      break;
   }
   return m;
 }
@@ -501,9 +524,15 @@ void drawSlice(Canvas& c, int world, int kind, const Materials& m, bool withEmbl
     cairo_fill(cr);
   });
   switch (world) {
-    case 1: donutBody(c, kind, m); break;
-    case 2: cupcakeBody(c, kind, m); break;
-    default: pieBody(c, kind, m); break;
+    case 1:
+      donutBody(c, kind, m);
+      break;
+    case 2:
+      cupcakeBody(c, kind, m);
+      break;
+    default:
+      pieBody(c, kind, m);
+      break;
   }
   if (withEmblem) {
     double x, y;
@@ -528,13 +557,19 @@ void drawGoldenRing(Canvas& c, int world) {
   cairo_set_operator(rc, CAIRO_OPERATOR_ATOP);
   cairo_rectangle(rc, -100, -100, 200, 200);
   fillWith(rc, linear(-75, -85, 75, 85,
-                      {{0, g.shine, 0.75}, {0.14, g.shine, 0}, {0.32, g.deep, 0.22},
-                       {0.42, g.shine, 0}, {0.48, g.shine, 0.65}, {0.55, g.shine, 0},
-                       {0.72, g.deep, 0.3}, {0.84, g.shine, 0.35}, {1, g.deep, 0.45}}));
+                      {{0, g.shine, 0.75},
+                       {0.14, g.shine, 0},
+                       {0.32, g.deep, 0.22},
+                       {0.42, g.shine, 0},
+                       {0.48, g.shine, 0.65},
+                       {0.55, g.shine, 0},
+                       {0.72, g.deep, 0.3},
+                       {0.84, g.shine, 0.35},
+                       {1, g.deep, 0.45}}));
   paintLayer(c, ring);
 
   const double spots[][3] = {{-52, -62, 9}, {70, -30, 6}, {48, 66, 8},
-                             {-72, 34, 5}, {8, -80, 5},   {-20, 58, 4}};
+                             {-72, 34, 5},  {8, -80, 5},  {-20, 58, 4}};
   for (const auto& p : spots) sparkle(cr, p[0], p[1], p[2]);
 }
 

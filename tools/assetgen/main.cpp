@@ -29,12 +29,20 @@ void drawEntry(Canvas& c, const art::Entry& e, int frame) {
       for (int kind : e.kinds)
         drawSlice(c, e.world, kind, slicesOf(e.world, e.subLevel, kind), true);
       return;
-    case Look::GoldenRing: drawGoldenRing(c, e.world); return;
+    case Look::GoldenRing:
+      drawGoldenRing(c, e.world);
+      return;
     case Look::PreviewSingle:
     case Look::PreviewMulti:
-    case Look::PreviewBonus: drawPreview(c, e); return;
-    case Look::Plate: drawPlate(c); return;
-    case Look::MainPlate: drawMainPlate(c, e.world); return;
+    case Look::PreviewBonus:
+      drawPreview(c, e);
+      return;
+    case Look::Plate:
+      drawPlate(c);
+      return;
+    case Look::MainPlate:
+      drawMainPlate(c, e.world);
+      return;
     case Look::Cloud: {
       // cloud1, cloud2...: the trailing number picks the shape.
       const std::string& n = e.info.name;
@@ -42,8 +50,12 @@ void drawEntry(Canvas& c, const art::Entry& e, int frame) {
       drawCloud(c, numbered ? n.back() - '0' : 1);
       return;
     }
-    case Look::Background: drawBackground(c, e.world); return;
-    case Look::Sprite: drawSprite(c, e.info.name, frame); return;
+    case Look::Background:
+      drawBackground(c, e.world);
+      return;
+    case Look::Sprite:
+      drawSprite(c, e.info.name, frame);
+      return;
   }
   throw std::runtime_error("no drawing for the look of " + e.info.name);
 }
@@ -99,8 +111,8 @@ Options parse(int argc, char** argv) {
 void drawOne(const art::Entry& e, int scale, const std::filesystem::path& images) {
   const rt::ImageInfo& info = e.info;
   const int frames = std::max(1, info.frames);
-  assetgen::Canvas strip = assetgen::makeCanvas(info.width * frames, info.height, info.originX,
-                                                info.originY, scale);
+  assetgen::Canvas strip =
+      assetgen::makeCanvas(info.width * frames, info.height, info.originX, info.originY, scale);
   if (frames == 1) {
     assetgen::drawEntry(strip, e, 0);
   } else {

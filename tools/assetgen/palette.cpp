@@ -64,7 +64,8 @@ const Theme& theme(int world) {
       {hex(0x8fdcd6), hex(0xdff6fb), hex(0x3f97b8), hex(0xffb7d0)},  // mint ice
       {hex(0xf6b268), hex(0xffe9cc), hex(0xb8642a), hex(0xff8f8f)},  // caramel bakery
   };
-  if (world < 1 || world > 3) throw std::out_of_range("no theme for world " + std::to_string(world));
+  if (world < 1 || world > 3)
+    throw std::out_of_range("no theme for world " + std::to_string(world));
   return kThemes[world - 1];
 }
 

@@ -12,11 +12,11 @@ Rgb kindColour(int world, int subLevel, int kind);
 
 // The baked parts around the coloured topping.
 struct Bakery {
-  Rgb dough = hex(0xf2c48d);       // donut base
+  Rgb dough = hex(0xf2c48d);  // donut base
   Rgb doughDeep = hex(0xc98545);
-  Rgb paper = hex(0xfff6ee);       // cupcake case
-  Rgb sponge = hex(0xe9b877);      // cupcake crumb peeking under the frosting
-  Rgb crust = hex(0xf3c27a);       // pie pastry
+  Rgb paper = hex(0xfff6ee);   // cupcake case
+  Rgb sponge = hex(0xe9b877);  // cupcake crumb peeking under the frosting
+  Rgb crust = hex(0xf3c27a);   // pie pastry
   Rgb crustDeep = hex(0xc98a3e);
 };
 const Bakery& bakery();

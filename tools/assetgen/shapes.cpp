@@ -95,13 +95,26 @@ void diamondPath(cairo_t* cr, double x, double y, double s) {
 
 void emblemPath(cairo_t* cr, int kind, double x, double y, double size) {
   switch (kind) {
-    case 1: dotsPath(cr, x, y, size); break;
-    case 2: stripesPath(cr, x, y, size); break;
-    case 3: starPath(cr, x, y + 0.08 * size, 1.05 * size, 0.45 * size); break;
-    case 4: heartPath(cr, x, y, size); break;
-    case 5: swirlPath(cr, x, y, size); break;
-    case 6: diamondPath(cr, x, y, size); break;
-    default: break;
+    case 1:
+      dotsPath(cr, x, y, size);
+      break;
+    case 2:
+      stripesPath(cr, x, y, size);
+      break;
+    case 3:
+      starPath(cr, x, y + 0.08 * size, 1.05 * size, 0.45 * size);
+      break;
+    case 4:
+      heartPath(cr, x, y, size);
+      break;
+    case 5:
+      swirlPath(cr, x, y, size);
+      break;
+    case 6:
+      diamondPath(cr, x, y, size);
+      break;
+    default:
+      break;
   }
 }
 
@@ -150,8 +163,8 @@ void capsulePath(cairo_t* cr, double x0, double y0, double x1, double y1, double
   cairo_close_path(cr);
 }
 
-void scallopedCirclePath(cairo_t* cr, double x, double y, double radius, int count,
-                         double depth, double phase) {
+void scallopedCirclePath(cairo_t* cr, double x, double y, double radius, int count, double depth,
+                         double phase) {
   const int samples = count * 16;
   cairo_new_sub_path(cr);
   for (int i = 0; i < samples; ++i) {

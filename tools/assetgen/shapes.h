@@ -30,8 +30,7 @@ void sectorPath(cairo_t* cr, double a0, double a1, double inner, double outer, d
                 double corner);
 
 // The sector of a kind with the standard seam and rounding.
-void kindSectorPath(cairo_t* cr, int kind, double inner = kRingInner,
-                    double outer = kRingOuter);
+void kindSectorPath(cairo_t* cr, int kind, double inner = kRingInner, double outer = kRingOuter);
 
 // A closed band between two radius functions of the absolute angle, sampled
 // from a0 to a1; because the edges depend only on the angle, bands of
@@ -59,8 +58,8 @@ void roundedRectPath(cairo_t* cr, double x, double y, double w, double h, double
 void capsulePath(cairo_t* cr, double x0, double y0, double x1, double y1, double radius);
 
 // A circle whose edge bulges in `count` round scallops.
-void scallopedCirclePath(cairo_t* cr, double x, double y, double radius, int count,
-                         double depth, double phase = 0);
+void scallopedCirclePath(cairo_t* cr, double x, double y, double radius, int count, double depth,
+                         double phase = 0);
 
 // A small deterministic random source: the art must come out the same on
 // every build, whatever the standard library.

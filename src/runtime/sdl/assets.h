@@ -8,13 +8,13 @@
 namespace rt::sdl {
 
 struct FontFace {
-  std::string name;   // as the game names it in drawText
-  std::string file;   // a TrueType file
-  int size = 0;       // in canvas pixels
+  std::string name;  // as the game names it in drawText
+  std::string file;  // a TrueType file
+  int size = 0;      // in canvas pixels
 };
 
 struct AssetSources {
-  std::string dir;               // holds images/NAME.png and sounds/NAME.wav
+  std::string dir;  // holds images/NAME.png and sounds/NAME.wav
   std::vector<FontFace> fonts;
 };
 

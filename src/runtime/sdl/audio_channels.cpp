@@ -12,8 +12,7 @@ int chooseChannel(const std::vector<ChannelSlot>& slots, int priority) {
       continue;
     }
     const ChannelSlot& v = slots[victim];
-    if (s.priority < v.priority || (s.priority == v.priority && s.started < v.started))
-      victim = i;
+    if (s.priority < v.priority || (s.priority == v.priority && s.started < v.started)) victim = i;
   }
   if (victim >= 0 && slots[victim].priority > priority) return -1;
   return victim;

@@ -9,7 +9,7 @@
 namespace rt::sdl {
 
 struct ChannelSlot {
-  bool busy = false;          // playing or paused
+  bool busy = false;  // playing or paused
   int priority = 0;
   std::uint64_t started = 0;  // order in which the sounds began
 };

@@ -9,8 +9,8 @@
 namespace rt::sdl {
 
 Offscreen::Offscreen(const AssetSources& assets) {
-  surface_.reset(SDL_CreateRGBSurfaceWithFormat(0, kCanvasWidth, kCanvasHeight, 32,
-                                                SDL_PIXELFORMAT_ARGB8888));
+  surface_.reset(
+      SDL_CreateRGBSurfaceWithFormat(0, kCanvasWidth, kCanvasHeight, 32, SDL_PIXELFORMAT_ARGB8888));
   if (surface_) sdlRenderer_.reset(SDL_CreateSoftwareRenderer(surface_.get()));
   if (!sdlRenderer_) {
     logError(std::string("cannot draw offscreen: ") + SDL_GetError());

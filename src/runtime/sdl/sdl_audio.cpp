@@ -15,7 +15,8 @@ constexpr int kBufferFrames = 1024;  // about 23 ms: short enough for taps to fe
 
 }  // namespace
 
-SdlAudio::SdlAudio(std::string assetDir, int channels) : soundDir_(std::move(assetDir) + "/sounds/") {
+SdlAudio::SdlAudio(std::string assetDir, int channels)
+    : soundDir_(std::move(assetDir) + "/sounds/") {
   if (Mix_OpenAudio(kFrequency, MIX_DEFAULT_FORMAT, kStereo, kBufferFrames) != 0) {
     log_.warn("device", std::string("no audio device: running silently (") + Mix_GetError() + ")");
     return;
@@ -67,7 +68,8 @@ void SdlAudio::play(const std::string& name, int priority, bool loop) {
 
 void SdlAudio::stop(const std::string& name) {
   for (std::size_t i = 0; i < channels_.size(); ++i)
-    if (channels_[i].name == name && busy(static_cast<int>(i))) Mix_HaltChannel(static_cast<int>(i));
+    if (channels_[i].name == name && busy(static_cast<int>(i)))
+      Mix_HaltChannel(static_cast<int>(i));
 }
 
 void SdlAudio::stopAll() {

@@ -81,8 +81,9 @@ bool SdlRenderer::frameArea(const ImageInfo& image, int frame, FrameArea& out) {
 
 SDL_FRect SdlRenderer::toOutput(double x, double y, double w, double h) const {
   const double s = viewport_.scale;
-  return {static_cast<float>(viewport_.offsetX + x * s), static_cast<float>(viewport_.offsetY + y * s),
-          static_cast<float>(w * s), static_cast<float>(h * s)};
+  return {static_cast<float>(viewport_.offsetX + x * s),
+          static_cast<float>(viewport_.offsetY + y * s), static_cast<float>(w * s),
+          static_cast<float>(h * s)};
 }
 
 void SdlRenderer::copy(SDL_Texture* tex, const SDL_Rect& src, SDL_FRect dst, double alpha,
@@ -144,8 +145,8 @@ void SdlRenderer::drawText(const std::string& font, const std::string& text, dou
   // Rasterised at output size already: placed on whole pixels, not scaled.
   const SDL_FRect centre = toOutput(x, y, 0, 0);
   const SDL_FRect dst{std::round(centre.x - block->width / 2.0f),
-                      std::round(centre.y - block->height / 2.0f),
-                      static_cast<float>(block->width), static_cast<float>(block->height)};
+                      std::round(centre.y - block->height / 2.0f), static_cast<float>(block->width),
+                      static_cast<float>(block->height)};
   SDL_SetTextureAlphaMod(block->texture.get(), alphaByte(style.alpha));
   SDL_RenderCopyF(target_, block->texture.get(), nullptr, &dst);
 }

@@ -90,8 +90,8 @@ TextCache::FontHandle TextCache::open(const FontFace& face, int pixelSize) {
 
 TTF_Font* TextCache::font(const std::string& name) {
   if (auto it = fonts_.find(name); it != fonts_.end()) return it->second.get();
-  const auto face = std::find_if(faces_.begin(), faces_.end(),
-                                 [&](const FontFace& f) { return f.name == name; });
+  const auto face =
+      std::find_if(faces_.begin(), faces_.end(), [&](const FontFace& f) { return f.name == name; });
   FontHandle opened;
   if (face == faces_.end()) {
     log_.warn("name:" + name, "no font named " + name);
@@ -123,9 +123,8 @@ TextBlock TextCache::render(TTF_Font* f, const std::string& text, const TextStyl
     rendered.push_back(std::move(s));
   }
   const double step = TTF_FontLineSkip(f) * std::max(0.0, style.lineSpacing);
-  const int height =
-      static_cast<int>(std::ceil(step * (static_cast<double>(lines.size()) - 1))) +
-      TTF_FontHeight(f);
+  const int height = static_cast<int>(std::ceil(step * (static_cast<double>(lines.size()) - 1))) +
+                     TTF_FontHeight(f);
   if (width <= 0 || height <= 0) return {};
 
   Handle<SDL_Surface> block = argbSurface(width, height);

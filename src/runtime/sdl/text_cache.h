@@ -27,7 +27,7 @@ inline constexpr const char* kFallbackFontFile =
 
 struct TextBlock {
   Handle<SDL_Texture> texture;
-  int width = 0;   // output pixels
+  int width = 0;  // output pixels
   int height = 0;
 };
 

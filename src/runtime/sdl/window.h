@@ -22,7 +22,7 @@ class SdlRenderer;
 
 struct WindowOptions {
   bool vsync = true;
-  int width = 0;   // window size in screen units; 0 for one that fits the desktop
+  int width = 0;  // window size in screen units; 0 for one that fits the desktop
   int height = 0;
 };
 
