@@ -44,6 +44,10 @@ struct TextStyle {
   double alpha = 1;
   double lineSpacing = 1;  // multiple of the font's line height
   double wrapWidth = 0;    // 0: no wrapping
+  // A soft outline round the glyphs, this many canvas pixels wide (0: none),
+  // for text that must read over busy pictures; it fades with `alpha`.
+  double outline = 0;
+  Color outlineColor{0, 0, 0};
   friend bool operator==(const TextStyle&, const TextStyle&) = default;
 };
 
