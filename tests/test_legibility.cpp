@@ -1,7 +1,8 @@
 // What the player must read over the art, measured on frames drawn with the
 // generated pictures and the game's fonts: the remaining-tries number over
-// every piece of every level. A text reads when its strokes stand out from
-// what lies right round them.
+// every piece of every level, and the level label and the score over each
+// world's top bar. A text reads when its strokes stand out from what lies
+// right round them.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -169,6 +170,25 @@ TEST_F(Legibility, TheHighlightedTriesNumberReadsOverThePieces) {
       const rt::DrawCommand* number = textIn(level, "main_font_55");
       ASSERT_NE(number, nullptr) << scene;
       EXPECT_GE(contrastOf(level.drawn(), *number), 3.0) << scene << ", piece " << code;
+    }
+  }
+}
+
+// White text on the top bar: the 22 px label wants 4.5 to 1, the 40 px
+// score 3 to 1, with the widest score a level shows.
+TEST_F(Legibility, TheLevelLabelAndTheScoreReadOnEveryTopBar) {
+  ASSERT_TRUE(offscreen_->ok());
+  for (const char* scene : kLevels) {
+    Level level(scene);
+    level.frames(kSettled);
+    for (double score : {0.0, 158.0}) {
+      level.g().scoreCount = score;
+      level.frame();
+      const rt::DrawCommand* label = textIn(level, "main_font_22");
+      const rt::DrawCommand* shown = textIn(level, "main_font");
+      ASSERT_TRUE(label && shown) << scene;
+      EXPECT_GE(contrastOf(level.drawn(), *label), 4.5) << scene << " label";
+      EXPECT_GE(contrastOf(level.drawn(), *shown), 3.0) << scene << " score " << score;
     }
   }
 }

@@ -7,6 +7,7 @@
 
 #include "draw.h"
 #include "shapes.h"
+#include "widgets.h"
 
 namespace assetgen {
 
@@ -137,6 +138,45 @@ void scatterSweets(cairo_t* cr, int world, Rgb colour, double alpha) {
   }
 }
 
+// --- the top bar's signs ------------------------------------------------------
+
+// A deep-coloured sign hung on the top bar, centred where the game writes a
+// white text (`textHeight` tall) on it. Its gloss stays above the text.
+void sign(Canvas& c, double cx, double cy, double w, double h, double textHeight, Rgb colour) {
+  cairo_t* cr = c.cr.get();
+  softShadow(c, darken(colour, 0.6), 0.4, 5, 0, 3, [&](cairo_t* l) {
+    pillPath(l, cx, cy, w, h);
+    cairo_fill(l);
+  });
+  pillPath(cr, cx, cy, w, h);
+  fillWith(cr,
+           linear(0, cy - h / 2, 0, cy + h / 2,
+                  {{0, lighten(colour, 0.1)}, {0.5, colour}, {1, darken(colour, 0.12)}}),
+           true);
+  setSource(cr, darken(colour, 0.4));
+  cairo_set_line_width(cr, 1.6);
+  cairo_stroke(cr);
+  pillPath(cr, cx, cy, w - 5, h - 5);
+  setSource(cr, {1, 1, 1}, 0.22);
+  cairo_set_line_width(cr, 1.2);
+  cairo_stroke(cr);
+  const double glossBottom = cy - textHeight / 2 - 2;
+  const double glossTop = cy - h / 2 + 4;
+  if (glossBottom - glossTop >= 3) {
+    pillPath(cr, cx, (glossTop + glossBottom) / 2, w - h, glossBottom - glossTop);
+    setSource(cr, {1, 1, 1}, 0.16);
+    cairo_fill(cr);
+  }
+}
+
+// The game writes the level's label at (225, 39) and the score at (500, 39)
+// in white: each gets a sign dark enough to carry it over the awning,
+// icicles or bunting.
+void topBarSigns(Canvas& c, Rgb colour) {
+  sign(c, 225, 39, 130, 36, 18, colour);
+  sign(c, 500, 39, 112, 48, 30, colour);
+}
+
 // --- world 1: the candy shop ---------------------------------------------------
 
 // A striped awning along the top with a scalloped hem.
@@ -249,6 +289,7 @@ void candyShop(Canvas& c) {
   candyJars(c, {t.accent, hex(0xffe37a), hex(0xb9a6f5), hex(0x8fd0ff)}, t.base);
   awning(c, t.base, hex(0xfff7fa));
   vignette(cr, t.deep, 0.14);
+  topBarSigns(c, hex(0xb3265f));
 }
 
 // --- world 2: the icy sky ------------------------------------------------------
@@ -339,6 +380,7 @@ void icySky(Canvas& c) {
   snowDrifts(c, t.base);
   icicles(c, hex(0xbfe8f5));
   vignette(cr, t.deep, 0.12);
+  topBarSigns(c, hex(0x22698f));
 }
 
 // --- world 3: the caramel bakery -----------------------------------------------
@@ -406,6 +448,7 @@ void bakery(Canvas& c) {
   cairo_stroke(cr);
   bunting(c, t);
   vignette(cr, t.deep, 0.14);
+  topBarSigns(c, hex(0x7d4322));
 }
 
 }  // namespace
