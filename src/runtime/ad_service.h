@@ -12,6 +12,7 @@
 #include <map>
 #include <nlohmann/json_fwd.hpp>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -40,7 +41,20 @@ struct AdEvent {
   int errorCode = 0;    // why a rewarded video failed to load
 };
 
-// The names of the events in scripts: "interstitial-loaded", "reward", ...
+// An event as scripts and records write it: its name ("interstitial-loaded",
+// "reward", ...) and whether an error code follows the name.
+struct AdEventInfo {
+  AdEventType type;
+  const char* name;
+  bool takesCode;
+};
+
+// Every event, each once.
+std::span<const AdEventInfo> adEvents();
+const AdEventInfo& adEventInfo(AdEventType type);
+// The event of that name, or null.
+const AdEventInfo* findAdEvent(std::string_view name);
+
 const char* adEventName(AdEventType type);
 std::optional<AdEventType> adEventType(std::string_view name);
 
