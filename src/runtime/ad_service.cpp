@@ -82,6 +82,7 @@ void NoAdService::describe(nlohmann::json& out) const {
 void ScriptedAdService::record(std::string call) {
   const std::string operation = call.substr(0, call.find(' '));
   ++counts_[operation];
+  if (calls_.size() == kKeptCalls) calls_.pop_front();
   calls_.push_back(std::move(call));
 }
 
