@@ -79,6 +79,7 @@ class Audio {
   virtual void resumeAll() = 0;
   // Playing or paused.
   virtual bool present(const std::string& name) const = 0;
+  // The sounds being heard now: a paused sound is present but not playing.
   virtual std::vector<std::string> playing() const = 0;
   // Called once per logic frame, before it runs.
   virtual void beginFrame() {}
