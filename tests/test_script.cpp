@@ -31,6 +31,8 @@ TEST(ScriptLine, GoodLinesParse) {
       {"8 move 1e2 4.25", 8, C::Move, 100, 4.25, "", 0},
       {"9 release 10 20", 9, C::Release, 10, 20, "", 0},
       {"3 back", 3, C::Back, 0, 0, "", 0},
+      {"3 background", 3, C::Background, 0, 0, "", 0},
+      {"4 foreground", 4, C::Foreground, 0, 0, "", 0},
       {"12 dump", 12, C::Dump, 0, 0, "", 0},
       {"4 screenshot shots/board.png", 4, C::Screenshot, 0, 0, "shots/board.png", 0},
       {"5 ad reward", 5, C::Ad, 0, 0, "reward", 0},
@@ -202,7 +204,9 @@ std::string show(const rt::FrameInput& in) {
   out.precision(17);
   for (const rt::PointerEvent& p : in.pointer)
     out << rt::pointerCommandName(p.action) << '(' << p.x << ',' << p.y << ") ";
-  if (in.back) out << "back";
+  if (in.back) out << "back ";
+  if (in.background) out << "background ";
+  if (in.foreground) out << "foreground";
   return out.str();
 }
 
@@ -249,6 +253,7 @@ TEST(ScriptWriting, InputReadsBackTheSame) {
       {"1 press 20 1000", "3 tap 123.456 0.7", "4 tap 130 800"},
       {"1 press 1 2", "1 tap 3 4", "1 press 5 6", "1 release 7 8"},
       {"2 back", "5 press -4.5 1300.125", "5 back"},
+      {"3 background", "3 foreground", "9 background", "12 foreground"},
   };
   for (const auto& lines : cases) {
     SCOPED_TRACE(lines.front());

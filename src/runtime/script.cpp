@@ -92,9 +92,12 @@ std::optional<ScriptLine> parseScriptLine(const std::string& text, int lineNumbe
     line.y = *y;
     return line;
   }
-  if (cmd == "back" || cmd == "dump" || cmd == "background") {
+  if (cmd == "back" || cmd == "dump" || cmd == "background" || cmd == "foreground") {
     if (!args(0)) return std::nullopt;
-    line.command = cmd == "back" ? C::Back : cmd == "dump" ? C::Dump : C::Background;
+    line.command = cmd == "back"         ? C::Back
+                   : cmd == "dump"       ? C::Dump
+                   : cmd == "background" ? C::Background
+                                         : C::Foreground;
     return line;
   }
   if (cmd == "screenshot") {
@@ -204,6 +207,9 @@ bool addInput(const ScriptLine& line, FrameInput& input, bool& fingerDown) {
     case C::Background:
       input.background = true;
       return true;
+    case C::Foreground:
+      input.foreground = true;
+      return true;
     default:
       return false;
   }
@@ -237,6 +243,7 @@ void writeInput(std::ostream& out, std::int64_t frame, const FrameInput& input) 
   }
   if (input.back) out << frame << " back\n";
   if (input.background) out << frame << " background\n";
+  if (input.foreground) out << frame << " foreground\n";
 }
 
 }  // namespace rt

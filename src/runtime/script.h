@@ -18,7 +18,18 @@ namespace rt {
 inline constexpr std::int64_t kMaxFrames = std::int64_t{24} * 60 * 60 * 60;
 
 struct ScriptLine {
-  enum class Command { Tap, Press, Move, Release, Back, Background, Dump, Screenshot, Ad };
+  enum class Command {
+    Tap,
+    Press,
+    Move,
+    Release,
+    Back,
+    Background,
+    Foreground,
+    Dump,
+    Screenshot,
+    Ad
+  };
   std::int64_t frame = 0;
   Command command = Command::Dump;
   double x = 0, y = 0;
