@@ -89,7 +89,13 @@ rt::FrameInput Finger::play(const Sight& s) {
   }
   // With no try left the verdict is awaited: a piece sent now could only
   // land after the game-over menu has come.
-  if (!s.pieceWaiting || s.boardBusy || s.paused != 0 || s.triesLeft() <= 0) return {};
+  if (!s.pieceWaiting || s.boardBusy || s.paused != 0 || s.triesLeft() <= 0) {
+    waited_ = 0;
+    return {};
+  }
+  // The preview is drawn anew two frames after the piece comes; a person
+  // looks up before tapping.
+  if (++waited_ < kReaction) return {};
   if (boosts_) {
     if (const Boost b = wantedBoost(s); b != Boost::None) {
       if (s.rewardedReady) {

@@ -29,6 +29,8 @@ class Finger {
   // Frames a boost may wait for its video to load before the piece is
   // played without it.
   static constexpr int kVideoWait = 300;
+  // Frames between a piece coming to rest and the tap that sends it.
+  static constexpr int kReaction = 4;
 
  private:
   enum class Boost { None = 0, ExtraTry = 1, Skip = 2, Thaw = 3 };
@@ -40,6 +42,7 @@ class Finger {
   bool boosts_;
   Rng& rng_;
   int wait_ = 0;          // frames before the next decision
+  int waited_ = 0;        // frames the piece has waited, ready to be played
   int pausedFor_ = 0;     // frames the pause menu has been open
   int videoWaited_ = 0;   // frames waited for a video to load
   Boost asked_ = Boost::None;

@@ -57,21 +57,22 @@ struct Board {
     count[n] = 0;
     return points;
   }
-  // How promising the board is: circles near completion are worth more,
-  // and a kind that no circle can take is a piece that will be sent back.
+  // How promising the board is: parts gathered on few circles complete
+  // sooner, and a kind that no circle can take is a piece sent back.
   double value() const {
-    static constexpr double kFill[7] = {0, 0.4, 1.0, 2.0, 3.2, 4.6, 6};
     double v = 0;
     for (int n = 1; n <= 6; ++n)
-      if (n != frozen) v += kFill[std::clamp(count[n], 0, 6)];
+      if (n != frozen) v += count[n] * count[n];
     for (int k = 1; k <= 6; ++k) {
-      int ways = 0;
-      for (int n = 1; n <= 6; ++n) ways += takes(n, 1u << k, false);
-      if (ways == 0) v -= 12;
-      if (ways == 1) v -= 2.5;
+      bool taken = false;
+      for (int n = 1; n <= 6 && !taken; ++n) taken = takes(n, 1u << k, false);
+      if (!taken) v -= kDeadKind;
     }
     return v;
   }
+  static constexpr double kPoint = 10;     // a point is worth more than any board
+  static constexpr double kDeadKind = 4;   // a kind no circle takes
+  static constexpr double kDeadNext = 40;  // the announced piece would come back
 };
 
 int pickOne(const std::vector<int>& options, Rng& rng) {
@@ -135,12 +136,12 @@ class PreviewPlayer : public Player {
     for (int n = 1; n <= 6; ++n) {
       if (!now.takes(n, piece, s.bonus)) continue;
       Board after = now;
-      const double gained = after.place(n, piece, s.bonus);
-      double ahead = after.value() - 15;  // the next piece would come back
+      const double gained = Board::kPoint * after.place(n, piece, s.bonus);
+      double ahead = after.value() - Board::kDeadNext;
       for (int m = 1; m <= 6; ++m) {
         if (!after.takes(m, next, s.previewBonus)) continue;
         Board later = after;
-        const double more = later.place(m, next, s.previewBonus);
+        const double more = Board::kPoint * later.place(m, next, s.previewBonus);
         ahead = std::max(ahead, more + later.value());
       }
       const double total = gained + ahead;

@@ -163,6 +163,8 @@ RunResult playRun(const RunSetup& setup) {
   Checks checks;
 
   int visit = -1;
+  std::int64_t limit = setup.frames;
+  int lastTries = 0, leftBeforeReset = 0;
   std::int64_t visitFrames = 0, visitPlay = 0, stillFor = 0, cardFor = 0, cardGone = 0;
   std::string still;
   for (;;) {
@@ -170,7 +172,12 @@ RunResult playRun(const RunSetup& setup) {
     // A run ends a frame after any card has gone, when the sound it held is
     // the game's again, so its replay ends where it did.
     cardGone = s.card ? 0 : cardGone + 1;
-    if (r.frames >= setup.frames && cardGone > 1) break;
+    if (r.frames >= limit && cardGone > 1) break;
+    if (r.ending == Ending::Broken) {  // only a card still up is seen out
+      if (!session.step(finger.act(s))) break;
+      ++r.frames;
+      continue;
+    }
     if (!s.inLevel && !s.card) {
       r.ending = Ending::WentHome;
       break;
@@ -184,9 +191,13 @@ RunResult playRun(const RunSetup& setup) {
       visitFrames = visitPlay = 0;
       ++r.levelsPlayed;
     }
+    // A completion gives every try back: what was left just before it
+    // tells how close the call was.
+    if (s.inLevel && s.tries == 0 && lastTries > 0) leftBeforeReset = s.tryNumber - lastTries;
+    lastTries = s.tries;
     if (r.framesToGoal < 0 && s.goalReached >= 1) {
       r.framesToGoal = visitPlay;
-      r.triesLeftAtGoal = s.triesLeft();
+      r.triesLeftAtGoal = leftBeforeReset;
     }
     // Nothing a person could see changes although they want to play on.
     const std::string print = fingerprint(s);
@@ -212,12 +223,12 @@ RunResult playRun(const RunSetup& setup) {
       ++r.playFrames;
       ++visitPlay;
     }
-    if (setup.check) {
+    if (setup.check && r.ending != Ending::Broken) {
       checks.frame(view.facts());
       if (r.frames % kDumpEvery == 0) checks.dump(view.frames(), view.dump());
       if (setup.stopAtBreak && checks.breaks() > 0) {
         r.ending = Ending::Broken;
-        break;
+        limit = r.frames;
       }
     }
   }

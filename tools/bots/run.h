@@ -42,7 +42,8 @@ struct RunResult {
   std::int64_t frames = 0;      // steps run
   std::int64_t playFrames = 0;  // of them with no ad card up
   // When the goal was first reached: frames with no card up since the
-  // level began, and the tries left.
+  // level began, and the tries that were left when the completion that
+  // reached it came (a completion gives them all back).
   std::int64_t framesToGoal = -1;
   int triesLeftAtGoal = 0;
   int levelsPlayed = 0;  // visits of a level scene

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <map>
 #include <mutex>
 #include <random>
 #include <thread>
@@ -21,6 +22,7 @@ namespace {
 struct Totals {
   std::int64_t runs = 0, frames = 0, breaks = 0, softLocks = 0, replayMismatches = 0;
   std::int64_t badRuns = 0;
+  std::map<std::string, std::int64_t> runsByRule;  // runs that broke each rule
 };
 
 // Run i of a soak with seed s is always the same run.
@@ -47,7 +49,8 @@ bots::RunSetup setupOf(std::uint64_t soakSeed, std::int64_t i, std::int64_t fram
 std::string describe(const bots::RunSetup& s) {
   static const char* kAds[] = {"none", "simulated", "scripted"};
   return s.scene + " seed " + std::to_string(s.seed) + " player " + s.player + " ads " +
-         kAds[static_cast<int>(s.ads)] + (s.boosts ? " boosts" : "");
+         kAds[static_cast<int>(s.ads)] + (s.boosts ? " boosts" : "") + " frames " +
+         std::to_string(s.frames);
 }
 
 }  // namespace
@@ -85,6 +88,7 @@ int main(int argc, char** argv) {
       totals.breaks += r.breaks;
       totals.softLocks += soft;
       totals.replayMismatches += !r.replayMatches;
+      for (const auto& [rule, n] : r.breaksByRule) ++totals.runsByRule[rule];
       if (!bad) continue;
       const std::filesystem::path file =
           std::filesystem::path(out) / ("run-" + std::to_string(i) + ".script");
@@ -108,5 +112,7 @@ int main(int argc, char** argv) {
             << totals.breaks << ", soft-locks " << totals.softLocks << ", replay mismatches "
             << totals.replayMismatches << ", time " << static_cast<int>(seconds + 0.5) << " s on "
             << threads << " threads\n";
+  for (const auto& [rule, n] : totals.runsByRule)
+    std::cout << "  broken in " << n << " runs: " << rule << '\n';
   return totals.badRuns == 0 ? 0 : 1;
 }
