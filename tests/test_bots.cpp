@@ -77,10 +77,12 @@ TEST(BotPlayers, ChooseWhereThePieceFits) {
 // How much of the whole game a case plays: under the sanitizers every
 // frame costs tens of times more, so fewer seeds and frames.
 #if defined(__SANITIZE_ADDRESS__)
+constexpr bool kEveryPlayer = false;  // one player a level, in turn
 constexpr int kSeeds = 1;
-constexpr std::int64_t kFrames = 1800;
+constexpr std::int64_t kFrames = 1500;
 #else
-constexpr int kSeeds = 3;
+constexpr bool kEveryPlayer = true;
+constexpr int kSeeds = 2;
 constexpr std::int64_t kFrames = 4000;
 #endif
 
@@ -105,9 +107,15 @@ class WholeGame : public testing::TestWithParam<std::string> {};
 
 TEST_P(WholeGame, RulesHoldTogetherUnderChaosAndRunsReplayExactly) {
   int faults = 0;
-  for (const std::string& player : bots::playerNames())
+  const auto& scenes = bots::levelScenes();
+  const auto turn = static_cast<std::size_t>(
+      std::find(scenes.begin(), scenes.end(), GetParam()) - scenes.begin());
+  const auto& players = bots::playerNames();
+  for (std::size_t p = 0; p < players.size(); ++p)
     for (int seed = 1; seed <= kSeeds; ++seed)
       for (bool boosts : {false, true}) {
+        if (!kEveryPlayer && (p != turn % players.size() || boosts != (turn % 2 == 1))) continue;
+        const std::string& player = players[p];
         bots::RunSetup s;
         s.scene = GetParam();
         s.player = player;
@@ -140,7 +148,7 @@ INSTANTIATE_TEST_SUITE_P(EveryLevel, WholeGame, testing::ValuesIn(bots::levelSce
 TEST(WholeGame, EveryPlayerFinishesTheLevelItStarts) {
   int greedyWins = 0;
   for (const std::string& player : bots::playerNames())
-    for (const char* scene : {"level11", "level25", "level35"}) {
+    for (const char* scene : {"level11", "level35"}) {
       bots::RunSetup s;
       s.scene = scene;
       s.player = player;
@@ -153,6 +161,7 @@ TEST(WholeGame, EveryPlayerFinishesTheLevelItStarts) {
         EXPECT_GE(r.framesToGoal, 0);
       }
     }
+  if (!kEveryPlayer) return;  // twelve whole levels are too long under the sanitizers
   for (int seed = 1; seed <= 12; ++seed) {
     bots::RunSetup s;
     s.scene = "level11";

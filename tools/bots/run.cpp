@@ -23,7 +23,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr std::int64_t kDumpEvery = 64;
+constexpr std::int64_t kDumpEvery = 256;
 
 const art::Catalogue& catalogue() {
   static const art::Catalogue kCatalogue;
@@ -65,15 +65,19 @@ std::unique_ptr<rt::AdService> makeAds(const RunSetup& setup) {
   return std::make_unique<rt::NoAdService>();
 }
 
-// What a person would notice change on the screen.
-std::string fingerprint(const Sight& s) {
-  std::ostringstream out;
-  out << s.visit << ' ' << s.score << ' ' << s.tries << ' ' << s.pieceCode << ' '
-      << s.pieceWaiting << ' ' << s.paused << s.pauseMenu << s.gameOverMenu
-      << s.levelCompletedMenu << s.message << s.frozenCircle << s.goalReached << s.rewardWaiting
-      << s.boardBusy;
-  for (int n = 1; n <= 6; ++n) out << ' ' << s.circles[n].count;
-  return out.str();
+// What a person would notice change on the screen, in one number.
+std::uint64_t fingerprint(const Sight& s) {
+  std::uint64_t h = 1469598103934665603ull;
+  const auto mix = [&h](std::int64_t v) { h = (h ^ static_cast<std::uint64_t>(v)) * 1099511628211ull; };
+  for (std::int64_t v :
+       {std::int64_t{s.visit}, static_cast<std::int64_t>(s.score * 2), std::int64_t{s.tries},
+        std::int64_t{s.pieceCode}, std::int64_t{s.pieceWaiting}, std::int64_t{s.paused},
+        std::int64_t{s.pauseMenu}, std::int64_t{s.gameOverMenu},
+        std::int64_t{s.levelCompletedMenu}, std::int64_t{s.message}, std::int64_t{s.frozenCircle},
+        std::int64_t{s.goalReached}, std::int64_t{s.rewardWaiting}, std::int64_t{s.boardBusy}})
+    mix(v);
+  for (int n = 1; n <= 6; ++n) mix(s.circles[n].count);
+  return h;
 }
 
 // A dump without the ad service's account of itself: the live service and
@@ -166,7 +170,7 @@ RunResult playRun(const RunSetup& setup) {
   std::int64_t limit = setup.frames;
   int lastTries = 0, leftBeforeReset = 0;
   std::int64_t visitFrames = 0, visitPlay = 0, stillFor = 0, cardFor = 0, cardGone = 0;
-  std::string still;
+  std::uint64_t still = 0;
   for (;;) {
     const Sight s = view.see();
     // A run ends a frame after any card has gone, when the sound it held is
@@ -200,7 +204,7 @@ RunResult playRun(const RunSetup& setup) {
       r.triesLeftAtGoal = leftBeforeReset;
     }
     // Nothing a person could see changes although they want to play on.
-    const std::string print = fingerprint(s);
+    const std::uint64_t print = fingerprint(s);
     stillFor = print == still && !s.card ? stillFor + 1 : 0;
     still = print;
     cardFor = s.card ? cardFor + 1 : 0;
@@ -209,8 +213,7 @@ RunResult playRun(const RunSetup& setup) {
       r.softLock = std::string(visitFrames > kLongestVisit ? "a visit that never ends"
                                : cardFor > kStillFrames    ? "an ad card that never closes"
                                                            : "nothing changes") +
-                   " in " + s.scene + " at frame " + std::to_string(view.frames()) + " (" +
-                   print + ")";
+                   " in " + s.scene + " at frame " + std::to_string(view.frames());
       break;
     }
 
