@@ -43,24 +43,40 @@ TEST(BotPlayers, ChooseWhereThePieceFits) {
     std::vector<int> allowed;  // circles the player may choose
   };
   const Case cases[] = {
-      {"greedy: the fullest circle that lacks the kind", "greedy",
-       board({{1}, {1, 2, 3}, {2, 3, 4, 5}, {}, {6}, {}}, {1}), {3}},
-      {"greedy: never the frozen circle, however full", "greedy",
-       board({{2, 3, 4, 5, 6}, {2}, {}, {}, {}, {}}, {1}, {1}, 1), {2}},
-      {"greedy: a pair where both kinds are free", "greedy",
-       board({{1, 3, 4, 5}, {3, 4, 5}, {}, {}, {}, {}}, {1, 2}), {2}},
-      {"greedy: the donut completes a circle of five", "greedy",
-       board({{1, 2}, {1, 2, 3, 4, 6}, {}, {}, {}, {}}, {}), {2}},
-      {"random: only circles where it fits", "random",
-       board({{1}, {1}, {1}, {}, {1}, {1}}, {1}), {4}},
-      {"random: sent back when it fits nowhere, never to the frozen circle", "random",
-       board({{1}, {1}, {1}, {1}, {1}, {1}}, {1}, {1}, 4), {1, 2, 3, 5, 6}},
+      {"greedy: the fullest circle that lacks the kind",
+       "greedy",
+       board({{1}, {1, 2, 3}, {2, 3, 4, 5}, {}, {6}, {}}, {1}),
+       {3}},
+      {"greedy: never the frozen circle, however full",
+       "greedy",
+       board({{2, 3, 4, 5, 6}, {2}, {}, {}, {}, {}}, {1}, {1}, 1),
+       {2}},
+      {"greedy: a pair where both kinds are free",
+       "greedy",
+       board({{1, 3, 4, 5}, {3, 4, 5}, {}, {}, {}, {}}, {1, 2}),
+       {2}},
+      {"greedy: the donut completes a circle of five",
+       "greedy",
+       board({{1, 2}, {1, 2, 3, 4, 6}, {}, {}, {}, {}}, {}),
+       {2}},
+      {"random: only circles where it fits",
+       "random",
+       board({{1}, {1}, {1}, {}, {1}, {1}}, {1}),
+       {4}},
+      {"random: sent back when it fits nowhere, never to the frozen circle",
+       "random",
+       board({{1}, {1}, {1}, {1}, {1}, {1}}, {1}, {1}, 4),
+       {1, 2, 3, 5, 6}},
       // Completing circle 2 now brings 6 + 2 points; the waiting 3 on circle 1
       // and the announced 6 after it complete circle 1 for 6 + 3.
-      {"greedy: completes now", "greedy",
-       board({{1, 2, 4, 5}, {1, 2, 4, 5, 6}, {3, 6}, {3, 6}, {3, 6}, {3, 6}}, {3}, {6}), {2}},
-      {"preview: sets up the better completion with the announced piece", "preview",
-       board({{1, 2, 4, 5}, {1, 2, 4, 5, 6}, {3, 6}, {3, 6}, {3, 6}, {3, 6}}, {3}, {6}), {1}},
+      {"greedy: completes now",
+       "greedy",
+       board({{1, 2, 4, 5}, {1, 2, 4, 5, 6}, {3, 6}, {3, 6}, {3, 6}, {3, 6}}, {3}, {6}),
+       {2}},
+      {"preview: sets up the better completion with the announced piece",
+       "preview",
+       board({{1, 2, 4, 5}, {1, 2, 4, 5, 6}, {3, 6}, {3, 6}, {3, 6}, {3, 6}}, {3}, {6}),
+       {1}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -108,8 +124,8 @@ class WholeGame : public testing::TestWithParam<std::string> {};
 TEST_P(WholeGame, RulesHoldTogetherUnderChaosAndRunsReplayExactly) {
   int faults = 0;
   const auto& scenes = bots::levelScenes();
-  const auto turn = static_cast<std::size_t>(
-      std::find(scenes.begin(), scenes.end(), GetParam()) - scenes.begin());
+  const auto turn = static_cast<std::size_t>(std::find(scenes.begin(), scenes.end(), GetParam()) -
+                                             scenes.begin());
   const auto& players = bots::playerNames();
   for (std::size_t p = 0; p < players.size(); ++p)
     for (int seed = 1; seed <= kSeeds; ++seed)

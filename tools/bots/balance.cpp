@@ -114,9 +114,9 @@ std::string balanceTable(const std::vector<Cell>& cells, int seeds) {
                     boosted->runs ? static_cast<double>(boosted->boostsUsed) / boosted->runs : 0);
       out << "| " << level << " | " << plain->goal << " | " << plain->tryLimit << " | " << player
           << " | " << percent(plain->winRate()) << " | " << percent(boosted->winRate()) << " | "
-          << median(plain->triesLeftWhenWon) << " / " << median(boosted->triesLeftWhenWon)
-          << " | " << median(plain->framesToWin) << " / " << median(boosted->framesToWin)
-          << " | " << boostsPerRun << " |\n";
+          << median(plain->triesLeftWhenWon) << " / " << median(boosted->triesLeftWhenWon) << " | "
+          << median(plain->framesToWin) << " / " << median(boosted->framesToWin) << " | "
+          << boostsPerRun << " |\n";
     }
   if (unfinished > 0)
     out << "\n" << unfinished << " runs ended neither won nor lost (out of frames or locked).\n";

@@ -15,8 +15,7 @@ int main(int argc, char** argv) {
   unsigned threads = std::max(1u, std::thread::hardware_concurrency());
   std::string out;
   CLI::App cli{"Sweet Rings balance report: bots play every level, many seeds each."};
-  cli.add_option("out", out, "Folder for balance.md, win-rate.png and difficulty.png")
-      ->required();
+  cli.add_option("out", out, "Folder for balance.md, win-rate.png and difficulty.png")->required();
   cli.add_option("--seeds", seeds, "Seeds per level, player and boosts")
       ->check(CLI::PositiveNumber);
   cli.add_option("--threads", threads, "Runs played at once")->check(CLI::PositiveNumber);
@@ -40,7 +39,8 @@ int main(int argc, char** argv) {
     std::cerr << "sweet-balance: cannot write into " << dir.string() << '\n';
     return 1;
   }
-  std::cout << table << "\n" << cells.size() * static_cast<std::size_t>(seeds) << " runs in "
+  std::cout << table << "\n"
+            << cells.size() * static_cast<std::size_t>(seeds) << " runs in "
             << static_cast<int>(seconds + 0.5) << " s on " << threads << " threads; written to "
             << dir.string() << '\n';
   return 0;

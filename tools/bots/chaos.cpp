@@ -10,9 +10,9 @@ namespace {
 using T = rt::AdEventType;
 
 constexpr std::array<T, 9> kAnyEvent = {
-    T::BannerLoaded,   T::InterstitialLoaded, T::InterstitialClosed,
-    T::RewardedLoaded, T::RewardedFailed,     T::RewardedOpened,
-    T::RewardedStarted, T::Reward,            T::RewardedClosed};
+    T::BannerLoaded,   T::InterstitialLoaded, T::InterstitialClosed, T::RewardedLoaded,
+    T::RewardedFailed, T::RewardedOpened,     T::RewardedStarted,    T::Reward,
+    T::RewardedClosed};
 
 constexpr int kFailureCode = 3;
 constexpr int kBoostRowTop = 1030;  // the boost buttons stand below

@@ -41,7 +41,7 @@ class Chaos {
   Rng& rng_;
   rt::ScriptedAdService* scripted_;
   std::int64_t now_ = 0;
-  int menuWait_ = -1;   // frames before it answers the menu on screen
+  int menuWait_ = -1;  // frames before it answers the menu on screen
   int rewardedShows_ = 0, interstitialShows_ = 0;
   std::vector<Pending> pending_;
 };

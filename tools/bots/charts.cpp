@@ -20,7 +20,8 @@ struct Rgb {
   double r, g, b;
 };
 // One colour per player: random, greedy, preview.
-constexpr std::array<Rgb, 3> kPlayerColour = {{{0.62, 0.64, 0.70}, {0.93, 0.48, 0.22}, {0.20, 0.47, 0.78}}};
+constexpr std::array<Rgb, 3> kPlayerColour = {
+    {{0.62, 0.64, 0.70}, {0.93, 0.48, 0.22}, {0.20, 0.47, 0.78}}};
 
 using Surface = std::unique_ptr<cairo_surface_t, decltype(&cairo_surface_destroy)>;
 using Context = std::unique_ptr<cairo_t, decltype(&cairo_destroy)>;
@@ -70,7 +71,8 @@ class Plot {
     cairo_rotate(cr(), -1.5707963);
     text(yLabel, 0, 0, 14, 0.5);
     cairo_restore(cr());
-    for (int level = 1; level <= 15; ++level) text(std::to_string(level), x(level), y(0) + 22, 14, 0.5);
+    for (int level = 1; level <= 15; ++level)
+      text(std::to_string(level), x(level), y(0) + 22, 14, 0.5);
     for (int world = 0; world < 3; ++world) {
       text("world " + std::to_string(world + 1), x(world * 5 + 3), y(0) + 46, 14, 0.5);
       if (world == 0) continue;

@@ -41,13 +41,13 @@ class Finger {
   Player& player_;
   bool boosts_;
   Rng& rng_;
-  int wait_ = 0;          // frames before the next decision
-  int waited_ = 0;        // frames the piece has waited, ready to be played
-  int pausedFor_ = 0;     // frames the pause menu has been open
-  int videoWaited_ = 0;   // frames waited for a video to load
+  int wait_ = 0;         // frames before the next decision
+  int waited_ = 0;       // frames the piece has waited, ready to be played
+  int pausedFor_ = 0;    // frames the pause menu has been open
+  int videoWaited_ = 0;  // frames waited for a video to load
   Boost asked_ = Boost::None;
-  bool watched_ = false;  // the asked video's card was closed after it ran
-  int grantWait_ = 0;     // frames left for the asked boost to be granted
+  bool watched_ = false;                   // the asked video's card was closed after it ran
+  int grantWait_ = 0;                      // frames left for the asked boost to be granted
   int triesBefore_ = 0, skipsBefore_ = 0;  // the buttons' counts when asked
   static constexpr int kGrantWait = 90;
   BoostCounts paid_;

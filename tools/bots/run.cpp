@@ -68,13 +68,15 @@ std::unique_ptr<rt::AdService> makeAds(const RunSetup& setup) {
 // What a person would notice change on the screen, in one number.
 std::uint64_t fingerprint(const Sight& s) {
   std::uint64_t h = 1469598103934665603ull;
-  const auto mix = [&h](std::int64_t v) { h = (h ^ static_cast<std::uint64_t>(v)) * 1099511628211ull; };
+  const auto mix = [&h](std::int64_t v) {
+    h = (h ^ static_cast<std::uint64_t>(v)) * 1099511628211ull;
+  };
   for (std::int64_t v :
        {std::int64_t{s.visit}, static_cast<std::int64_t>(s.score * 2), std::int64_t{s.tries},
         std::int64_t{s.pieceCode}, std::int64_t{s.pieceWaiting}, std::int64_t{s.paused},
-        std::int64_t{s.pauseMenu}, std::int64_t{s.gameOverMenu},
-        std::int64_t{s.levelCompletedMenu}, std::int64_t{s.message}, std::int64_t{s.frozenCircle},
-        std::int64_t{s.goalReached}, std::int64_t{s.rewardWaiting}, std::int64_t{s.boardBusy}})
+        std::int64_t{s.pauseMenu}, std::int64_t{s.gameOverMenu}, std::int64_t{s.levelCompletedMenu},
+        std::int64_t{s.message}, std::int64_t{s.frozenCircle}, std::int64_t{s.goalReached},
+        std::int64_t{s.rewardWaiting}, std::int64_t{s.boardBusy}})
     mix(v);
   for (int n = 1; n <= 6; ++n) mix(s.circles[n].count);
   return h;

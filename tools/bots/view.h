@@ -88,9 +88,9 @@ struct Facts {
   std::array<bool, 7> completing{};  // the completion marker lies on it
   int frozen = 0;                    // circle 1..6, 0 for none
   int pieceCode = -1;
-  std::vector<int> pieceKinds;     // of the code in pieceCode
-  std::array<int, 7> moving{};     // moving parts in play, by kind
-  int donuts = 0;                  // bonus donuts in play
+  std::vector<int> pieceKinds;  // of the code in pieceCode
+  std::array<int, 7> moving{};  // moving parts in play, by kind
+  int donuts = 0;               // bonus donuts in play
   int hands = 0;
   bool endMenu = false;
 };
