@@ -216,7 +216,7 @@ TEST(ReportedFaults, AreStillThere) {
        "takes the menu, its buttons stay over a board that takes no tap",
        bots::rule::kEndMenu, run("level13", 180101945, "preview", bots::Ads::Scripted, 3000)},
       {"a piece in flight completes the circle the hand is on its way to: the take counts -1",
-       bots::rule::kNegative, run("level34", 417745561, "preview", bots::Ads::Simulated, 3000)},
+       bots::rule::kNegative, run("level32", 263201581, "greedy", bots::Ads::Simulated, 3000)},
       {"a piece in flight lands while the hand is out: a second hand comes", bots::rule::kOneHand,
        run("level33", 813740705, "preview", bots::Ads::Scripted, 3000)},
   };

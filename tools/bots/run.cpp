@@ -82,10 +82,13 @@ std::uint64_t fingerprint(const Sight& s) {
   return h;
 }
 
-// A dump without the ad service's account of itself: the live service and
-// the scripted one that replays it describe themselves differently.
+// A dump without the ad service's account of itself and without the run's
+// clock: the live service and the scripted one that replays it describe
+// themselves differently, and a card that held the game kept the run's
+// frames going while the game's waited.
 nlohmann::json comparable(const std::string& dump) {
   nlohmann::json d = nlohmann::json::parse(dump);
+  d.erase("frame");
   for (nlohmann::json& e : d["entities"])
     if (e["fields"].contains("service")) e["fields"].erase("service");
   return d;

@@ -55,7 +55,7 @@ View::View(session::Session& session) : session_(session) {
   adController_ = w.kind(game::kAdControllerKind);
 }
 
-std::int64_t View::frames() const { return session_.frames(); }
+std::int64_t View::frames() const { return session_.world().frameNumber(); }
 
 ButtonSight View::button(rt::KindId kind) const {
   ButtonSight b;
@@ -207,7 +207,7 @@ Facts View::facts() const {
 }
 
 std::string View::dump() const {
-  return game::dumpFrame(session_.game(), session_.sounds().startedThisFrame(),
+  return game::dumpFrame(session_.game(), session_.frames(), session_.sounds().startedThisFrame(),
                          session_.world().message())
       .dump();
 }

@@ -104,7 +104,8 @@ class View {
   Facts facts() const;
   // The frame as the headless runner's dump prints it, on one line.
   std::string dump() const;
-  // Frames run so far.
+  // The game's frames so far: they wait while an ad card holds the game, the
+  // run's do not.
   std::int64_t frames() const;
 
  private:
