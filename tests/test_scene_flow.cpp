@@ -177,9 +177,10 @@ TEST(Progress, AScenePickedAtStartSeesTheStoredProgress) {
     app.frame();
     EXPECT_EQ(app.g().levelFinished, 35);
     EXPECT_EQ(app.first(c.arrow), nullptr) << "no first-run arrow";
-    if (std::string(c.scene) == "map_menu")
+    if (std::string(c.scene) == "map_menu") {
       for (int code : {11, 25, 35})
         EXPECT_TRUE(app.first("level" + std::to_string(code) + "Button")) << code;
+    }
   }
 }
 
