@@ -35,10 +35,11 @@ void logToStderr(const std::string& message) { std::fprintf(stderr, "%s\n", mess
 
 }  // namespace
 
-ProgressStore::ProgressStore(std::filesystem::path dir, Log log)
+ProgressStore::ProgressStore(std::filesystem::path dir, Log log, Committed committed)
     : dir_(std::move(dir)),
       file_(dir_ / kFileName),
       log_(log ? std::move(log) : Log(logToStderr)),
+      committed_(std::move(committed)),
       kept_(kFirstLevel) {}
 
 double ProgressStore::load() const {
@@ -59,6 +60,7 @@ bool ProgressStore::save(double levelCode) {
   // a value read from the backup still means the file needs repair.
   if (file.origin() == rt::IniFile::Origin::File && stored == best) return true;
   if (!file.writeReal(kSection, kKey, best) || !file.save()) return fail(file.error());
+  if (committed_) committed_();
   return true;
 }
 
