@@ -92,9 +92,13 @@ describe('the page in Chromium', () => {
                                { timeout: 10000, polling: 100 });
   });
 
-  it('fits a tablet and a landscape window, with bars', { timeout: 30000 }, async () => {
-    for (const [name, viewport] of [['tablet', web.tablet], ['landscape', web.landscape]]) {
+  it('fits a tablet and a landscape window, with bars', { timeout: 60000 }, async () => {
+    // A tablet turned to the level; a desktop window, for which the browser
+    // opens the page afresh.
+    for (const [shot, viewport] of [['level-tablet', web.tablet], ['menu-landscape', web.landscape]]) {
       await page.setViewport(viewport);
+      assert.equal(await web.ready(page), null);
+      if (shot.startsWith('menu')) await web.scene(page, 'main_menu');
       await new Promise((r) => setTimeout(r, 500));
       const c = await page.evaluate(() => {
         const e = document.getElementById('canvas');
@@ -102,7 +106,7 @@ describe('the page in Chromium', () => {
       });
       assert.deepEqual(c, { w: viewport.width * viewport.deviceScaleFactor,
                             h: viewport.height * viewport.deviceScaleFactor });
-      await page.screenshot({ path: path.join(screens, `level-${name}.png`) });
+      await page.screenshot({ path: path.join(screens, shot + '.png') });
     }
     await page.setViewport(web.phone);
   });
