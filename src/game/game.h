@@ -4,6 +4,7 @@
 
 #include <array>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -52,6 +53,9 @@ class Game {
   // Where progress is kept, and the store once opened.
   std::filesystem::path saveDir;
   std::unique_ptr<ProgressStore> progress;
+  // Told after progress reached the save file; a platform whose files live
+  // in memory until copied (a browser) copies them then.
+  std::function<void()> progressCommitted;
   // The first active entity of a kind, cast to its class; nullptr if none.
   template <class T>
   T* first(rt::KindId kind) const {

@@ -48,10 +48,11 @@ bool holdsProgress(const rt::IniFile& file) { return highestStored(file).has_val
 
 }  // namespace
 
-ProgressStore::ProgressStore(std::filesystem::path dir, Log log)
+ProgressStore::ProgressStore(std::filesystem::path dir, Log log, Committed committed)
     : dir_(std::move(dir)),
       file_(dir_ / kFileName),
       log_(log ? std::move(log) : Log(logToStderr)),
+      committed_(std::move(committed)),
       kept_(kFirstLevel) {}
 
 double ProgressStore::load() const {
@@ -74,6 +75,7 @@ bool ProgressStore::save(double levelCode) {
       file.readReals(kSection, kKey) == std::vector<double>{best})
     return true;
   if (!file.writeReal(kSection, kKey, best) || !file.save()) return fail(file.error());
+  if (committed_) committed_();
   return true;
 }
 

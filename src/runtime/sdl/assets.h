@@ -14,7 +14,7 @@ struct FontFace {
 };
 
 struct AssetSources {
-  std::string dir;  // holds images/NAME.png and sounds/NAME.wav
+  std::string dir;  // holds images/NAME.png and sounds/NAME.ogg or .wav
   std::vector<FontFace> fonts;
 };
 

@@ -34,7 +34,12 @@ SdlAudio::~SdlAudio() {
 
 Mix_Chunk* SdlAudio::chunk(const std::string& name) {
   if (auto it = chunks_.find(name); it != chunks_.end()) return it->second.get();
-  const std::string path = soundDir_ + name + ".wav";
+  // An asset folder made for downloading holds Ogg Vorbis instead of WAV.
+  std::string path = soundDir_ + name + ".ogg";
+  if (SDL_RWops* probe = SDL_RWFromFile(path.c_str(), "rb"))
+    SDL_RWclose(probe);
+  else
+    path = soundDir_ + name + ".wav";
   Handle<Mix_Chunk> c(Mix_LoadWAV(path.c_str()));
   if (!c) log_.warn("sound:" + name, "cannot load sound " + path + ": " + Mix_GetError());
   Mix_Chunk* raw = c.get();

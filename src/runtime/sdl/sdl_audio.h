@@ -18,7 +18,7 @@ namespace rt::sdl {
 
 class SdlAudio : public Audio {
  public:
-  // Sounds are read from assetDir/sounds/NAME.wav when first played.
+  // Sounds are read from assetDir/sounds/NAME.ogg, else NAME.wav, when first played.
   explicit SdlAudio(std::string assetDir, int channels = 16);
   ~SdlAudio() override;
   SdlAudio(const SdlAudio&) = delete;
