@@ -3,13 +3,13 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <cstdio>
 #include <limits>
 #include <system_error>
 #include <utility>
 
 #include "runtime/geometry.h"
 #include "runtime/ini_file.h"
+#include "runtime/log.h"
 #include "scoring/level_table.h"
 
 namespace game {
@@ -31,14 +31,14 @@ double mendLevelCode(double stored) {
   return kFirstLevel;
 }
 
-void logToStderr(const std::string& message) { std::fprintf(stderr, "%s\n", message.c_str()); }
+void logWarning(const std::string& message) { rt::logError(message); }
 
 }  // namespace
 
 ProgressStore::ProgressStore(std::filesystem::path dir, Log log)
     : dir_(std::move(dir)),
       file_(dir_ / kFileName),
-      log_(log ? std::move(log) : Log(logToStderr)),
+      log_(log ? std::move(log) : Log(logWarning)),
       kept_(kFirstLevel) {}
 
 double ProgressStore::load() const {

@@ -15,7 +15,7 @@ class ProgressStore {
   using Log = std::function<void(const std::string&)>;
 
   // `log` receives the one warning about a directory that cannot be written;
-  // by default it goes to stderr. Keep one store for the whole run so the
+  // by default it goes to the program's log. Keep one store for the whole run so the
   // warning is given once.
   explicit ProgressStore(std::filesystem::path dir, Log log = {});
 
