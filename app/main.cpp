@@ -8,15 +8,10 @@
 #include <random>
 #include <string>
 
+#include "app/backend.h"
+#include "app/loop.h"
 #include "art/catalogue.h"
-#include "frontends.h"
-#include "game/game.h"
-#include "runner.h"
-#include "runtime/headless/headless_audio.h"
-#include "runtime/sound_log.h"
-#include "runtime/world.h"
-#include "shell/front_scenes.h"
-#include "shell/scenes.h"
+#include "session/session.h"
 
 namespace {
 
@@ -93,38 +88,31 @@ int main(int argc, char** argv) {
 
   const std::uint64_t seed = o.seed ? *o.seed : std::random_device{}();
   const art::Catalogue catalogue;
-  std::unique_ptr<app::Platform> platform = app::makePlatform(o.headless, o.assets);
-  if (!platform) {
+  const std::unique_ptr<app::Backend> backend =
+      o.headless ? app::makeHeadlessBackend(o.assets) : app::makeWindowBackend(o.assets);
+  if (!backend) {
     std::cerr << "sweet-rings: cannot open a window (try --headless)\n";
     return 1;
   }
-  rt::SoundLog sounds(platform->audio());
-  rt::World world(catalogue, sounds, seed);
-  game::Game game(world);
-  game::registerScenes(game);
-  if (!world.hasScene(o.scene)) return fail("unknown scene '" + o.scene + "'");
-  game.saveDir = o.saveDir.empty() ? app::defaultSaveDir() : std::filesystem::path(o.saveDir);
+  const std::filesystem::path saveDir =
+      o.saveDir.empty() ? app::defaultSaveDir() : std::filesystem::path(o.saveDir);
   const std::unique_ptr<rt::AdService> ads =
-      app::makeAdService(o.ads, o.headless || script, catalogue, game.saveDir);
-  world.setAdService(*ads);
-  platform->onFocusChange([&](bool focused) {
-    // Away, everything is paused at once; back, only a game with sound on
-    // plays again (switched off, its sounds stay paused), and not while a
-    // full-screen ad still holds the sound.
-    if (!focused)
-      platform->audio().pauseAll();
-    else if (game.g.audio == 0 && !world.ads().takesPointer())
-      platform->audio().resumeAll();
-  });
-  if (recordFile) recordFile << "# sweet-rings --seed " << seed << " --scene " << o.scene << '\n';
+      session::makeAdService(o.ads, o.headless || script, catalogue, saveDir);
+  session::Session game(catalogue, backend->audio(), *ads, seed);
+  if (!game.world().hasScene(o.scene)) return fail("unknown scene '" + o.scene + "'");
+  game.startApp(saveDir);
+  game.enter(o.scene);
+  if (script) game.readScript(*script, script == &std::cin);
+  if (recordFile) {
+    recordFile << "# sweet-rings --seed " << seed << " --scene " << o.scene << '\n';
+    game.recordTo(recordFile);
+  }
 
-  game::startApp(game);
-  world.gotoScene(o.scene);
-  app::RunOptions run;
+  app::LoopOptions run;
   run.frames = o.frames;
-  run.script = script;
-  run.scriptIsDriver = script == &std::cin;
-  run.record = recordFile ? &recordFile : nullptr;
   run.interactive = !o.headless && o.frames == 0;
-  return app::run(game, sounds, platform->frontend(), run);
+  run.scripted = script != nullptr;
+  const int code = app::Loop(game, *backend, run).run();
+  if (recordFile) recordFile.flush();
+  return code;
 }

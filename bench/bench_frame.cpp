@@ -6,21 +6,20 @@
 #include "board/circle.h"
 #include "board/part.h"
 #include "game/game.h"
-#include "runtime/draw_list.h"
+#include "runtime/ad_service.h"
 #include "runtime/headless/headless_audio.h"
-#include "runtime/sound_log.h"
-#include "runtime/world.h"
 #include "scoring/score_counter.h"
-#include "shell/scenes.h"
+#include "session/session.h"
 
 namespace {
 
 class BusyLevel {
  public:
   explicit BusyLevel(const char* scene = "level35")
-      : sounds_(audio_), world_(catalogue_, sounds_, 20261223), game_(world_) {
-    game::registerScenes(game_);
-    world_.gotoScene(scene);
+      : session_(catalogue_, audio_, ads_, 20261223),
+        world_(session_.world()),
+        game_(session_.game()) {
+    session_.enter(scene);
     for (int i = 0; i < 3; ++i) frame({});
     // Five circles hold four or five parts each; circle 4 stays open.
     for (int n : {1, 2, 3, 5, 6})
@@ -47,14 +46,7 @@ class BusyLevel {
   // pieces fly out, rebound, land and the preview is drawn over and over.
   // A headless frame draws into nothing unless a screenshot is asked for; a
   // window's frame is recorded to be shown.
-  void frame(rt::FrameInput input) {
-    if (recording_) {
-      drawn_.clear();
-      world_.runFrame(input, drawn_);
-    } else {
-      world_.runFrame(input, nothing_);
-    }
-  }
+  void frame(rt::FrameInput input) { session_.step(std::move(input), recording_); }
   void record(bool on) { recording_ = on; }
   void playFrame() {
     rt::FrameInput in;
@@ -71,11 +63,10 @@ class BusyLevel {
  private:
   art::Catalogue catalogue_;
   rt::HeadlessAudio audio_;
-  rt::SoundLog sounds_;
-  rt::World world_;
-  game::Game game_;
-  rt::DrawList drawn_;
-  rt::NullRenderer nothing_;
+  rt::NoAdService ads_;
+  session::Session session_;
+  rt::World& world_;
+  game::Game& game_;
   bool recording_ = false;
   long tick_ = 0;
 };

@@ -25,7 +25,7 @@ template <class Service = rt::ScriptedAdService>
 class AdApp : private HoldsService<Service>, public App {
  public:
   AdApp(const std::string& scene, const std::filesystem::path& saveDir, std::uint64_t seed = 1)
-      : App(scene, saveDir, seed, [this](Level& l) { l.world().setAdService(this->service); }) {}
+      : App(scene, saveDir, seed, &this->service) {}
 
   Service& ads() { return this->service; }
   game::AdController& controller() { return *game::adController(game()); }
@@ -34,27 +34,14 @@ class AdApp : private HoldsService<Service>, public App {
   }
   game::SkipButton& skip() { return *game().first<game::SkipButton>(world().kind("skipButton")); }
 
-  // An event as a script's `ad` line brings it: before the next frame.
+  // An event as a script's `ad` line brings it, handed to the game at once,
+  // between frames, so a test can see the game after the event and before
+  // the frame (the step would deliver it at the start of the next frame).
   void ad(rt::AdEventType type, int code = 0) {
     this->service.scriptEvent(type, code);
-    deliver();
+    world().deliverAdEvents(this->service.takeEvents());
   }
-  // Whatever the service has reported, handed to the game between frames.
-  void deliver() { world().deliverAdEvents(this->service.takeEvents()); }
-  // Frames with the service's events delivered before each, as the program runs them.
-  void run(int n) {
-    for (int i = 0; i < n; ++i) {
-      this->service.beginFrame();
-      deliver();
-      frame();
-    }
-  }
-  int untilSceneChanges(int limit = 400) {
-    const int entries = world().sceneEntries();
-    int n = 0;
-    for (; world().sceneEntries() == entries && n < limit; ++n) run(1);
-    return n;
-  }
+  void run(int n) { frames(n); }
 
   // An entity's own fields, under their own names, as a dump shows them.
   static nlohmann::json fields(const rt::Entity& e) {

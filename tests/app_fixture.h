@@ -7,7 +7,6 @@
 #include <string>
 
 #include "level_fixture.h"
-#include "shell/front_scenes.h"
 
 namespace testing_support {
 
@@ -34,15 +33,12 @@ class TempDir {
 // The app started as the program starts it, then in `scene`.
 class App : public Level {
  public:
-  // `platform` runs before the app starts, as the program sets up its
-  // platform (an ad service, say) before the first scene.
+  // `ads`: the run's ad service, made before the app starts, as the
+  // program makes it; none: one that never loads an ad.
   App(const std::string& scene, const std::filesystem::path& saveDir, std::uint64_t seed = 1,
-      const std::function<void(Level&)>& platform = {})
-      : Level(scene, seed, [&](Level& l) {
-          if (platform) platform(l);
-          l.game().saveDir = saveDir;
-          game::startApp(l.game());
-        }) {}
+      rt::AdService* ads = nullptr)
+      : Level(
+            scene, seed, [&](Level& l) { l.session().startApp(saveDir); }, ads) {}
 
   // Frames until a scene is entered (the same one again counts); the number
   // of frames run.

@@ -13,24 +13,28 @@
 #include "board/part.h"
 #include "game/game.h"
 #include "pieces/randomer.h"
+#include "runtime/ad_service.h"
 #include "runtime/draw_list.h"
 #include "runtime/headless/headless_audio.h"
 #include "runtime/sound_log.h"
 #include "runtime/world.h"
-#include "shell/scenes.h"
+#include "session/session.h"
 
 namespace testing_support {
 
+// Frames run through the session's step, as the program runs them; the ad
+// service is one that never loads an ad unless the test brings its own.
 class Level {
  public:
   // `before` runs just before the scene is entered, as if set by an
   // earlier scene.
   explicit Level(const std::string& scene, std::uint64_t seed = 1,
-                 const std::function<void(Level&)>& before = {})
-      : sounds_(audio_), world_(catalogue(), sounds_, seed), game_(world_) {
-    game::registerScenes(game_);
+                 const std::function<void(Level&)>& before = {}, rt::AdService* ads = nullptr)
+      : session_(catalogue(), audio_, ads ? *ads : noAds_, seed),
+        world_(session_.world()),
+        game_(session_.game()) {
     if (before) before(*this);
-    world_.gotoScene(scene);
+    session_.enter(scene);
   }
 
   static const art::Catalogue& catalogue() {
@@ -38,15 +42,15 @@ class Level {
     return kCatalogue;
   }
 
+  session::Session& session() { return session_; }
   game::Game& game() { return game_; }
   game::Globals& g() { return game_.g; }
   rt::World& world() { return world_; }
 
   // Runs one frame with the given input; collects the sounds it started.
   void frame(const rt::FrameInput& input = {}) {
-    drawn_.clear();
-    world_.runFrame(input, drawn_);
-    for (const rt::SoundStart& s : sounds_.startedThisFrame()) started_.push_back(s.name);
+    session_.step(input, true);
+    for (const rt::SoundStart& s : session_.sounds().startedThisFrame()) started_.push_back(s.name);
   }
   void frames(int n) {
     for (int i = 0; i < n; ++i) frame();
@@ -98,14 +102,14 @@ class Level {
     for (const std::string& s : started_) n += s == name;
     return n;
   }
-  const rt::DrawList& drawn() const { return drawn_; }
+  const rt::DrawList& drawn() const { return session_.drawn(); }
 
  private:
   rt::HeadlessAudio audio_;
-  rt::SoundLog sounds_;
-  rt::World world_;
-  game::Game game_;
-  rt::DrawList drawn_;
+  rt::NoAdService noAds_;
+  session::Session session_;
+  rt::World& world_;
+  game::Game& game_;
   std::vector<std::string> started_;
 };
 

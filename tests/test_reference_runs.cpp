@@ -73,11 +73,10 @@ TEST_P(ReferenceRun, DumpsAreAsRecorded) {
                         ("sweet-reference-" + GetParam() + "-" + std::to_string(::getpid()));
   fs::remove_all(work);
   fs::create_directories(work / "save");
-  const std::string command = "SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy '" +
-                              std::string(SWEET_TEST_GAME_BINARY) + "' --headless " +
-                              first.substr(8) + " --save-dir '" + (work / "save").string() +
-                              "' --script '" + script.string() + "' > '" +
-                              (work / "out").string() + "'";
+  const std::string command =
+      "SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy '" + std::string(SWEET_TEST_GAME_BINARY) +
+      "' --headless " + first.substr(8) + " --save-dir '" + (work / "save").string() +
+      "' --script '" + script.string() + "' > '" + (work / "out").string() + "'";
   const int status = std::system(command.c_str());
   const std::string out = slurp(work / "out");
   fs::remove_all(work);

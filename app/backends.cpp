@@ -1,13 +1,10 @@
-#include "frontends.h"
-
 #include <SDL.h>
 
 #include <chrono>
 #include <cstdlib>
 #include <thread>
 
-#include "ads/ad_settings.h"
-#include "ads/simulated_ad_service.h"
+#include "app/backend.h"
 #include "art/catalogue.h"
 #include "runtime/frame_clock.h"
 #include "runtime/headless/headless_audio.h"
@@ -28,18 +25,15 @@ rt::sdl::AssetSources assetSources(const std::string& dir) {
 
 // No window, no audio device, as fast as it can. SDL is started only for a
 // screenshot, which goes through an offscreen software renderer.
-class HeadlessPlatform : public Platform, public Frontend {
+class HeadlessBackend : public Backend {
  public:
-  explicit HeadlessPlatform(std::string assetDir) : assetDir_(std::move(assetDir)) {}
+  explicit HeadlessBackend(std::string assetDir) : assetDir_(std::move(assetDir)) {}
   rt::Audio& audio() override { return audio_; }
-  Frontend& frontend() override { return *this; }
-
-  bool showsFrames() const override { return false; }
 
   bool screenshot(const rt::DrawList& frame, const std::string& path) override {
     if (!offscreen_) {
-      setenv("SDL_VIDEODRIVER", "dummy", 1);
-      setenv("SDL_AUDIODRIVER", "dummy", 1);
+      SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "dummy", SDL_HINT_OVERRIDE);
+      SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
       sdl_ = std::make_unique<rt::sdl::Platform>();
       offscreen_ = std::make_unique<rt::sdl::Offscreen>(assetSources(assetDir_));
     }
@@ -54,20 +48,19 @@ class HeadlessPlatform : public Platform, public Frontend {
 };
 
 // A window and sound. Logic runs at a fixed 60 frames per second whatever
-// the display's rate; after presenting, the loop sleeps until the next logic
-// frame is due instead of trusting vsync to block.
-class WindowPlatform : public Platform, public Frontend {
+// the display's rate; between display frames the loop sleeps until the next
+// logic frame is due instead of trusting vsync to block.
+class WindowBackend : public Backend {
  public:
-  explicit WindowPlatform(const std::string& assetDir)
+  explicit WindowBackend(const std::string& assetDir)
       : assets_(assetSources(assetDir)), window_(assets_), audio_(assetDir) {
     last_ = std::chrono::steady_clock::now();
   }
+  bool ok() const { return window_.ok(); }
+  rt::Audio& audio() override { return audio_; }
   void onFocusChange(std::function<void(bool)> handler) override {
     window_.onFocusChange(std::move(handler));
   }
-  bool ok() const { return window_.ok(); }
-  rt::Audio& audio() override { return audio_; }
-  Frontend& frontend() override { return *this; }
 
   bool pump(rt::FrameInput& into) override {
     if (!window_.pump(into)) return false;
@@ -80,8 +73,9 @@ class WindowPlatform : public Platform, public Frontend {
     return true;
   }
   int framesDue() override { return due_; }
-  void present(const rt::DrawList& frame) override {
-    window_.present(frame);
+  bool showsFrames() const override { return true; }
+  void present(const rt::DrawList& frame) override { window_.present(frame); }
+  void waitForNextFrame() override {
     const double wait = rt::secondsUntilNextFrame(accumulator_);
     if (wait > 0) std::this_thread::sleep_for(std::chrono::duration<double>(wait));
   }
@@ -111,18 +105,12 @@ std::filesystem::path defaultSaveDir() {
   return dir;
 }
 
-std::unique_ptr<rt::AdService> makeAdService(const std::string& mode, bool scripted,
-                                             const rt::ImageCatalogue& catalogue,
-                                             const std::filesystem::path& saveDir) {
-  if (mode == "none") return std::make_unique<rt::NoAdService>();
-  if (mode.empty() && scripted) return std::make_unique<rt::ScriptedAdService>();
-  return std::make_unique<game::SimulatedAdService>(catalogue,
-                                                    game::loadSimulatedAdTiming(saveDir));
+std::unique_ptr<Backend> makeHeadlessBackend(const std::string& assetDir) {
+  return std::make_unique<HeadlessBackend>(assetDir);
 }
 
-std::unique_ptr<Platform> makePlatform(bool headless, const std::string& assetDir) {
-  if (headless) return std::make_unique<HeadlessPlatform>(assetDir);
-  auto window = std::make_unique<WindowPlatform>(assetDir);
+std::unique_ptr<Backend> makeWindowBackend(const std::string& assetDir) {
+  auto window = std::make_unique<WindowBackend>(assetDir);
   if (!window->ok()) return nullptr;
   return window;
 }
