@@ -53,4 +53,10 @@ build="$(dirname "$deb")"
 shot "$work/built.png" "$build/sweet-rings" --assets "$build/assets"
 cmp -s "$work/installed.png" "$work/built.png" ||
   fail "the installed game's screenshot differs from the build's"
+# With a file gone, the installed game names its folder and stops.
+rm "$root/usr/share/sweet-rings/images/circle1.png"
+status=0
+"$root/usr/games/sweet-rings" --headless --frames 1 2>"$work/stderr" || status=$?
+[ "$status" -eq 1 ] && grep -q "missing from $root/usr/share/sweet-rings.*images/circle1.png" \
+  "$work/stderr" || fail "a broken install went unnoticed: $(cat "$work/stderr")"
 echo "check-package.sh: $(basename "$deb") is good"

@@ -12,6 +12,11 @@
 
 namespace rt {
 
+// The longest run anyone may ask for, by script or command line: a day of
+// play at 60 frames a second. A frame number past it is a slip of the
+// keyboard, and would keep a window open for years.
+inline constexpr std::int64_t kMaxFrames = 24LL * 60 * 60 * 60;
+
 struct ScriptLine {
   enum class Command { Tap, Press, Move, Release, Back, Background, Dump, Screenshot, Ad };
   std::int64_t frame = 0;

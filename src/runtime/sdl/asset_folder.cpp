@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <filesystem>
 
 #include "runtime/sdl/assets.h"
 
@@ -82,7 +83,11 @@ std::vector<std::string> foldersNextToProgram(const std::string& installedName) 
   if (!base) return {};
   const std::string dir(base);
   SDL_free(base);
-  return {dir + "assets", dir + "../share/" + installedName};
+  // Written out plainly, as the folder's name appears in messages.
+  const auto plain = [](const std::string& p) {
+    return std::filesystem::path(p).lexically_normal().string();
+  };
+  return {plain(dir + "assets"), plain(dir + "../share/" + installedName)};
 }
 
 }  // namespace rt::sdl
