@@ -149,6 +149,15 @@ void InGameNextLevelButton::onTimer(int i) {
   if (here != order.end() && std::next(here) != order.end()) game.world.gotoScene(*std::next(here));
 }
 
+void InGameNextLevelButton::onDraw(rt::Renderer& renderer) {
+  const bool held = image() == "inGameResumeButtonPressed";
+  const rt::ImageInfo* own =
+      game.world.catalogue().find(held ? "inGameNextLevelButtonPressed" : "inGameNextLevelButton");
+  if (!own) return MenuButton::onDraw(renderer);
+  const rt::Point& cam = game.world.camera;
+  renderer.drawImage(*own, 0, x - cam.x, y - cam.y, scaleX, scaleY, alpha);
+}
+
 void BackButton::onCreate() { park(); }
 
 void BackButton::onBack() {
