@@ -24,6 +24,7 @@
 #include "art/asset_files.h"
 #include "art/catalogue.h"
 #include "runtime/log.h"
+#include "runtime/numbers.h"
 #include "runtime/script.h"
 #include "runtime/sdl/asset_folder.h"
 #include "runtime/sdl/sdl_log.h"
@@ -63,16 +64,15 @@ int fail(const std::string& message, int code = kBadInput) {
   std::_Exit(code);
 }
 
-// Digits only, all of them used, and the value in [0, max]: a sign, a blank
-// or a number too large for the type is refused rather than wrapped or
-// clamped into some other run.
-template <class T>
-std::optional<T> wholeNumber(const std::string& text, T max) {
-  T value{};
+// A seed is any 64-bit value, past what rt::parseWhole reads: digits only,
+// all of them used. A sign, a blank or a number too large is refused
+// rather than wrapped or clamped into some other run.
+std::optional<std::uint64_t> parseSeed(const std::string& text) {
+  std::uint64_t value = 0;
   const char* end = text.data() + text.size();
   if (text.empty() || text[0] < '0' || text[0] > '9') return std::nullopt;
   const auto [at, ec] = std::from_chars(text.data(), end, value);
-  if (ec != std::errc{} || at != end || value > max) return std::nullopt;
+  if (ec != std::errc{} || at != end) return std::nullopt;
   return value;
 }
 
@@ -119,10 +119,9 @@ int main(int argc, char** argv) {
   }
 
   constexpr auto kLargestSeed = std::numeric_limits<std::uint64_t>::max();
-  const std::optional<std::uint64_t> givenSeed =
-      o.seed ? wholeNumber<std::uint64_t>(*o.seed, kLargestSeed) : std::nullopt;
+  const std::optional<std::uint64_t> givenSeed = o.seed ? parseSeed(*o.seed) : std::nullopt;
   if (o.seed && !givenSeed) return fail(range("--seed", kLargestSeed, *o.seed));
-  const std::optional<std::int64_t> frames = wholeNumber<std::int64_t>(o.frames, rt::kMaxFrames);
+  const std::optional<std::int64_t> frames = rt::parseWhole(o.frames, rt::kMaxFrames);
   if (!frames) return fail(range("--frames", rt::kMaxFrames, o.frames));
   if (o.script && o.script->empty()) return fail("--script wants a file, or - for stdin");
   if (o.assets && o.assets->empty()) return fail("--assets wants a folder");
