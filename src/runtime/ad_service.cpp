@@ -2,10 +2,10 @@
 
 #include <cstdlib>
 #include <cstring>
-#include <iostream>
 #include <nlohmann/json.hpp>
 #include <utility>
 
+#include "runtime/log.h"
 #include "runtime/world.h"
 
 namespace rt {
@@ -51,7 +51,7 @@ std::optional<AdEventType> adEventType(std::string_view name) {
 void debugLog(std::string_view message) {
   const char* on = std::getenv("SWEET_DEBUG");
   if (!on || std::strcmp(on, "1") != 0) return;
-  std::cerr << "sweet-rings [debug] " << message << std::endl;
+  logInfo("sweet-rings [debug] " + std::string(message));
 }
 
 // --- no network ---------------------------------------------------------------

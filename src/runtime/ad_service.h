@@ -191,7 +191,7 @@ class ScriptedAdService : public AdService {
   std::map<std::string, int> counts_;
 };
 
-// The ad controller's debug messages: on stderr when the environment has
+// The ad controller's debug messages: in the log (stderr) when the environment has
 // SWEET_DEBUG=1 (the program's --debug sets it), nowhere otherwise. The
 // player never sees them.
 void debugLog(std::string_view message);

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 #include <optional>
 #include <system_error>
 #include <utility>
@@ -10,6 +9,7 @@
 
 #include "runtime/geometry.h"
 #include "runtime/ini_file.h"
+#include "runtime/log.h"
 #include "scoring/level_table.h"
 
 namespace game {
@@ -31,7 +31,7 @@ double mendLevelCode(double stored) {
   return kFirstLevel;
 }
 
-void logToStderr(const std::string& message) { std::fprintf(stderr, "%s\n", message.c_str()); }
+void logWarning(const std::string& message) { rt::logError(message); }
 
 // Of several values under the key (an edit, a merge of two copies) the
 // highest counts: progress never goes down. None when there is no number.
@@ -51,7 +51,7 @@ bool holdsProgress(const rt::IniFile& file) { return highestStored(file).has_val
 ProgressStore::ProgressStore(std::filesystem::path dir, Log log, Committed committed)
     : dir_(std::move(dir)),
       file_(dir_ / kFileName),
-      log_(log ? std::move(log) : Log(logToStderr)),
+      log_(log ? std::move(log) : Log(logWarning)),
       committed_(std::move(committed)),
       kept_(kFirstLevel) {}
 

@@ -16,9 +16,10 @@ class ProgressStore {
   using Committed = std::function<void()>;
 
   // `log` receives the one warning about a directory that cannot be written;
-  // by default it goes to stderr. Keep one store for the whole run so the
-  // warning is given once. `committed`, if set, is told after every save
-  // that reached the file (a browser then copies it to lasting storage).
+  // by default it goes to the program's log. Keep one store for the whole
+  // run so the warning is given once. `committed`, if set, is told after
+  // every save that reached the file (a browser then copies it to lasting
+  // storage).
   explicit ProgressStore(std::filesystem::path dir, Log log = {}, Committed committed = {});
 
   // The furthest unlocked level code: 11 when nothing is stored, otherwise

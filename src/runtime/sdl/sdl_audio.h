@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "runtime/platform.h"
+#include "runtime/sdl/assets.h"
 #include "runtime/sdl/audio_channels.h"
 #include "runtime/sdl/log_once.h"
 #include "runtime/sdl/sdl_handles.h"
@@ -47,7 +48,7 @@ class SdlAudio : public Audio {
   std::vector<ChannelSlot> slots() const;
 
   bool open_ = false;
-  std::string soundDir_;
+  std::string assetDir_;
   std::vector<Channel> channels_;
   std::uint64_t starts_ = 0;
   std::unordered_map<std::string, Handle<Mix_Chunk>> chunks_;  // null: missing

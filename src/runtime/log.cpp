@@ -1,0 +1,25 @@
+#include "runtime/log.h"
+
+#include <cstdio>
+#include <utility>
+
+namespace rt {
+
+namespace {
+
+void toStderr(LogLevel /*level*/, std::string_view line) {
+  std::fprintf(stderr, "%.*s\n", static_cast<int>(line.size()), line.data());
+}
+
+LogSink& sink() {
+  static LogSink installed = toStderr;
+  return installed;
+}
+
+}  // namespace
+
+void log(LogLevel level, std::string_view line) { sink()(level, line); }
+
+void setLogSink(LogSink s) { sink() = s ? std::move(s) : LogSink(toStderr); }
+
+}  // namespace rt
