@@ -5,9 +5,9 @@
 #include <thread>
 
 #include "app/backend.h"
+#include "app/frame_pacer.h"
 #include "art/asset_files.h"
 #include "art/catalogue.h"
-#include "runtime/frame_clock.h"
 #include "runtime/headless/headless_audio.h"
 #include "runtime/sdl/offscreen.h"
 #include "runtime/sdl/platform.h"
@@ -16,12 +16,17 @@
 
 namespace app {
 
-namespace {
-
-rt::sdl::AssetSources assetSources(const std::string& dir) {
-  rt::sdl::AssetSources sources{dir, {}, art::iconFile(art::kWindowIconSize)};
+rt::sdl::AssetSources assetSources(const std::string& dir, bool windowIcon) {
+  rt::sdl::AssetSources sources{dir, {}, windowIcon ? art::iconFile(art::kWindowIconSize) : ""};
   for (const art::FontInfo& f : art::fonts()) sources.fonts.push_back({f.name, f.file, f.size});
   return sources;
+}
+
+namespace {
+
+// Seconds on the system's steady clock, for the frame pacer.
+double steadySeconds() {
+  return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
 }
 
 // No window, no audio device, as fast as it can. SDL is started only for a
@@ -36,7 +41,7 @@ class HeadlessBackend : public Backend {
       SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "dummy", SDL_HINT_OVERRIDE);
       SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
       sdl_ = std::make_unique<rt::sdl::Platform>();
-      offscreen_ = std::make_unique<rt::sdl::Offscreen>(assetSources(assetDir_));
+      offscreen_ = std::make_unique<rt::sdl::Offscreen>(assetSources(assetDir_, false));
     }
     return offscreen_->ok() && offscreen_->savePng(frame, path);
   }
@@ -54,9 +59,10 @@ class HeadlessBackend : public Backend {
 class WindowBackend : public Backend {
  public:
   explicit WindowBackend(const std::string& assetDir)
-      : assets_(assetSources(assetDir)), window_(assets_), audio_(assetDir) {
-    last_ = std::chrono::steady_clock::now();
-  }
+      : assets_(assetSources(assetDir, true)),
+        window_(assets_),
+        audio_(assetDir),
+        pacer_(steadySeconds()) {}
   bool ok() const { return window_.ok(); }
   rt::Audio& audio() override { return audio_; }
   void onFocusChange(std::function<void(bool)> handler) override {
@@ -65,19 +71,14 @@ class WindowBackend : public Backend {
 
   bool pump(rt::FrameInput& into) override {
     if (!window_.pump(into)) return false;
-    const auto now = std::chrono::steady_clock::now();
-    const rt::ClockStep step =
-        rt::advanceClock(accumulator_, std::chrono::duration<double>(now - last_).count());
-    last_ = now;
-    accumulator_ = step.accumulator;
-    due_ = step.frames;
+    pacer_.advance(steadySeconds());
     return true;
   }
-  int framesDue() override { return due_; }
+  int framesDue() override { return pacer_.framesDue(); }
   bool showsFrames() const override { return true; }
   void present(const rt::DrawList& frame) override { window_.present(frame); }
   void waitForNextFrame() override {
-    const double wait = rt::secondsUntilNextFrame(accumulator_);
+    const double wait = pacer_.secondsUntilNextFrame();
     if (wait > 0) std::this_thread::sleep_for(std::chrono::duration<double>(wait));
   }
   bool screenshot(const rt::DrawList& frame, const std::string& path) override {
@@ -91,9 +92,7 @@ class WindowBackend : public Backend {
   rt::sdl::Window window_;
   rt::sdl::SdlAudio audio_;
   std::unique_ptr<rt::sdl::Offscreen> offscreen_;
-  std::chrono::steady_clock::time_point last_;
-  double accumulator_ = 0;
-  int due_ = 0;
+  FramePacer pacer_;
 };
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include <optional>
 #include <random>
 #include <string>
+#include <vector>
 
 #include "app/asset_search.h"
 #include "app/backend.h"
@@ -74,6 +75,17 @@ std::optional<std::uint64_t> parseSeed(const std::string& text) {
   const auto [at, ec] = std::from_chars(text.data(), end, value);
   if (ec != std::errc{} || at != end) return std::nullopt;
   return value;
+}
+
+// Every file the asset folder must hold. A folder made for downloading
+// keeps its sounds as Ogg Vorbis, which the sound loader prefers.
+std::vector<std::string> neededAssets(const art::Catalogue& catalogue) {
+  std::vector<std::string> files = art::assetFiles(catalogue);
+#ifdef SWEET_OGG_SOUNDS
+  for (std::string& f : files)
+    if (f.starts_with("sounds/") && f.ends_with(".wav")) f.replace(f.size() - 4, 4, ".ogg");
+#endif
+  return files;
 }
 
 std::string range(const char* option, std::uint64_t max, const std::string& given) {
@@ -152,7 +164,7 @@ int main(int argc, char** argv) {
   // Before any window: without its files the game would only show a blank
   // screen, one complaint per picture.
   const rt::sdl::AssetFolderSearch assets = rt::sdl::findAssetFolder(
-      app::assetFolderCandidates(o.assets.value_or("")), art::assetFiles(catalogue));
+      app::assetFolderCandidates(o.assets.value_or("")), neededAssets(catalogue));
   if (!assets.found) {
     const char* hint = o.assets ? "" : " (name the folder with --assets DIR)";
     return fail(rt::sdl::describeMissingAssets(assets) + hint, kCannotStart);

@@ -4,8 +4,7 @@
 
 #include <utility>
 
-#include "art/catalogue.h"
-#include "runtime/frame_clock.h"
+#include "app/frame_pacer.h"
 #include "runtime/sdl/offscreen.h"
 #include "runtime/sdl/platform.h"
 #include "runtime/sdl/sdl_audio.h"
@@ -15,12 +14,6 @@ namespace app {
 
 namespace {
 
-rt::sdl::AssetSources assetSources(const std::string& dir) {
-  rt::sdl::AssetSources sources{dir, {}};
-  for (const art::FontInfo& f : art::fonts()) sources.fonts.push_back({f.name, f.file, f.size});
-  return sources;
-}
-
 // The browser calls us once per display frame, at whatever rate the display
 // runs; the clock turns the time between calls into logic frames, so the
 // game runs at 60 a second on a 30, 60 or 120 Hz screen alike. Nothing here
@@ -29,10 +22,10 @@ rt::sdl::AssetSources assetSources(const std::string& dir) {
 class BrowserBackend : public WebBackend {
  public:
   explicit BrowserBackend(const std::string& assetDir)
-      : assets_(assetSources(assetDir)),
+      : assets_(assetSources(assetDir, false)),  // a page's icon is its manifest's
         window_(assets_),
         audio_(assetDir),
-        last_(emscripten_get_now()) {}
+        pacer_(emscripten_get_now() / 1000) {}
   bool ok() const { return window_.ok(); }
   rt::Audio& audio() override { return audio_; }
   void onFocusChange(std::function<void(bool)> handler) override {
@@ -44,14 +37,10 @@ class BrowserBackend : public WebBackend {
     if (!window_.pump(into)) return false;
     into.back = into.back || std::exchange(back_, false);
     into.background = into.background || std::exchange(background_, false);
-    const double now = emscripten_get_now();
-    const rt::ClockStep step = rt::advanceClock(accumulator_, (now - last_) / 1000.0);
-    last_ = now;
-    accumulator_ = step.accumulator;
-    due_ = step.frames;
+    pacer_.advance(emscripten_get_now() / 1000);  // the browser counts milliseconds
     return true;
   }
-  int framesDue() override { return due_; }
+  int framesDue() override { return pacer_.framesDue(); }
   bool showsFrames() const override { return true; }
   void present(const rt::DrawList& frame) override { window_.present(frame); }
   bool screenshot(const rt::DrawList& frame, const std::string& path) override {
@@ -75,9 +64,7 @@ class BrowserBackend : public WebBackend {
   rt::sdl::SdlAudio audio_;
   std::unique_ptr<rt::sdl::Offscreen> offscreen_;
   std::function<void(bool)> focusHandler_;
-  double last_;  // milliseconds, the browser's clock
-  double accumulator_ = 0;
-  int due_ = 0;
+  FramePacer pacer_;
   bool back_ = false;
   bool background_ = false;
 };

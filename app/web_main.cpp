@@ -25,6 +25,8 @@
 #include "app/web_backend.h"
 #include "art/catalogue.h"
 #include "game/dump.h"
+#include "runtime/log.h"
+#include "runtime/sdl/sdl_log.h"
 #include "session/session.h"
 
 int sweetCommandLine(int argc, char** argv);
@@ -54,7 +56,7 @@ PageRun* page = nullptr;
 
 // Tells the page something went wrong, where the player can see it.
 void showProblem(const std::string& text) {
-  std::cerr << "sweet-rings: " << text << '\n';
+  rt::logError("sweet-rings: " + text);
   EM_ASM(
       {
         if (Module.sweetProblem) Module.sweetProblem(UTF8ToString($0));
@@ -69,6 +71,9 @@ void tick(void*) {
 }
 
 int startPage(int argc, char** argv) {
+  // The game's lines and SDL's reach the browser's console, as the desktop's
+  // reach stderr.
+  rt::sdl::installSdlLog();
   PageOptions o;
   CLI::App cli{"Sweet Rings in a page"};
   cli.add_option("--scene", o.scene);
@@ -84,7 +89,7 @@ int startPage(int argc, char** argv) {
   }
 
   page = new PageRun;  // lives as long as the page
-  page->backend = app::makeWebBackend(SWEET_DEFAULT_ASSET_DIR);
+  page->backend = app::makeWebBackend(SWEET_PAGE_ASSET_DIR);
   if (!page->backend) {
     showProblem("this browser cannot draw the game (no WebGL)");
     return 1;

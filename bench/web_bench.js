@@ -11,6 +11,7 @@
 const fs = require('fs');
 const path = require('path');
 const web = require('../web/test/page');
+const { pageFiles } = require('../web/tools/files');
 
 const dir = process.argv[2] || process.env.SWEET_WEB_DIR || path.join(web.root, 'build/web');
 process.env.SWEET_WEB_DIR = dir;
@@ -33,12 +34,12 @@ async function visit(run, viewport) {
 }
 
 async function main() {
-  const files = fs.readdirSync(dir).filter((f) => fs.statSync(path.join(dir, f)).isFile());
-  const bytes = files.reduce((n, f) => n + fs.statSync(path.join(dir, f)).size, 0);
+  const size = (f) => fs.statSync(path.join(dir, f)).size;
+  const files = pageFiles(dir);
+  const bytes = files.reduce((n, f) => n + size(f), 0);
   console.log(`download: ${(bytes / 1e6).toFixed(2)} MB in ${files.length} files (goal: at most 8 MB)`);
-  for (const f of files.sort((a, b) => fs.statSync(path.join(dir, b)).size -
-                                         fs.statSync(path.join(dir, a)).size).slice(0, 4)) {
-    console.log(`  ${f}: ${(fs.statSync(path.join(dir, f)).size / 1e6).toFixed(2)} MB`);
+  for (const f of files.sort((a, b) => size(b) - size(a)).slice(0, 4)) {
+    console.log(`  ${f}: ${(size(f) / 1e6).toFixed(2)} MB`);
   }
   const run = await web.start();
   try {

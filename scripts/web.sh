@@ -204,6 +204,10 @@ build_assets() {
     quiet "$build/web-oggenc.log" oggenc -Q -q 3 -o "$assets/sounds/$(basename "${f%.wav}").ogg" "$f"
   done
   rm -rf "$wav"
+  # The font, as the desktop's asset folder holds it: the page's data file
+  # packs it, and the build under node checks for it.
+  mkdir -p "$assets/fonts"
+  cp /usr/share/fonts/truetype/quicksand/Quicksand-Bold.ttf "$assets/fonts/"
   touch "$stamp"
 }
 
@@ -228,7 +232,10 @@ build_page() {
   mkdir -p "$out"
   cp "$game"/sweet-rings.{js,wasm,data,data.js} "$out/"
   cp web/page/* "$out/"
-  node web/tools/icons.js "$out"
+  # The home-screen icons are the program's own, as the art generator drew
+  # them for the asset folder.
+  mkdir -p "$out/icons"
+  cp "$assets"/icons/sweet-rings-{32,192,512,maskable-512}.png "$out/icons/"
   node web/tools/stamp.js "$out"
 }
 

@@ -40,8 +40,10 @@ void drawCloud(Canvas& c, int variant);
 void drawBackground(Canvas& c, int world);
 
 // The program's icon at every size the game ships, as ASSETS/icons/*.png,
-// and once as a scalable SVG.
+// once as a scalable SVG, and once full-bleed for launchers that cut it to
+// a shape of their own.
 void writeAppIcons(const std::filesystem::path& assetDir);
+inline constexpr const char* kMaskableIconFile = "icons/sweet-rings-maskable-512.png";
 
 // Draws frame `frame` of any catalogue row; throws std::runtime_error for a
 // row it cannot draw.

@@ -116,26 +116,45 @@ void drawIcon(cairo_t* cr, double pixels) {
   glaze(cr, pixels >= 48);
 }
 
+// A launcher that cuts every icon to its own shape (a circle, a squircle)
+// wants the tile's colour to the edges and the picture inside the middle
+// 80%, which every such shape keeps.
+void drawMaskableIcon(cairo_t* cr, double pixels) {
+  const Theme& t = theme(1);
+  cairo_scale(cr, pixels / kSide, pixels / kSide);
+  cairo_rectangle(cr, 0, 0, kSide, kSide);
+  fillWith(cr, linear(0, 0, 0, kSide, {{0, t.light}, {1, t.base}}));
+  cairo_translate(cr, kCentre, kCentre);
+  cairo_scale(cr, 0.8, 0.8);
+  cairo_translate(cr, -kCentre, -kCentre);
+  dough(cr);
+  glaze(cr, true);
+}
+
 void check(cairo_surface_t* s, const std::string& what) {
   const cairo_status_t status = cairo_surface_status(s);
   if (status != CAIRO_STATUS_SUCCESS)
     throw std::runtime_error(what + ": " + cairo_status_to_string(status));
 }
 
+void writePngIcon(const std::string& path, int size, void (*draw)(cairo_t*, double)) {
+  Surface s(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, size, size));
+  Context cr(cairo_create(s.get()));
+  draw(cr.get(), size);
+  cr.reset();
+  check(s.get(), "drawing " + path);
+  if (cairo_surface_write_to_png(s.get(), path.c_str()) != CAIRO_STATUS_SUCCESS)
+    throw std::runtime_error("cannot write " + path);
+}
+
 }  // namespace
 
 void writeAppIcons(const std::filesystem::path& assetDir) {
   std::filesystem::create_directories(assetDir / "icons");
-  for (int size : art::iconSizes()) {
-    const std::string path = (assetDir / art::iconFile(size)).string();
-    Surface s(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, size, size));
-    Context cr(cairo_create(s.get()));
-    drawIcon(cr.get(), size);
-    cr.reset();
-    check(s.get(), "drawing " + path);
-    if (cairo_surface_write_to_png(s.get(), path.c_str()) != CAIRO_STATUS_SUCCESS)
-      throw std::runtime_error("cannot write " + path);
-  }
+  for (int size : art::iconSizes())
+    writePngIcon((assetDir / art::iconFile(size)).string(), size, drawIcon);
+  // The installed web page's home-screen icon.
+  writePngIcon((assetDir / kMaskableIconFile).string(), 512, drawMaskableIcon);
   const std::string svg = (assetDir / "icons" / "sweet-rings.svg").string();
   Surface s(cairo_svg_surface_create(svg.c_str(), kSide, kSide));
   cairo_svg_surface_restrict_to_version(s.get(), CAIRO_SVG_VERSION_1_1);
