@@ -2,12 +2,14 @@
 
 #include <emscripten.h>
 
+#include <optional>
 #include <utility>
 
 #include "app/frame_pacer.h"
 #include "runtime/sdl/offscreen.h"
 #include "runtime/sdl/platform.h"
 #include "runtime/sdl/sdl_audio.h"
+#include "runtime/sdl/sdl_renderer.h"
 #include "runtime/sdl/window.h"
 
 namespace app {
@@ -24,8 +26,7 @@ class BrowserBackend : public WebBackend {
   explicit BrowserBackend(const std::string& assetDir)
       : assets_(assetSources(assetDir, false)),  // a page's icon is its manifest's
         window_(assets_),
-        audio_(assetDir),
-        pacer_(emscripten_get_now() / 1000) {}
+        audio_(assetDir) {}
   bool ok() const { return window_.ok(); }
   rt::Audio& audio() override { return audio_; }
   void onFocusChange(std::function<void(bool)> handler) override {
@@ -37,10 +38,15 @@ class BrowserBackend : public WebBackend {
     if (!window_.pump(into)) return false;
     into.back = into.back || std::exchange(back_, false);
     into.background = into.background || std::exchange(background_, false);
-    pacer_.advance(emscripten_get_now() / 1000);  // the browser counts milliseconds
+    const double now = emscripten_get_now() / 1000;  // the browser counts milliseconds
+    // The clock starts with the game's first display frame, which shows its
+    // first logic frame: the page may have been made long before the game's
+    // files came.
+    if (!pacer_) pacer_.emplace(now - rt::kLogicFrameSeconds);
+    pacer_->advance(now);
     return true;
   }
-  int framesDue() override { return pacer_.framesDue(); }
+  int framesDue() override { return pacer_ ? pacer_->framesDue() : 0; }
   bool showsFrames() const override { return true; }
   void present(const rt::DrawList& frame) override { window_.present(frame); }
   bool screenshot(const rt::DrawList& frame, const std::string& path) override {
@@ -57,6 +63,16 @@ class BrowserBackend : public WebBackend {
   }
   void backKey() override { back_ = true; }
 
+  // Drawn without a present: the browser shows whatever the frame drew
+  // last, and that is `shown` again.
+  void readPictures(const rt::DrawList& ahead, const rt::DrawList& shown) override {
+    if (rt::sdl::SdlRenderer* r = window_.renderer()) {
+      r->renderFrame(ahead);
+      r->renderFrame(shown);
+    }
+  }
+  void readSound(const std::string& name) override { audio_.preload(name); }
+
  private:
   rt::sdl::Platform sdl_;
   rt::sdl::AssetSources assets_;
@@ -64,7 +80,7 @@ class BrowserBackend : public WebBackend {
   rt::sdl::SdlAudio audio_;
   std::unique_ptr<rt::sdl::Offscreen> offscreen_;
   std::function<void(bool)> focusHandler_;
-  FramePacer pacer_;
+  std::optional<FramePacer> pacer_;
   bool back_ = false;
   bool background_ = false;
 };

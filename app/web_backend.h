@@ -20,6 +20,11 @@ class WebBackend : public Backend {
   virtual void pageVisible(bool visible) = 0;
   // The page's back button or Escape: the phone's back key, in the next frame.
   virtual void backKey() = 0;
+  // Reads the pictures and text of `ahead`, a frame of a scene still to
+  // come, and draws `shown` over it, so nothing changes on the screen.
+  virtual void readPictures(const rt::DrawList& ahead, const rt::DrawList& shown) = 0;
+  // Decodes a sound before its first play.
+  virtual void readSound(const std::string& name) = 0;
 };
 
 // nullptr when the canvas cannot be drawn on.

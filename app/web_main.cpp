@@ -8,8 +8,11 @@
 // In a page, the browser's animation frame ticks the loop, one display frame
 // per call; the page passes its settings as arguments (--scene, --seed,
 // --script, --ads, --save-dir) and reaches the game through the functions
-// exported below. Progress lives in a folder that the page keeps in the
-// browser's lasting storage; after each save the page is asked to copy it.
+// exported below. main() makes the canvas's drawing and the sound while the
+// data file may still be downloading; the game begins when the page says
+// the files are in place (sweet_begin). Progress lives in a folder that the
+// page keeps in the browser's lasting storage; after each save the page is
+// asked to copy it.
 #include <emscripten.h>
 
 #include <CLI/CLI.hpp>
@@ -20,11 +23,13 @@
 #include <optional>
 #include <random>
 #include <string>
+#include <vector>
 
 #include "app/loop.h"
 #include "app/web_backend.h"
 #include "art/catalogue.h"
 #include "game/dump.h"
+#include "runtime/headless/headless_audio.h"
 #include "runtime/log.h"
 #include "runtime/sdl/sdl_log.h"
 #include "session/session.h"
@@ -41,15 +46,69 @@ struct PageOptions {
   std::string saveDir = "/save";
 };
 
+// What a scene still to come shows and plays in its first frame, read
+// while the page shows another: else that frame would decode its pictures
+// and music all at once, a stall that holds the scene back. The frame is
+// found by playing it once in a session of its own, without sound or ads.
+class ReadAhead {
+ public:
+  ReadAhead(const art::Catalogue& catalogue, const std::string& scene) {
+    Listener silent;
+    const std::unique_ptr<rt::AdService> ads = session::makeAdService("none", false, catalogue, "");
+    session::Session trial(catalogue, silent, *ads, 1);
+    trial.startApp("/nowhere");  // reads no progress, writes none
+    trial.enter(scene);
+    trial.step({}, true);
+    frame_ = trial.drawn();
+    sounds_ = silent.heard;  // the scene's own start plays some before its first frame
+  }
+
+  // One piece of the reading, small enough for a frame with time to spare:
+  // the pictures, then one sound at a time. False once all is read.
+  bool next(app::WebBackend& backend, const rt::DrawList& shown) {
+    if (!picturesRead_) {
+      picturesRead_ = true;
+      backend.readPictures(frame_, shown);
+    } else if (!sounds_.empty()) {
+      backend.readSound(sounds_.back());
+      sounds_.pop_back();
+    }
+    return !sounds_.empty();
+  }
+
+ private:
+  // Silent, and keeps the name of every sound started.
+  class Listener : public rt::HeadlessAudio {
+   public:
+    void play(const std::string& name, int priority, bool loop) override {
+      heard.push_back(name);
+      rt::HeadlessAudio::play(name, priority, loop);
+    }
+    std::vector<std::string> heard;
+  };
+
+  rt::DrawList frame_;
+  std::vector<std::string> sounds_;
+  bool picturesRead_ = false;
+};
+
+// The first display frames are the browser's busiest (the canvas's first
+// picture); reading ahead waits for the ones after.
+constexpr int kBusyFirstTicks = 3;
+
 // Everything a page's run needs, for as long as the page lives: the
 // browser calls back into it long after main() has returned.
 struct PageRun {
+  PageOptions options;
   art::Catalogue catalogue;
   std::unique_ptr<app::WebBackend> backend;
   std::unique_ptr<rt::AdService> ads;
   std::unique_ptr<session::Session> session;
   std::ifstream script;
   std::unique_ptr<app::Loop> loop;
+  // The main menu, which follows the splash screen and every trip home.
+  std::unique_ptr<ReadAhead> ahead;
+  int ticks = 0;
 };
 
 PageRun* page = nullptr;
@@ -65,16 +124,25 @@ void showProblem(const std::string& text) {
 }
 
 void tick(void*) {
-  if (page->loop->tick()) return;
+  if (!page->loop) return;  // the data file is still on its way
+  if (page->loop->tick()) {
+    if (page->ahead && ++page->ticks > kBusyFirstTicks &&
+        !page->ahead->next(*page->backend, page->session->drawn()))
+      page->ahead.reset();
+    return;
+  }
   emscripten_cancel_main_loop();
   if (!page->session->error().empty()) showProblem(page->session->error());
 }
 
+// The page's first half, as soon as the game's code runs: the settings,
+// the canvas and the sound, while the data file may still be downloading.
 int startPage(int argc, char** argv) {
   // The game's lines and SDL's reach the browser's console, as the desktop's
   // reach stderr.
   rt::sdl::installSdlLog();
-  PageOptions o;
+  page = new PageRun;  // lives as long as the page
+  PageOptions& o = page->options;
   CLI::App cli{"Sweet Rings in a page"};
   cli.add_option("--scene", o.scene);
   cli.add_option("--seed", o.seed);
@@ -87,18 +155,25 @@ int startPage(int argc, char** argv) {
     showProblem(std::string("the page's settings are wrong: ") + e.what());
     return 2;
   }
-
-  page = new PageRun;  // lives as long as the page
   page->backend = app::makeWebBackend(SWEET_PAGE_ASSET_DIR);
   if (!page->backend) {
     showProblem("this browser cannot draw the game (no WebGL)");
     return 1;
   }
+  // Ticks from now on, and plays once the game has its files.
+  emscripten_set_main_loop_arg(tick, nullptr, 0, false);
+  return 0;
+}
+
+// The second half, once the data file's pictures and sounds are in place:
+// the game itself. False when it cannot start.
+bool beginGame() {
+  const PageOptions& o = page->options;
   if (!o.script.empty()) {
     page->script.open(o.script);
     if (!page->script) {
       showProblem("cannot read the script '" + o.script + "'");
-      return 2;
+      return false;
     }
   }
   const std::uint64_t seed = o.seed ? *o.seed : std::random_device{}();
@@ -108,7 +183,7 @@ int startPage(int argc, char** argv) {
   session::Session& game = *page->session;
   if (!game.world().hasScene(o.scene)) {
     showProblem("unknown scene '" + o.scene + "'");
-    return 2;
+    return false;
   }
   game.game().progressCommitted = [] {
     EM_ASM({
@@ -124,16 +199,19 @@ int startPage(int argc, char** argv) {
   options.interactive = true;
   options.scripted = page->script.is_open();
   page->loop = std::make_unique<app::Loop>(game, *page->backend, options);
+  page->ahead = std::make_unique<ReadAhead>(page->catalogue, "main_menu");
   EM_ASM({
     if (Module.sweetStarted) Module.sweetStarted();
   });
-  emscripten_set_main_loop_arg(tick, nullptr, 0, false);
-  return 0;
+  return true;
 }
 
 }  // namespace
 
 extern "C" {
+
+// The data file is unpacked: the game starts. 1 when it did.
+EMSCRIPTEN_KEEPALIVE int sweet_begin() { return page && page->backend && beginGame() ? 1 : 0; }
 
 // The page was hidden (1: shown again).
 EMSCRIPTEN_KEEPALIVE void sweet_page_visible(int visible) {

@@ -77,7 +77,9 @@
     status.textContent = 'Loading ' + Math.round(share * 100) + '%';
   }
 
-  // Reads a response to its end, counting what has come for the bar.
+  // Counts what comes of a response for the bar, on a copy of it: the
+  // response itself goes on to the compiler or into memory at the
+  // network's pace, even while the page is busy with something else.
   function counted(url, response) {
     if (!response.ok) {
       throw new Error('could not download ' + url + ' (' + response.status + ' ' +
@@ -85,15 +87,16 @@
     }
     sizes[url] = Number(response.headers.get('Content-Length')) || 0;
     got[url] = 0;
-    if (!response.body || typeof TransformStream !== 'function') return response;
-    const count = new TransformStream({
-      transform(chunk, controller) {
-        got[url] += chunk.length;
-        progress();
-        controller.enqueue(chunk);
-      },
+    if (!response.body || !response.body.getReader) return response;
+    const reader = response.clone().body.getReader();
+    const count = () => reader.read().then(({ done, value }) => {
+      if (done) return undefined;
+      got[url] += value.length;
+      progress();
+      return count();
     });
-    return new Response(response.body.pipeThrough(count), { headers: response.headers });
+    count().catch(() => {});  // the response itself reports the failure
+    return response;
   }
 
   async function download(url) {
@@ -106,8 +109,8 @@
   }
 
   // The game's code is compiled while it downloads.
-  async function compileGame() {
-    const response = await download('sweet-rings.wasm');
+  async function compileGame(wasm) {
+    const response = await wasm;
     if (WebAssembly.compileStreaming) {
       try {
         return await WebAssembly.compileStreaming(response);
@@ -210,19 +213,44 @@
   }
   const storage = typeof indexedDB === 'object' && indexedDB ? openStorage() : Promise.resolve(null);
 
+  // A browser takes a while to make its sound device (a tenth of a second
+  // on some), so it is made while the files download; SDL takes it instead
+  // of making its own. It stays silent until the first touch.
+  function makeAudioContext() {
+    const Context = window.AudioContext || window.webkitAudioContext;
+    try {
+      return Context ? new Context() : undefined;
+    } catch (e) {
+      return undefined;  // no sound: SDL finds out and the game plays silently
+    }
+  }
+
+  // The game's code starts as soon as it is compiled: its main() makes the
+  // canvas's drawing and the sound while the data file downloads, and the
+  // game begins when the data has come.
   async function start() {
-    const [code, data] = await Promise.all([compileGame(), downloadData()]);
-    sweetRings.times.downloaded = performance.now();
-    status.textContent = 'Starting';
+    const wasm = download('sweet-rings.wasm');
+    const data = downloadData();
+    const compiled = compileGame(wasm);
+    // Failures are awaited in turn below, not reported as stray ones first.
+    data.catch(() => {});
+    compiled.catch(() => {});
+    // The compiler has the code's response by then, and goes on with it
+    // while the page is busy.
+    await wasm.catch(() => {});
+    const sound = makeAudioContext();
+    let mainRan;
+    const waiting = new Promise((resolve) => { mainRan = resolve; });
     window.Module = {
       canvas: document.getElementById('canvas'),
       arguments: args,
+      SDL2: sound ? { audioContext: sound } : undefined,
       instantiateWasm: (imports, receive) => {
-        WebAssembly.instantiate(code, imports).then((instance) => receive(instance, code))
-          .catch((e) => showProblem('The game could not start: ' + e.message + '.'));
+        compiled.then((code) => WebAssembly.instantiate(code, imports)
+          .then((instance) => receive(instance, code))
+          .catch((e) => showProblem('The game could not start: ' + e.message + '.')), () => {});
         return {};
       },
-      getPreloadedPackage: (name) => (name.endsWith('sweet-rings.data') ? data : null),
       sweetStorage: storage,
       preRun: [() => {
         sweetRings.times.preRun = performance.now();
@@ -230,6 +258,7 @@
           window.Module.FS.writeFile('/tmp/page.script', script.replace(/;/g, '\n') + '\n');
         }
       }],
+      postRun: [() => mainRan()],
       print: (line) => {
         console.log(line);
         if (line.startsWith('{')) sweetRings.dumps.push(line);
@@ -252,8 +281,19 @@
         if (document.hidden) visibility();
       },
     };
+    const running = loadScript('sweet-rings.js');
+    running.catch(() => {});
+    await compiled;
+    const bytes = await data;
+    sweetRings.times.downloaded = performance.now();
+    status.textContent = 'Starting';
+    window.Module.getPreloadedPackage = (name) => (name.endsWith('sweet-rings.data') ? bytes : null);
+    await running;
+    await waiting;
+    // With the game's code running, the data file's loader unpacks its
+    // pictures and sounds at once; then the game begins.
     await loadScript('sweet-rings.data.js');
-    await loadScript('sweet-rings.js');
+    if (!sweetRings.problem) window.Module._sweet_begin();
   }
   start().catch((e) => showProblem('The game ' + e.message));
 

@@ -1,5 +1,5 @@
 // The page in a real browser: headless Chromium, driven as a player would
-// with touches, then by a seeded script through the page's address.
+// with touches and keys, then by a seeded script through the page's address.
 //   node --test web/test/          (scripts/web.sh test builds and runs it)
 // Screenshots of the menu, the map and a level, at a phone, a tablet and a
 // landscape window, go to build/web-screens/.
@@ -73,6 +73,15 @@ describe('the page in Chromium', () => {
     assert.equal(await page.evaluate(() => window.sweetRings.scene()), 'level11');
   });
 
+  it('takes Escape as the back key', { timeout: 30000 }, async () => {
+    await web.tap(page, 274, 528);  // the pause menu's resume button
+    await page.waitForFunction(() => window.sweetRings.dump().globals.gamePaused === 0,
+                               { timeout: 10000, polling: 100 });
+    await page.keyboard.press('Escape');
+    await page.waitForFunction(() => window.sweetRings.dump().globals.gamePaused === 2,
+                               { timeout: 10000, polling: 100 });
+  });
+
   it('pauses the sound and the level when the page is hidden', { timeout: 30000 }, async () => {
     // Close the pause menu with its resume button, then hide the page.
     await web.tap(page, 274, 528);
@@ -129,6 +138,20 @@ describe('the page in Chromium', () => {
        await page.waitForFunction(() => window.sweetRings.dump().frame > 2, { polling: 50 });
        assert.equal((await web.dump(page)).globals.levelFinished, 12);
      });
+
+  it('can be installed, with the art generator\'s icons at the sizes the manifest names', async () => {
+    const icons = await page.evaluate(async () => {
+      const manifest = await (await fetch('manifest.webmanifest')).json();
+      return Promise.all(manifest.icons.map((icon) => new Promise((resolve) => {
+        const img = new Image();
+        img.onload = () => resolve({ ...icon, got: img.naturalWidth + 'x' + img.naturalHeight });
+        img.onerror = () => resolve({ ...icon, got: 'missing' });
+        img.src = icon.src;
+      })));
+    });
+    assert.ok(icons.some((i) => i.purpose === 'maskable'), 'a full-bleed icon for launchers');
+    for (const icon of icons) assert.equal(icon.got, icon.sizes, icon.src);
+  });
 
   it('plays offline once it has been opened', { timeout: 60000 }, async () => {
     await page.evaluate(async () => {

@@ -26,6 +26,9 @@ class SdlAudio : public Audio {
   SdlAudio& operator=(const SdlAudio&) = delete;
 
   bool silent() const { return !open_; }
+  // Reads a sound before its first play, which then starts it at once
+  // instead of decoding it first.
+  void preload(const std::string& name) { chunk(name); }
 
   void play(const std::string& name, int priority, bool loop) override;
   void stop(const std::string& name) override;
