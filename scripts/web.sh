@@ -131,15 +131,45 @@ build_lib() {
   touch "$prefix/$name.stamp"
 }
 
+# SDL's configure asks the compiler some 130 questions (is there a
+# strtod, a malloc.h...) and each costs a compile and link with emcc:
+# minutes on two cores, with answers that never change for one SDL and one
+# emscripten. web/sdl2-checks.cmake holds the answers a full configure gave
+# for the pair named in its first line; for another pair SDL asks again, and
+# its answers are written into the build folder, to replace that file.
+sdl_checks_pair() { echo "# for $(basename "$1") with $(emcc --version | head -n 1)"; }
+
+sdl_checks_seed() {
+  local seed="$root/web/sdl2-checks.cmake"
+  [ -f "$seed" ] && [ "$(head -n 1 "$seed")" = "$(sdl_checks_pair "$1")" ] && echo "-C$seed"
+  return 0
+}
+
+sdl_checks_write() {
+  local b="$libs/build-sdl2" out="$libs/sdl2-checks.cmake"
+  [ -f "$b/CMakeCache.txt" ] || return 0
+  {
+    sdl_checks_pair "$1"
+    echo "# What SDL's configure found (scripts/web.sh writes this from a full configure)."
+    sed -n -E 's/^((HAVE_|LIBC_IS_)[A-Za-z0-9_]*|STDC_HEADERS):INTERNAL=(.*)$/set(\1 "\3" CACHE INTERNAL "")/p' \
+      "$b/CMakeCache.txt"
+  } >"$out"
+  say "SDL's configure answers are in $out: copy it to web/ to skip the questions next time"
+}
+
 build_libraries() {
   fetch_sources
+  local sdl seed
+  sdl="$(source_dir libsdl2)"
+  seed="$(sdl_checks_seed "$sdl")"
   # SDL for a canvas, WebGL, the Web Audio and the browser's events: the
   # rest (joysticks, haptics, sensors, threads...) is not built, which keeps
   # a 2-core build short.
-  build_lib sdl2 "$(source_dir libsdl2)" -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF \
+  build_lib sdl2 "$sdl" ${seed:+"$seed"} -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF \
     -DSDL_JOYSTICK=OFF -DSDL_HAPTIC=OFF -DSDL_SENSOR=OFF -DSDL_POWER=OFF -DSDL_HIDAPI=OFF \
     -DSDL_LOCALE=OFF -DSDL_MISC=OFF -DSDL_FILE=ON -DSDL_THREADS=OFF -DSDL_PTHREADS=OFF \
     -DSDL_LOADSO=OFF -DSDL_CPUINFO=ON -DSDL_ATOMIC=ON
+  [ -n "$seed" ] || [ -f "$libs/sdl2-checks.cmake" ] || sdl_checks_write "$sdl"
   build_lib sdl2-image "$(source_dir libsdl2-image)" -DSDL2_DIR="$prefix/lib/cmake/SDL2" \
     -DSDL2IMAGE_SAMPLES=OFF -DSDL2IMAGE_VENDORED=OFF -DSDL2IMAGE_DEPS_SHARED=OFF \
     -DSDL2IMAGE_BACKEND_STB=ON -DSDL2IMAGE_PNG=ON -DSDL2IMAGE_AVIF=OFF -DSDL2IMAGE_WEBP=OFF \
