@@ -95,7 +95,7 @@ TEST(BonusDonut, CompletesTheMissingPlaceAndNeverDoublesAKind) {
   EXPECT_EQ(level.circle(5).countParts, 6);
   EXPECT_EQ(level.g().emptyCirclePlaces, std::vector<int>{53});
   EXPECT_EQ(level.world().count(level.game().kinds.partPassive[3]), 1);
-  EXPECT_EQ(level.g().randomNow, 2);
+  EXPECT_EQ(level.g().randomNow, game::RandomNow::kMainPiece);
   EXPECT_EQ(level.randomer().repeatCount, 0);
 }
 

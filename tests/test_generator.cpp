@@ -15,7 +15,7 @@ TEST(Generator, SceneStartTimeline) {
     Level level("level11", seed);
     game::Globals& g = level.g();
     level.frame();  // frame 1: the request is read, both timers armed
-    EXPECT_EQ(g.randomNow, 0);
+    EXPECT_EQ(g.randomNow, game::RandomNow::kNone);
     EXPECT_TRUE(level.parts().empty());
     level.frame();  // frame 2: preview, then the piece; its request 1 is read at once
     const bool missedBonus = level.randomer().randomValueNext == 6 && g.spawnedMini != 6;
@@ -23,7 +23,7 @@ TEST(Generator, SceneStartTimeline) {
       EXPECT_EQ(g.spawned, 0) << "a missed first bonus check gives part1";
     else
       EXPECT_EQ(g.spawned, g.spawnedMini);
-    EXPECT_EQ(g.randomNow, 0);
+    EXPECT_EQ(g.randomNow, game::RandomNow::kNone);
     EXPECT_TRUE(level.randomer().timerPending(0));
     const auto activePreviews = [&] {
       std::vector<int> ids;
@@ -61,7 +61,7 @@ static std::map<int, int> drawPreviews(const char* scene, int draws, std::uint64
   std::map<int, int> seen;
   for (int i = 0; i < draws; ++i) {
     level.randomer().repeatCount = 0;
-    level.g().randomNow = 1;
+    level.g().randomNow = game::RandomNow::kPreview;
     level.frame();  // arm
     level.frame();  // draw (or a missed bonus check, drawn again next frame)
     while (level.randomer().timerPending(0)) level.frame();

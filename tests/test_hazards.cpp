@@ -30,9 +30,9 @@ TEST(Ice, Level21FreezesAtSixAndThawsAtTwentyFour) {
   Level level("level21");
   level.frames(3);
   scoreTo(level, 5.5);
-  EXPECT_EQ(level.g().iceNow, 3);
+  EXPECT_EQ(level.g().iceNow, game::IceNow::kArmed);
   scoreTo(level, 6);
-  EXPECT_EQ(level.g().iceNow, 4);
+  EXPECT_EQ(level.g().iceNow, game::IceNow::kFrozen);
   const int n = coin(level).icedCircle;
   ASSERT_GE(n, 1);
   const rt::Entity* ice = level.world().first(level.game().kinds.ice);
@@ -46,7 +46,7 @@ TEST(Ice, Level21FreezesAtSixAndThawsAtTwentyFour) {
   EXPECT_EQ(level.g().tries, 0) << "a frozen circle refuses pieces";
 
   scoreTo(level, 24, 2);
-  EXPECT_EQ(level.g().iceNow, 0);
+  EXPECT_EQ(level.g().iceNow, game::IceNow::kThawed);
   EXPECT_EQ(coin(level).icedCircle, 0);
   EXPECT_EQ(ice->image(), "iceBreaking");
   EXPECT_EQ(level.soundCount("snd_iceEnd"), 1);
@@ -62,26 +62,27 @@ TEST(Ice, Level23FreezesTwiceAndRearmsOnce) {
   Level level("level23");
   level.frames(3);
   scoreTo(level, 6);
-  EXPECT_EQ(level.g().iceNow, 4);
+  EXPECT_EQ(level.g().iceNow, game::IceNow::kFrozen);
   scoreTo(level, 30, 2);
-  EXPECT_EQ(level.g().iceNow, 0);
+  EXPECT_EQ(level.g().iceNow, game::IceNow::kThawed);
   level.frames(4);
-  EXPECT_EQ(level.g().iceNow, 3) << "re-armed 5 frames after the thaw";
+  EXPECT_EQ(level.g().iceNow, game::IceNow::kArmed) << "re-armed 5 frames after the thaw";
   scoreTo(level, 36);
-  EXPECT_EQ(level.g().iceNow, 4);
+  EXPECT_EQ(level.g().iceNow, game::IceNow::kFrozen);
   scoreTo(level, 60, 10);
-  EXPECT_EQ(level.g().iceNow, 0) << "the last thaw does not re-arm";
+  EXPECT_EQ(level.g().iceNow, game::IceNow::kThawed) << "the last thaw does not re-arm";
 }
 
 TEST(Ice, JumpingOverAThawRangeKeepsTheCircleFrozen) {
   Level level("level24");
   level.frames(3);
   scoreTo(level, 41);
-  EXPECT_EQ(level.g().iceNow, 4);
+  EXPECT_EQ(level.g().iceNow, game::IceNow::kFrozen);
   scoreTo(level, 49, 10);
-  EXPECT_EQ(level.g().iceNow, 4) << "42..48 passed over; 48..72 needs an armed ice";
+  EXPECT_EQ(level.g().iceNow, game::IceNow::kFrozen)
+      << "42..48 passed over; 48..72 needs an armed ice";
   scoreTo(level, 72, 2);
-  EXPECT_EQ(level.g().iceNow, 0);
+  EXPECT_EQ(level.g().iceNow, game::IceNow::kThawed);
 }
 
 TEST(Ice, LastFreezesOfLevels15And25NeverThawByScore) {
@@ -93,11 +94,11 @@ TEST(Ice, LastFreezesOfLevels15And25NeverThawByScore) {
     SCOPED_TRACE(c.scene);
     Level level(c.scene);
     level.frames(3);
-    level.g().iceNow = 3;
+    level.g().iceNow = game::IceNow::kArmed;
     scoreTo(level, c.freezeAt);
-    EXPECT_EQ(level.g().iceNow, 4);
+    EXPECT_EQ(level.g().iceNow, game::IceNow::kFrozen);
     scoreTo(level, 500, 30);
-    EXPECT_EQ(level.g().iceNow, 4);
+    EXPECT_EQ(level.g().iceNow, game::IceNow::kFrozen);
   }
 }
 
@@ -110,7 +111,7 @@ TEST(Ice, NeverOnACircleWithACompletionMarkerAndNoneInTheFirstWorld) {
                                        level.game().kinds.starDonut, "starDonut");
     scoreTo(level, 12, 1);
     int frames = 0;
-    while (level.g().iceNow == 1 && frames < 300) {
+    while (level.g().iceNow == game::IceNow::kFreezeRequested && frames < 300) {
       level.frame();
       ++frames;
     }
@@ -119,20 +120,20 @@ TEST(Ice, NeverOnACircleWithACompletionMarkerAndNoneInTheFirstWorld) {
   Level plain("level13");
   plain.frames(3);
   scoreTo(plain, 50, 10);
-  EXPECT_EQ(plain.g().iceNow, 3);
+  EXPECT_EQ(plain.g().iceNow, game::IceNow::kArmed);
   EXPECT_FALSE(plain.world().exists(plain.game().kinds.ice));
 }
 
 TEST(Ice, AFreezeDueDuringAPauseComesWhenThePauseEnds) {
   Level level("level21");
   level.frames(3);
-  level.g().gamePaused = 2;
+  level.g().gamePaused = game::Paused::kMenuOpen;
   scoreTo(level, 6, 20);
-  EXPECT_EQ(level.g().iceNow, 1);
+  EXPECT_EQ(level.g().iceNow, game::IceNow::kFreezeRequested);
   EXPECT_FALSE(level.world().exists(level.game().kinds.ice));
-  level.g().gamePaused = 0;
+  level.g().gamePaused = game::Paused::kPlaying;
   level.frames(2);
-  EXPECT_EQ(level.g().iceNow, 4);
+  EXPECT_EQ(level.g().iceNow, game::IceNow::kFrozen);
   EXPECT_TRUE(level.world().exists(level.game().kinds.ice));
 }
 
@@ -168,7 +169,7 @@ TEST(Hand, OnCircleThreeOfLevel33) {
   EXPECT_EQ(hand->y, 800);
   EXPECT_EQ(hand->image(), "hand1");
   EXPECT_EQ(hand->speed, 20);
-  EXPECT_EQ(level.g().gamePaused, 1);
+  EXPECT_EQ(level.g().gamePaused, game::Paused::kBusy);
   level.tapCircle(1);
   EXPECT_EQ(level.g().tries, 0) << "taps are refused while the hand is out";
   while (hands(level).start == 1) level.frame();
@@ -188,11 +189,11 @@ TEST(Hand, OnCircleThreeOfLevel33) {
   EXPECT_DOUBLE_EQ(part->scaleX, 1.5);
   EXPECT_GT(hand->x, 590);
   while (level.world().exists(level.game().kinds.hand)) {
-    EXPECT_EQ(level.g().gamePaused, 1);
+    EXPECT_EQ(level.g().gamePaused, game::Paused::kBusy);
     level.frame();
   }
-  EXPECT_EQ(level.g().gamePaused, 0);
-  EXPECT_EQ(level.g().takeNow, 0);
+  EXPECT_EQ(level.g().gamePaused, game::Paused::kPlaying);
+  EXPECT_EQ(level.g().takeNow, game::TakeNow::kIdle);
   EXPECT_EQ(level.placedOn(3), 1);
   level.tapCircle(2);
   EXPECT_EQ(level.g().tries, 1) << "play resumes";
@@ -257,7 +258,7 @@ TEST(Hand, ACircleEmptiedWhileTheHandFliesInSendsItAwayEmptyHanded) {
     ++frames;
   }
   EXPECT_LT(frames, 200) << "the hand leaves";
-  EXPECT_EQ(level.g().gamePaused, 0);
+  EXPECT_EQ(level.g().gamePaused, game::Paused::kPlaying);
   EXPECT_EQ(level.circle(6).countParts, 0);
   EXPECT_EQ(level.soundCount("snd_hand"), 0);
 }

@@ -109,22 +109,23 @@ TEST(Sound, FlagsRaisedTogetherPlayInTableOrder) {
   App app("level11", dir.path());
   app.frames(3);
   auto* counter = static_cast<game::GameEntity*>(app.first("scoreCounter"));
-  *counter->soundFlag("playSound") = 1;  // raised, its routine not yet run
+  *counter->soundFlag("playSound") = game::SoundFlag::kRaised;  // its routine not yet run
   app.started().clear();
   app.tapCircle(2);  // the tap raises the circle's flag and runs the routine
   EXPECT_EQ(app.started(), (std::vector<std::string>{"snd_successfulCircle", "snd_touchClick"}));
-  EXPECT_EQ(*counter->soundFlag("playSound"), 0);
+  EXPECT_EQ(*counter->soundFlag("playSound"), game::SoundFlag::kLowered);
 }
 
 TEST(Sound, WithSoundOffFlagsStayRaised) {
   TempDir dir;
   App app("level11", dir.path(), 1);
   app.frames(3);
-  app.g().audio = 1;
+  app.g().audio = game::SoundSwitch::kOff;
   app.started().clear();
   app.tapCircle(4);
   EXPECT_TRUE(app.started().empty());
-  EXPECT_EQ(*static_cast<game::GameEntity*>(app.first("circle4"))->soundFlag("circleTapped"), 1);
+  EXPECT_EQ(*static_cast<game::GameEntity*>(app.first("circle4"))->soundFlag("circleTapped"),
+            game::SoundFlag::kRaised);
 }
 
 TEST(Sound, SwitchedOffNothingPlaysAndOnAgainTheMenuMusicResumesOrRestarts) {
@@ -136,10 +137,10 @@ TEST(Sound, SwitchedOffNothingPlaysAndOnAgainTheMenuMusicResumesOrRestarts) {
   EXPECT_EQ(button->x, 500);
   EXPECT_EQ(button->y, 1010);
   app.tap(500, 1010);
-  EXPECT_EQ(app.g().audio, 1);
+  EXPECT_EQ(app.g().audio, game::SoundSwitch::kOff);
   EXPECT_EQ(button->image(), "audioButtonPressed");
   app.tap(500, 1010);  // on again in the same menu: the paused music resumes
-  EXPECT_EQ(app.g().audio, 0);
+  EXPECT_EQ(app.g().audio, game::SoundSwitch::kOn);
   EXPECT_EQ(app.soundCount("snd_startMenuBackgroundMusicLoop"), 0) << "resumed, not restarted";
   EXPECT_TRUE(app.world().audio().present("snd_startMenuBackgroundMusicLoop"));
 

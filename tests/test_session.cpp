@@ -195,14 +195,14 @@ TEST(Session, ARecordedSessionReplaysExactly) {
 TEST(Session, SoundIsHeldWhileTheAppIsAwayOrACardIsUp) {
   struct Case {
     const char* what;
-    int audioSwitch;  // the game's `audio`: 0 on, 1 off
+    int audioSwitch;  // the game's `audio`
     bool cardUp;      // a card comes up while the app is away
     int resumedOnReturn, resumedAfterCard;
   };
   const Case cases[] = {
-      {"back with sound on", 0, false, 1, 1},
-      {"back with sound off", 1, false, 0, 0},
-      {"back while a card still has the sound", 0, true, 0, 1},
+      {"back with sound on", game::SoundSwitch::kOn, false, 1, 1},
+      {"back with sound off", game::SoundSwitch::kOff, false, 0, 0},
+      {"back while a card still has the sound", game::SoundSwitch::kOn, true, 0, 1},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

@@ -45,12 +45,12 @@ void BoostButton::offerRewardedVideo() {
 }
 
 void BoostButton::tapSound() {
-  playSound = 1;
+  playSound = SoundFlag::kRaised;
   audioController(game);
 }
 
 void BoostButton::grantSound() {
-  playSound2 = 1;
+  playSound2 = SoundFlag::kRaised;
   audioController(game);
 }
 

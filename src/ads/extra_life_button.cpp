@@ -27,7 +27,7 @@ void ExtraLifeButton::onCreate() {
 bool ExtraLifeButton::frozenCircle() const { return game.world.exists(iceKind_); }
 
 void ExtraLifeButton::onTap() {
-  if (g.gamePaused != 0) return;
+  if (g.gamePaused != Paused::kPlaying) return;
   offerRewardedVideo();
   if (frozenCircle()) {
     setImage("cleanButtonIcePressed");
@@ -71,7 +71,7 @@ void ExtraLifeButton::refreshImage() {
 void ExtraLifeButton::grantThaw(AdController& a) {
   setImage("cleanButton");
   cleanButtonIceTapped = 0;
-  g.iceNow = 2;  // asks the ice to break
+  g.iceNow = IceNow::kThawRequested;  // asks the ice to break
   a.lowerRewardFlags();
 }
 

@@ -19,25 +19,25 @@ void SkipButton::onCreate() {
   x = kSkipButtonX;
   y = kBoostButtonY;
   setImage("skipButton");
-  skipButtonTapped = 0;
+  skipButtonTapped = kIdle;
   count = playSound = playSound2 = 0;
 }
 
 void SkipButton::onTap() {
-  if (g.gamePaused != 0) return;
+  if (g.gamePaused != Paused::kPlaying) return;
   offerRewardedVideo();
-  skipButtonTapped = 1;
+  skipButtonTapped = kRequested;
   setImage("skipButtonPressed");
   setTimer(4, kPressedFrames);
 }
 
 void SkipButton::onStep() {
   AdController* a = ads();
-  if (skipButtonTapped == 1 && g.gamePaused == 0 && a && a->watched == 1) {
-    skipButtonTapped = 2;
+  if (skipButtonTapped == kRequested && g.gamePaused == Paused::kPlaying && a && a->watched == 1) {
+    skipButtonTapped = kGranting;
     setImage("skipButtonPressed");
   }
-  if (skipButtonTapped == 2 && g.gamePaused == 0 && a) grantSkip(*a);
+  if (skipButtonTapped == kGranting && g.gamePaused == Paused::kPlaying && a) grantSkip(*a);
   if (count == kMostSkips) x = kOutOfSightX;
 }
 
@@ -50,10 +50,10 @@ void SkipButton::grantSkip(AdController& a) {
                 this);
   w.reactivate(game.kinds.tapCountController);
   w.reactivate(game.kinds.circlemain);
-  skipButtonTapped = 0;
+  skipButtonTapped = kIdle;
   if (auto* randomer = game.first<Randomer>(game.kinds.randomer)) randomer->setTimer(3, 1);
   ++count;
-  g.randomNow = 2;
+  g.randomNow = RandomNow::kMainPiece;
   grantSound();
   setImage("skipButton");
   a.lowerRewardFlags();

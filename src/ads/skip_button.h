@@ -18,7 +18,11 @@ class SkipButton : public BoostButton {
   void onTimer(int i) override;
   void describe(nlohmann::json& fields) const override;
 
-  int skipButtonTapped = 0;  // 0 idle, 1 pending request, 2 being granted
+  // skipButtonTapped:
+  static constexpr int kIdle = 0;
+  static constexpr int kRequested = 1;  // tapped: the skip waits for a reward
+  static constexpr int kGranting = 2;   // the reward came: the skip is granted when play allows
+  int skipButtonTapped = kIdle;
 
   static constexpr int kMostSkips = 9;
 

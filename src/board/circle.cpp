@@ -38,10 +38,10 @@ void Circle::onStep() {
 }
 
 void Circle::onTap() {
-  g.animationOn = 1;
-  g.animation1On = 1;
+  g.animationOn = AnimationOn::kTapped;
+  g.animation1On = Animation1On::kTapped;
   g.circleTapped = index_;
-  circleTapped = 1;
+  circleTapped = SoundFlag::kRaised;
   audioController(game);
   if (circleClickController(game)) g.whichCircleTapped = index_;
 }
@@ -107,7 +107,7 @@ bool tapAllowed(Game& game, int n) {
   if (auto* life = game.first<ExtraLifeButton>(game.kinds.extraLifeButton);
       life && life->extraLifeButtonTapped != 0)
     return false;
-  if (game.g.gamePaused != 0) return false;
+  if (game.g.gamePaused != Paused::kPlaying) return false;
   if (auto* coin = game.first<ScoreCoinController>(game.kinds.scoreCoinController);
       coin && coin->icedCircle == n)
     return false;

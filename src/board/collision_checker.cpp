@@ -10,21 +10,21 @@ void CollisionChecker::onCreate() {
   park();
   view_x = game.world.camera.x;
   view_y = game.world.camera.y;
-  g.shake = 0;
-  g.collisionSoundPlay = 0;
+  g.shake = Shake::kStill;
+  g.collisionSoundPlay = SoundFlag::kLowered;
 }
 
 void CollisionChecker::onTimer(int i) {
   switch (i) {
     case 0:
-      g.shake = 1;
+      g.shake = Shake::kShaking;
       break;
     case 1:
       game.world.camera = {0, 0};
-      g.shake = 0;
+      g.shake = Shake::kStill;
       break;
     case 2:
-      g.collisionSoundPlay = 1;
+      g.collisionSoundPlay = SoundFlag::kRaised;
       audioController(game);
       break;
     default:
@@ -33,7 +33,7 @@ void CollisionChecker::onTimer(int i) {
 }
 
 void CollisionChecker::onStep() {
-  if (g.shake != 1) return;
+  if (g.shake != Shake::kShaking) return;
   rt::Random& r = game.random();
   r.reseed();
   const double dx = r.real(-5, 5);

@@ -22,21 +22,21 @@ namespace game {
 void StartingVariables::onCreate() { park(); }
 
 void StartingVariables::onSceneStart() {
-  g.randomNow = 3;
-  for (int k = 1; k <= 6; ++k) g.partMovement[k] = 0;
-  g.bonusDonutMovement = 0;
+  g.randomNow = RandomNow::kBoth;
+  for (int k = 1; k <= 6; ++k) g.partMovement[k] = kNoCircle;
+  g.bonusDonutMovement = kNoCircle;
   g.tries = 0;
-  g.iceNow = 3;
-  g.levelFinishedControl = 0;
+  g.iceNow = IceNow::kArmed;
+  g.levelFinishedControl = LevelFinish::kPlaying;
   g.objectSpeed = 25;
-  g.gamePaused = 0;
-  g.gameOver = 0;
+  g.gamePaused = Paused::kPlaying;
+  g.gameOver = GameOver::kNone;
   g.newColor = {123, 193, 244};
   tryNumberController(game);
-  g.partToPull = 0;
-  g.takeNow = 0;
+  g.partToPull = kNoEntity;
+  g.takeNow = TakeNow::kIdle;
   g.passivePartsLayer = 40;
-  g.whichCircleTapped = 0;
+  g.whichCircleTapped = kNoCircle;
   g.spawned = 0;
   g.spawnedPassive = 0;
 }
@@ -104,7 +104,7 @@ void buildLevelScene(Game& game, int world, int subLevel) {
   g.levelName = 10 * world + subLevel;
   circleController(game);
   spriteConstantsController(game);
-  if (g.audio == 0) {
+  if (g.audio == SoundSwitch::kOn) {
     w.audio().stop("snd_startMenuBackgroundMusicLoop");
     w.audio().play("snd_gamePlayBackgroundMusic", 5, true);
   }

@@ -26,7 +26,7 @@ void Part::onTapAnywhere() {
   const int target = g.partMovement[kind_];
   if (target < 1 || target > 6) return;
   moveToward(g.circleX[target], g.circleY[target], g.objectSpeed);
-  g.partMovement[kind_] = 0;
+  g.partMovement[kind_] = kNoCircle;
 }
 
 void Part::onStep() { collisionChecker(); }
@@ -37,7 +37,7 @@ void Part::collisionChecker() {
       game.world.overlapAt(*this, x, y, game.kinds.partPassive[whichPassivePart])) {
     collided = 1;
     if (checker) checker->setTimer(2, 1);
-    g.randomNow = 1;
+    g.randomNow = RandomNow::kPreview;
   }
   if (collided == 1) {
     if (checker) {
@@ -69,7 +69,7 @@ void Part::land() {
   game.world.create<PassivePart>(g.circleX[n], g.circleY[n], g.passivePartsLayer, game,
                                  whichPassivePart);
   if (Circle* c = circleAt(game, n)) ++c->countParts;
-  g.randomNow = 2;
+  g.randomNow = RandomNow::kMainPiece;
   if (g.spawnedMini == g.spawned)
     if (auto* r = game.first<Randomer>(game.kinds.randomer)) ++r->repeatCount;
   destroy();
@@ -106,7 +106,7 @@ void creatingAccordingToSpawned(Game& game) {
   createPieceOnMain(game, game.g.spawned);
   if (game.g.spawned != kBonusCode) return;
   if (auto* r = game.first<Randomer>(game.kinds.randomer)) {
-    r->playBonusDonutSound = 1;
+    r->playBonusDonutSound = SoundFlag::kRaised;
     audioController(game);
   }
 }

@@ -18,7 +18,7 @@ void BonusDonut::onTapAnywhere() {
   const int k = g.bonusDonutMovement;
   if (k < 1 || k > 6) return;
   moveToward(g.circleX[k], g.circleY[k], g.objectSpeed);
-  g.bonusDonutMovement = 0;
+  g.bonusDonutMovement = kNoCircle;
 }
 
 void BonusDonut::onStep() {
@@ -37,7 +37,7 @@ void BonusDonut::arrive(int k) {
   emptyPlaceChecker(game, *this);
   bonusPassivePartCreator(game);
   game.world.create<BonusMark>(g.circleX[k], g.circleY[k], g.passivePartsLayer, game);
-  g.randomNow = 2;
+  g.randomNow = RandomNow::kMainPiece;
   destroy();
 }
 
@@ -71,7 +71,7 @@ void bonusPassivePartCreator(Game& game) {
 
 void BonusMark::onCreate() {
   alpha = 1;
-  g.spawnedPassive = 6;
+  g.spawnedPassive = KindCode::kBonusMark;
   if (auto* hand = game.first<HandController>(game.kinds.handController)) hand->setTimer(1, 1);
   passivePartsSpriteController(game);
 }

@@ -48,7 +48,7 @@ void Randomer::onStep() {
     default:
       return;
   }
-  g.randomNow = 0;
+  g.randomNow = RandomNow::kNone;
 }
 
 void Randomer::onTimer(int i) {
@@ -108,7 +108,7 @@ void Randomer::miniPartRandoms() {
 void Randomer::mainPartRandoms() {
   g.spawned = randomed;
   creatingAccordingToSpawned(game);
-  g.randomNow = 1;
+  g.randomNow = RandomNow::kPreview;
 }
 
 void Randomer::differentPartRandoms() {

@@ -22,15 +22,15 @@ void gameOverController(Game& game, GameOverController& self) {
   tryNumberController(game);
   // An equality: once past the limit, taps no longer start the wait.
   if (game.g.tries == game.g.tryNumber) {
-    game.g.gameOver = 1;
+    game.g.gameOver = GameOver::kPending;
     self.setTimer(0, kLastTryWait);
   }
 }
 
 void GameOverController::onTimer(int i) {
-  if (i != 0 || g.gameOver != 1) return;
+  if (i != 0 || g.gameOver != GameOver::kPending) return;
   game.world.create<GameOverMenu>(kParkX, kParkY, kMenuDepth, game);
-  g.gamePaused = 1;
+  g.gamePaused = Paused::kBusy;
 }
 
 void TapCountController::onCreate() {

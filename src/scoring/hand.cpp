@@ -13,6 +13,7 @@ namespace {
 constexpr double kHandDepth = -999;
 constexpr int kHoldFrames = 30;
 constexpr double kLeaveSpeed = 20;
+constexpr int kHandComes = 10;  // the draw of randomHand that sends a hand
 
 HandController* controller(Game& game) {
   return game.first<HandController>(game.kinds.handController);
@@ -22,7 +23,7 @@ HandController* controller(Game& game) {
 bool fromRight(int circle) { return circle <= 3; }
 
 rt::Entity* carried(Game& game) {
-  return game.g.partToPull ? game.world.byId(game.g.partToPull) : nullptr;
+  return game.g.partToPull != kNoEntity ? game.world.byId(game.g.partToPull) : nullptr;
 }
 
 }  // namespace
@@ -31,6 +32,7 @@ void handRandom(Game& game) {
   Globals& g = game.g;
   // Never with one try left.
   if (g.tryNumber - g.tries <= 1 || g.level != 3) return;
+  // One draw of the range in each sub-level brings the hand.
   static constexpr int kRange[6] = {0, 0, 21, 20, 19, 18};
   if (g.subLevel < 2 || g.subLevel > 5) return;
   rt::Random& r = game.random();
@@ -38,7 +40,7 @@ void handRandom(Game& game) {
   HandController* hc = controller(game);
   if (!hc) return;
   hc->randomHand = r.intInclusive(kRange[g.subLevel]);
-  if (hc->randomHand == 10) hc->setTimer(0, 1);
+  if (hc->randomHand == kHandComes) hc->setTimer(0, 1);
 }
 
 void sendHand(Game& game) {
@@ -63,7 +65,7 @@ void sendHand(Game& game) {
 }
 
 void Hand::onCreate() {
-  g.gamePaused = 1;
+  g.gamePaused = Paused::kBusy;
   partExists = 0;
   playSound = 0;
   const HandController* hc = controller(game);
@@ -84,8 +86,8 @@ void Hand::onStep() {
   if (x >= 920 || x <= -200) {
     destroy();
     if (rt::Entity* part = carried(game)) part->destroy();
-    g.gamePaused = 0;
-    g.takeNow = 0;
+    g.gamePaused = Paused::kPlaying;
+    g.takeNow = TakeNow::kIdle;
     partExists = 0;
   }
 }
@@ -116,45 +118,45 @@ void handControllerPartRandom(Game& game, Hand& hand) {
   // meanwhile, the hand leaves with nothing rather than waiting for ever.
   bool any = false;
   for (int k = 1; k <= 6 && !any; ++k) any = partOf(k) != nullptr;
-  g.partToPull = 0;
-  while (any && g.partToPull == 0) {
+  g.partToPull = kNoEntity;
+  while (any && g.partToPull == kNoEntity) {
     rt::Random& r = game.random();
     r.reseed();
     rt::Entity* part = partOf(r.intInclusive(5) + 1);
-    g.partToPull = part ? part->id() : 0;
+    g.partToPull = part ? part->id() : kNoEntity;
   }
   handTakingPartController(game, hand);
   if (!any) {
-    g.takeNow = 1;
+    g.takeNow = TakeNow::kHolding;
     hand.setTimer(0, kHoldFrames);
   }
 }
 
 void handTakingPartController(Game& game, Hand& hand) {
-  if (game.g.partToPull == 0) return;
-  game.g.takeNow = 1;
+  if (game.g.partToPull == kNoEntity) return;
+  game.g.takeNow = TakeNow::kHolding;
   hand.setTimer(0, kHoldFrames);
 }
 
 void Hand::onTimer(int i) {
   if (i != 0) return;
   handExitingSceneWithPart(game, *this);
-  if (g.partToPull == 0) return;  // empty-handed
+  if (g.partToPull == kNoEntity) return;  // empty-handed
   partExists = 1;
   const HandController* hc = controller(game);
   if (Circle* c = circleAt(game, hc ? hc->whichCircleForHand : 0)) --c->countParts;
   spriteOffsetToCenter(game);
-  playSound = 1;
+  playSound = SoundFlag::kRaised;
   audioController(game);
 }
 
 void handExitingSceneWithPart(Game& game, Hand& hand) {
-  if (game.g.takeNow != 1) return;
+  if (game.g.takeNow != TakeNow::kHolding) return;
   const HandController* hc = controller(game);
   const bool right = fromRight(hc ? hc->whichCircleForHand : 1);
   hand.direction = right ? 0 : 180;
   hand.speed = kLeaveSpeed;
-  game.g.takeNow = 0;
+  game.g.takeNow = TakeNow::kIdle;
 }
 
 void spriteOffsetToCenter(Game& game) {

@@ -49,11 +49,11 @@ void applyIceRules(Game& game, ScoreCoinController& coin) {
     if (r.level != g.levelName || g.iceNow != r.needs) continue;
     if (s < r.from || (r.below > 0 && s >= r.below)) continue;
     if (r.action == Action::Freeze) {
-      g.iceNow = 1;
+      g.iceNow = IceNow::kFreezeRequested;
       coin.setTimer(1, 1);
       continue;
     }
-    g.iceNow = 2;
+    g.iceNow = IceNow::kThawRequested;
     if (r.action == Action::ThawAndRearm)
       if (auto* counter = game.first<ScoreCounter>(game.kinds.scoreCounter))
         counter->setTimer(3, kRearmDelay);
@@ -62,8 +62,8 @@ void applyIceRules(Game& game, ScoreCoinController& coin) {
 
 void placeIce(Game& game, ScoreCoinController& coin) {
   Globals& g = game.g;
-  if (g.iceNow != 1) return;
-  if (g.gamePaused != 0) {
+  if (g.iceNow != IceNow::kFreezeRequested) return;
+  if (g.gamePaused != Paused::kPlaying) {
     // A freeze due during a pause waits for the pause to end, instead of
     // never coming.
     coin.setTimer(1, 1);
@@ -78,13 +78,13 @@ void placeIce(Game& game, ScoreCoinController& coin) {
   }
   game.world.create<Ice>(g.circleX[n], g.circleY[n], kIceDepth, game);
   coin.icedCircle = n;
-  g.iceNow = 4;
+  g.iceNow = IceNow::kFrozen;
 }
 
 void Ice::onCreate() {
   setImage("ice");
   frameSpeed = kIceFrameSpeed;
-  playSound = 1;
+  playSound = SoundFlag::kRaised;
   audioController(game);
 }
 
@@ -94,16 +94,16 @@ void Ice::onStep() {
       e.frameSpeed = 0;
       e.frame = kIceSetFrame;
     });
-  if (g.iceNow != 2) return;
+  if (g.iceNow != IceNow::kThawRequested) return;
   game.world.forEach(game.kinds.ice, [](rt::Entity& e) {
     e.setImage("iceBreaking");
     e.setTimer(0, kBreakFrames);
   });
   if (auto* coin = game.first<ScoreCoinController>(game.kinds.scoreCoinController))
     coin->icedCircle = 0;
-  playSound = 2;
+  playSound = SoundFlag::kIceBreaking;
   audioController(game);
-  g.iceNow = 0;
+  g.iceNow = IceNow::kThawed;
 }
 
 void Ice::onTimer(int i) {

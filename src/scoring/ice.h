@@ -18,7 +18,7 @@ class Ice : public GameEntity {
   void describe(nlohmann::json& fields) const override;
   int* soundFlag(std::string_view name) override;
 
-  int playSound = 0;  // 1: freezing sound, 2: breaking sound
+  int playSound = 0;  // SoundFlag::kRaised as it forms, kIceBreaking as it breaks
 };
 
 // The freeze and thaw rules of the current level, in order, at the score.

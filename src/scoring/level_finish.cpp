@@ -21,18 +21,18 @@ void levelFinishController(Game& game, LevelFinishController& self) {
   const LevelInfo* info = levelInfo(game.g.level, game.g.subLevel);
   auto* counter = game.first<ScoreCounter>(game.kinds.scoreCounter);
   if (!info || !counter) return;
-  if (game.g.scoreCount >= info->goal && game.g.levelFinishedControl == 0 &&
+  if (game.g.scoreCount >= info->goal && game.g.levelFinishedControl == LevelFinish::kPlaying &&
       counter->noStars == 1) {
-    game.g.levelFinishedControl = 1;
+    game.g.levelFinishedControl = LevelFinish::kGoalReached;
     self.setTimer(0, kMenuDelay);
   }
 }
 
 void LevelFinishController::onTimer(int i) {
-  if (i != 0 || g.levelFinishedControl != 1) return;
+  if (i != 0 || g.levelFinishedControl != LevelFinish::kGoalReached) return;
   game.world.create<LevelCompletedMenu>(kParkX, kParkY, kMenuDepth, game);
-  g.gamePaused = 1;
-  g.levelFinishedControl = 2;
+  g.gamePaused = Paused::kBusy;
+  g.levelFinishedControl = LevelFinish::kMenuShown;
 }
 
 void LevelFinishController::onSceneEnd() { game.world.audio().stopAll(); }

@@ -46,17 +46,17 @@ void ScoreCounter::onStep() {
 
 void ScoreCounter::complete(int n) {
   Circle& c = *circleAt(game, n);
-  playSound = 1;
+  playSound = SoundFlag::kRaised;
   audioController(game);
   c.countParts = 0;
   game.world.create<Prop>(g.circleX[n], g.circleY[n], kStarDonutDepth, game, game.kinds.starDonut,
                           "starDonut");
   c.placeFullPart.fill(0);
-  g.randomNow = 1;
+  g.randomNow = RandomNow::kPreview;
   scoreAlert = 1;
   scoreStar = n;
   g.tries = 0;
-  g.gameOver = 0;
+  g.gameOver = GameOver::kNone;
   // The top circles' stars wait longer than the others'.
   setTimer(0, n <= 2 ? 25 : 20);
 }
@@ -67,7 +67,7 @@ void ScoreCounter::clearPartly(int n) {
   clearAt(n, 5);
   c.placeFullPart.fill(0);
   whichCircleForNumberEffect = n;
-  g.randomNow = 1;
+  g.randomNow = RandomNow::kPreview;
   if (parts == 3) numberController1(game);
   if (parts == 4) numberController2(game);
   if (parts == 5) numberController3(game);
@@ -86,7 +86,7 @@ void ScoreCounter::clearAt(int n, double half) {
 void ScoreCounter::onTimer(int i) {
   if (i == 0) finishCompletion();
   if (i == 1) clearAgain();
-  if (i == 3) g.iceNow = 3;
+  if (i == 3) g.iceNow = IceNow::kArmed;
 }
 
 void ScoreCounter::finishCompletion() {

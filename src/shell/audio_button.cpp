@@ -25,12 +25,12 @@ void AudioButton::onTap() {
   if (pressed == 0) {
     setImage("audioButtonPressed");
     audio.pauseAll();
-    g.audio = 1;
+    g.audio = SoundSwitch::kOff;
     pressed = 1;
   } else if (pressed == 1) {
     setImage("audioButton");
     pressed = 0;
-    g.audio = 0;
+    g.audio = SoundSwitch::kOn;
     if (audio.present("snd_startMenuBackgroundMusicLoop"))
       audio.resumeAll();
     else

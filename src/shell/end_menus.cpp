@@ -13,7 +13,7 @@ void EndMenu::open(const char* image) {
   y = 640;
   setImage(image);
   g.tries = 0;
-  playSound = 1;
+  playSound = SoundFlag::kRaised;
 }
 
 void EndMenu::describe(nlohmann::json& f) const { f["playSound"] = playSound; }

@@ -34,7 +34,7 @@ void PlayButton::onCreate() {
 
 void PlayButton::onTap() {
   setImage("PlayButtonPressed");
-  playSound = 1;
+  playSound = SoundFlag::kRaised;
   audioController(game);
   // Each tap restarts both timers: the map comes 30 frames after the last.
   setTimer(0, 5);
@@ -76,17 +76,17 @@ void startApp(Game& game) {
 
 void buildSplashScreen(Game& game) {
   game.world.create<SplashScreen>(0, 0, kBackdropDepth, game);
-  game.g.level = 0;
-  game.g.audio = 0;  // every run starts with sound on
+  game.g.level = Level::kSplash;
+  game.g.audio = SoundSwitch::kOn;  // every run starts with sound on
 }
 
 void buildMainMenu(Game& game) {
   rt::World& w = game.world;
   w.create<Prop>(0, 0, kBackdropDepth, game, w.kind("mainMenuBackdrop"), "mainMenu");
   w.create<PlayButton>(360, 888, 0, game);
-  game.g.level = -2;
+  game.g.level = Level::kMainMenu;
   hideBanner(game);
-  if (game.g.audio == 0) {
+  if (game.g.audio == SoundSwitch::kOn) {
     w.audio().stopAll();
     w.audio().play("snd_startMenuBackgroundMusicLoop", 5, true);
   }

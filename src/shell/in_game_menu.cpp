@@ -22,7 +22,9 @@ void closePauseMenus(Game& game) {
   game.world.forEach(game.world.kind("inGameMenu"), [](rt::Entity& e) { e.destroy(); });
 }
 
-bool inLevel(const Globals& g) { return g.level != 0 && g.level != -1 && g.level != -2; }
+bool inLevel(const Globals& g) {
+  return g.level != Level::kSplash && g.level != Level::kMap && g.level != Level::kMainMenu;
+}
 
 }  // namespace
 
@@ -36,12 +38,12 @@ void MenuButton::onCreate() {
 void MenuButton::press() { setImage(pressed_); }
 
 void MenuButton::sound() {
-  playSound = 1;
+  playSound = SoundFlag::kRaised;
   audioController(game);
 }
 
 void MenuButton::leaveWhenPlaying() {
-  if (g.gamePaused != 0) return;
+  if (g.gamePaused != Paused::kPlaying) return;
   destroy();
   closePauseMenus(game);
 }
@@ -69,11 +71,11 @@ int* MenuButton::soundFlag(std::string_view name) {
 void MenuButtonInGame::onTap() {
   press();
   sound();
-  if (g.gamePaused == 0) {
-    g.gamePaused = 1;
+  if (g.gamePaused == Paused::kPlaying) {
+    g.gamePaused = Paused::kBusy;
     setTimer(0, kOpenDelay);
-  } else if (g.gamePaused == 2) {
-    g.gamePaused = 0;
+  } else if (g.gamePaused == Paused::kMenuOpen) {
+    g.gamePaused = Paused::kPlaying;
     closePauseMenus(game);
     release();
   }
@@ -82,7 +84,7 @@ void MenuButtonInGame::onTap() {
 void MenuButtonInGame::onTimer(int i) {
   if (i != 0) return;
   game.world.create<InGameMenu>(360, 640, kPauseMenuDepth, game);
-  g.gamePaused = 2;
+  g.gamePaused = Paused::kMenuOpen;
 }
 
 void InGameMenu::onCreate() {
@@ -97,17 +99,17 @@ void InGameResumeButton::onTap() {
   press();
   setTimer(1, 10);
   sound();
-  if (g.gamePaused == 0) {
-    g.gamePaused = 1;
+  if (g.gamePaused == Paused::kPlaying) {
+    g.gamePaused = Paused::kBusy;
     setTimer(0, kOpenDelay);
-  } else if (g.gamePaused == 2) {
-    g.gamePaused = 0;
+  } else if (g.gamePaused == Paused::kMenuOpen) {
+    g.gamePaused = Paused::kPlaying;
     if (MenuButtonInGame* menu = menuButton(game)) menu->showAtRest();
   }
 }
 
 void InGameResumeButton::onTimer(int i) {
-  if (i == 0) g.gamePaused = 2;
+  if (i == 0) g.gamePaused = Paused::kMenuOpen;
   if (i == 1) release();
 }
 
@@ -134,7 +136,7 @@ void InGameNextLevelButton::onTap() {
   press();
   setTimer(1, 10);
   sound();
-  if (g.gamePaused == 1) setTimer(0, 20);
+  if (g.gamePaused == Paused::kBusy) setTimer(0, 20);
 }
 
 void InGameNextLevelButton::onTimer(int i) {
@@ -152,17 +154,17 @@ void InGameNextLevelButton::onTimer(int i) {
 void BackButton::onCreate() { park(); }
 
 void BackButton::onBack() {
-  if (inLevel(g) && g.gamePaused == 0) {
+  if (inLevel(g) && g.gamePaused == Paused::kPlaying) {
     // The pause menu opens 5 frames later as from the menu button, without
     // its sound or picture, and play is not held up meanwhile.
     if (MenuButtonInGame* menu = menuButton(game)) menu->setTimer(0, kOpenDelay);
-  } else if (g.level == -1) {
+  } else if (g.level == Level::kMap) {
     setTimer(0, 10);
   }
 }
 
 void BackButton::onBackground() {
-  if (inLevel(g) && g.gamePaused == 0) onBack();
+  if (inLevel(g) && g.gamePaused == Paused::kPlaying) onBack();
 }
 
 void BackButton::onTimer(int i) {

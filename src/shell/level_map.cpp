@@ -102,7 +102,7 @@ void LevelButton::onTap() {
   }
   setTimer(0, 80);
   setTimer(1, 10);
-  playSound = 1;
+  playSound = SoundFlag::kRaised;
   audioController(game);
 }
 
@@ -126,7 +126,7 @@ int* LevelButton::soundFlag(std::string_view name) {
 void LevelButtonController::onCreate() { park(); }
 
 void LevelButtonController::onSceneStart() {
-  if (g.level == -1) mapButtonController(game);
+  if (g.level == Level::kMap) mapButtonController(game);
 }
 
 void mapButtonController(Game& game) {
@@ -152,7 +152,7 @@ void Introduction::onCreate() { park(); }
 void Introduction::onSceneStart() {
   if (g.levelFinished != 11) return;
   rt::World& w = game.world;
-  if (g.level == -1) {
+  if (g.level == Level::kMap) {
     w.create<IntroductionArrow>(358, 1096, -9999, game, "introductionArrow3").setTimer(0, 160);
   } else if (g.levelName == 11) {
     w.create<IntroductionArrow>(g.circleX[1] - 30, g.circleY[1] - 30, -9999, game,
@@ -183,7 +183,7 @@ void buildMapScene(Game& game) {
   w.create<LevelButtonController>(kParkX, kParkY, 0, game);
   w.create<Introduction>(kParkX, kParkY, 0, game);
   w.create<BackButton>(kParkX, kParkY, 0, game);
-  game.g.level = -1;
+  game.g.level = Level::kMap;
   hideBanner(game);
 }
 
