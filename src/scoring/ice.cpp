@@ -20,7 +20,7 @@ struct IceRule {
   Action action;
 };
 
-constexpr int kArmed = 3, kFrozen = 4;
+constexpr int kArmed = IceNow::kArmed, kFrozen = IceNow::kFrozen;  // short, for the table
 
 // In the order they are tried.
 constexpr IceRule kRules[] = {
