@@ -116,7 +116,7 @@ TEST(Boosts, EachBoostFromTapToGrant) {
          EXPECT_EQ(app.skip().count, 1);
          EXPECT_EQ(app.skip().skipButtonTapped, game::SkipButton::kIdle);
          EXPECT_EQ(app.g().randomNow, game::RandomNow::kMainPiece);
-         EXPECT_EQ(app.randomer().timerLeft(3), 1);
+         EXPECT_EQ(app.randomer().timerLeft(game::Randomer::kSkipDraw), 1);
          EXPECT_TRUE(app.first("circlemain")) << "the main circle stays in play";
          EXPECT_EQ(app.g().tries, triesBefore);
        }},
@@ -377,7 +377,7 @@ TEST(Boosts, BothButtonsPulseOnce180FramesIntoTheLevel) {
   App app("level11", dir.path());
   for (const char* button : {"extraLifeButton", "skipButton"}) {
     SCOPED_TRACE(button);
-    EXPECT_EQ(app.first(button)->timerLeft(2), 180);
+    EXPECT_EQ(app.first(button)->timerLeft(game::BoostButton::kPulse), 180);
   }
   app.run(180);
   for (const char* button : {"extraLifeButton", "skipButton"})

@@ -157,7 +157,7 @@ TEST(Hand, OnCircleThreeOfLevel33) {
   level.frames(3);
   for (int k : {2, 4}) level.place(3, k);  // only circle 3 holds parts
   level.frame();
-  hands(level).setTimer(0, 1);
+  hands(level).setTimer(game::HandController::kSendHand, 1);
   int frames = 0;
   while (!level.world().exists(level.game().kinds.hand) && frames < 200) {
     level.frame();
@@ -214,7 +214,7 @@ TEST(Hand, ChanceOnlyInSubLevelsTwoToFiveAndNeverWithOneTryLeft) {
       level.frames(3);
       level.g().tries = c.triesUsed;
       game::handRandom(level.game());
-      sent += hands(level).timerPending(0);
+      sent += hands(level).timerPending(game::HandController::kSendHand);
     }
     if (c.comes)
       EXPECT_GT(sent, 0);
@@ -226,10 +226,11 @@ TEST(Hand, ChanceOnlyInSubLevelsTwoToFiveAndNeverWithOneTryLeft) {
 TEST(Hand, ComesLaterWhenEveryCircleIsEmpty) {
   Level level("level34", 3);
   level.frames(3);
-  hands(level).setTimer(0, 1);
+  hands(level).setTimer(game::HandController::kSendHand, 1);
   level.frames(30);
   EXPECT_FALSE(level.world().exists(level.game().kinds.hand));
-  EXPECT_TRUE(hands(level).timerPending(0)) << "drawn again every frame";
+  EXPECT_TRUE(hands(level).timerPending(game::HandController::kSendHand))
+      << "drawn again every frame";
   level.place(5, 6);
   int frames = 0;
   while (!level.world().exists(level.game().kinds.hand) && frames < 300) {
@@ -246,7 +247,7 @@ TEST(Hand, ACircleEmptiedWhileTheHandFliesInSendsItAwayEmptyHanded) {
   level.frames(3);
   level.place(6, 2);
   level.frame();
-  hands(level).setTimer(0, 1);
+  hands(level).setTimer(game::HandController::kSendHand, 1);
   while (!level.world().exists(level.game().kinds.hand)) level.frame();
   // The part goes before the hand arrives.
   level.world().clearRegion(rt::Rect::fromSize(125, 495, 10, 10), nullptr);

@@ -39,7 +39,7 @@ void AdController::onAdEvent(const rt::AdEvent& event) {
     case T::RewardedLoaded:
       rewarded_loaded = 1;
       retryFrames = kFirstRetryFrames;
-      setTimer(0, 0);
+      setTimer(kRetryRewarded, 0);
       break;
     case T::RewardedFailed:
       rewardedFailed(event.errorCode);
@@ -68,8 +68,8 @@ void AdController::rewardedFailed(int errorCode) {
   // loop of requests and failures that drains a phone's battery: the next
   // request waits 1 s, doubling up to a minute. Failures that come while a
   // request is already waiting are answered by that one.
-  if (timerPending(0)) return;
-  setTimer(0, retryFrames);
+  if (timerPending(kRetryRewarded)) return;
+  setTimer(kRetryRewarded, retryFrames);
   retryFrames = std::min(2 * retryFrames, kLongestRetryFrames);
 }
 
@@ -87,7 +87,7 @@ void AdController::rewardedClosed() {
 }
 
 void AdController::onTimer(int i) {
-  if (i == 0) requestRewarded();
+  if (i == kRetryRewarded) requestRewarded();
 }
 
 void AdController::requestRewarded() { game.world.ads().requestRewarded(ids_.rewardedUnit); }
@@ -111,7 +111,7 @@ void AdController::describe(nlohmann::json& f) const {
   f["rewarded_viewed"] = rewarded_viewed;
   f["watched"] = watched;
   f["watchedClean"] = watchedClean;
-  f["rewarded_retry_frames"] = timerPending(0) ? timerLeft(0) : 0;
+  f["rewarded_retry_frames"] = timerPending(kRetryRewarded) ? timerLeft(kRetryRewarded) : 0;
   nlohmann::json service = nlohmann::json::object();
   game.world.ads().describe(service);
   f["service"] = std::move(service);

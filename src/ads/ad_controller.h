@@ -14,10 +14,14 @@ inline constexpr const char* kAdControllerKind = "adController";
 class AdController : public GameEntity {
  public:
   explicit AdController(Game& game) : GameEntity(game, kAdControllerKind) {}
+
+  enum Timer {
+    kRetryRewarded = 0,  // a rewarded video that failed to load is asked for again
+  };
+
   // The app-start sequence.
   void onCreate() override;
   void onAdEvent(const rt::AdEvent& event) override;
-  // Timer 0 asks again for a rewarded video that failed to load.
   void onTimer(int i) override;
   void describe(nlohmann::json& fields) const override;
 

@@ -18,18 +18,18 @@ constexpr double kPulseGrowth = 0.1;
 BoostButton::BoostButton(Game& game, rt::KindId kind)
     : GameEntity(game, kind), adControllerKind_(game.world.kind(kAdControllerKind)) {}
 
-void BoostButton::onSceneStart() { setTimer(2, kPulseDelay); }
+void BoostButton::onSceneStart() { setTimer(kPulse, kPulseDelay); }
 
 bool BoostButton::pulse(int timer) {
-  if (timer == 2) {
+  if (timer == kPulse) {
     scaleX += kPulseGrowth;
     scaleY += kPulseGrowth;
-    setTimer(3, kPulseFrames);
+    setTimer(kPulseEnd, kPulseFrames);
     frame = 0;
     frameSpeed = 0;
     return true;
   }
-  if (timer == 3) {
+  if (timer == kPulseEnd) {
     scaleX = scaleY = 1;
     return true;
   }

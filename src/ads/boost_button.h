@@ -11,7 +11,13 @@ class AdController;
 class BoostButton : public GameEntity {
  public:
   BoostButton(Game& game, rt::KindId kind);
-  // Timer 2 then gives the button its one pulse.
+
+  // The pulse, 180 frames into the level.
+  enum PulseTimer {
+    kPulse = 2,     // the button grows a little
+    kPulseEnd = 3,  // back to its size
+  };
+
   void onSceneStart() override;
   int* soundFlag(std::string_view name) override;
 
@@ -20,7 +26,7 @@ class BoostButton : public GameEntity {
   int playSound2 = 0;  // grant sound
 
  protected:
-  // Timers 2 and 3 of the pulse; false for any other timer.
+  // Runs the pulse's timers; false for any other timer.
   bool pulse(int timer);
   // At a tap: shows the rewarded video if one is loaded, then the tap sound.
   void offerRewardedVideo();

@@ -63,9 +63,9 @@ void ExtraLifeButton::refreshImage() {
   // A pressed image shows until the next refresh, one frame later.
   const bool frozen = frozenCircle();
   if (!frozen && cleanButtonIceTapped == 0)
-    setTimer(0, 1);
+    setTimer(kShowPlain, 1);
   else if (frozen && extraLifeButtonTapped == 0)
-    setTimer(1, 1);
+    setTimer(kShowIce, 1);
 }
 
 void ExtraLifeButton::grantThaw(AdController& a) {
@@ -87,20 +87,20 @@ void ExtraLifeButton::grantExtraTry(AdController& a) {
                      [&](rt::Entity& e) { game.world.deactivate(e); });
   game.world.create<TapCountController>(kParkX, kParkY, kHighlightDepth, game,
                                         game.kinds.tapCountController1);
-  setTimer(4, kHighlightFrames);
+  setTimer(kHighlightEnd, kHighlightFrames);
 }
 
 void ExtraLifeButton::onTimer(int i) {
   if (pulse(i)) return;
   switch (i) {
-    case 0:
+    case kShowPlain:
       setImage("cleanButton");
       break;
-    case 1:
+    case kShowIce:
       setImage("cleanButtonIce");
       audioController(game);
       break;
-    case 4:
+    case kHighlightEnd:
       game.world.forEach(game.kinds.tapCountController1,
                          [&](rt::Entity& e) { game.world.deactivate(e); });
       game.world.create<TapCountController>(kParkX, kParkY, kTriesDepth, game,

@@ -12,10 +12,16 @@ class ExtraLifeButton : public BoostButton {
   explicit ExtraLifeButton(Game& game)
       : BoostButton(game, game.kinds.extraLifeButton), iceKind_(game.world.kind("ice")) {}
 
+  // Besides the pulse's:
+  enum Timer {
+    kShowPlain = 0,     // the button shows its plain picture again
+    kShowIce = 1,       // the button shows its thaw picture
+    kHighlightEnd = 4,  // the remaining tries show in their own colours again
+  };
+
   void onCreate() override;
   void onTap() override;
   void onStep() override;
-  // 0 and 1 refresh the image; 2 and 3 pulse; 4 ends the highlight.
   void onTimer(int i) override;
   void describe(nlohmann::json& fields) const override;
 

@@ -28,7 +28,7 @@ void SkipButton::onTap() {
   offerRewardedVideo();
   skipButtonTapped = kRequested;
   setImage("skipButtonPressed");
-  setTimer(4, kPressedFrames);
+  setTimer(kPressedEnd, kPressedFrames);
 }
 
 void SkipButton::onStep() {
@@ -51,7 +51,8 @@ void SkipButton::grantSkip(AdController& a) {
   w.reactivate(game.kinds.tapCountController);
   w.reactivate(game.kinds.circlemain);
   skipButtonTapped = kIdle;
-  if (auto* randomer = game.first<Randomer>(game.kinds.randomer)) randomer->setTimer(3, 1);
+  if (auto* randomer = game.first<Randomer>(game.kinds.randomer))
+    randomer->setTimer(Randomer::kSkipDraw, 1);
   ++count;
   g.randomNow = RandomNow::kMainPiece;
   grantSound();
@@ -61,7 +62,7 @@ void SkipButton::grantSkip(AdController& a) {
 
 void SkipButton::onTimer(int i) {
   if (pulse(i)) return;
-  if (i == 4) {
+  if (i == kPressedEnd) {
     setImage("skipButton");
     frame = 0;
   }

@@ -11,10 +11,14 @@ class SkipButton : public BoostButton {
  public:
   explicit SkipButton(Game& game) : BoostButton(game, game.world.kind("skipButton")) {}
 
+  // Besides the pulse's:
+  enum Timer {
+    kPressedEnd = 4,  // the pressed picture goes
+  };
+
   void onCreate() override;
   void onTap() override;
   void onStep() override;
-  // 2 and 3 pulse; 4 ends the pressed image.
   void onTimer(int i) override;
   void describe(nlohmann::json& fields) const override;
 

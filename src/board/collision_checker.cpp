@@ -16,14 +16,14 @@ void CollisionChecker::onCreate() {
 
 void CollisionChecker::onTimer(int i) {
   switch (i) {
-    case 0:
+    case kShake:
       g.shake = Shake::kShaking;
       break;
-    case 1:
+    case kShakeEnd:
       game.world.camera = {0, 0};
       g.shake = Shake::kStill;
       break;
-    case 2:
+    case kWrongSound:
       g.collisionSoundPlay = SoundFlag::kRaised;
       audioController(game);
       break;

@@ -9,6 +9,13 @@ class CollisionChecker : public GameEntity {
  public:
   explicit CollisionChecker(Game& game) : GameEntity(game, game.kinds.collisionChecker) {}
 
+  // Set by a part that meets a placed part of its own kind.
+  enum Timer {
+    kShake = 0,       // the screen starts to shake
+    kShakeEnd = 1,    // the camera goes back and the shake stops
+    kWrongSound = 2,  // the wrong-part sound is asked for
+  };
+
   void onCreate() override;
   void onStep() override;
   void onTimer(int i) override;

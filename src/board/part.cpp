@@ -36,13 +36,13 @@ void Part::collisionChecker() {
   if (whichPassivePart != 0 &&
       game.world.overlapAt(*this, x, y, game.kinds.partPassive[whichPassivePart])) {
     collided = 1;
-    if (checker) checker->setTimer(2, 1);
+    if (checker) checker->setTimer(CollisionChecker::kWrongSound, 1);
     g.randomNow = RandomNow::kPreview;
   }
   if (collided == 1) {
     if (checker) {
-      checker->setTimer(0, 1);
-      checker->setTimer(1, 15);
+      checker->setTimer(CollisionChecker::kShake, 1);
+      checker->setTimer(CollisionChecker::kShakeEnd, 15);
     }
     returnToMain();
     return;
@@ -87,7 +87,8 @@ PassivePart::PassivePart(Game& game, int kind)
 
 void PassivePart::onCreate() {
   g.spawnedPassive = kind_ - 1;
-  if (auto* hand = game.first<HandController>(game.kinds.handController)) hand->setTimer(1, 1);
+  if (auto* hand = game.first<HandController>(game.kinds.handController))
+    hand->setTimer(HandController::kChance, 1);
   passivePartsSpriteController(game);
 }
 

@@ -72,7 +72,8 @@ void bonusPassivePartCreator(Game& game) {
 void BonusMark::onCreate() {
   alpha = 1;
   g.spawnedPassive = KindCode::kBonusMark;
-  if (auto* hand = game.first<HandController>(game.kinds.handController)) hand->setTimer(1, 1);
+  if (auto* hand = game.first<HandController>(game.kinds.handController))
+    hand->setTimer(HandController::kChance, 1);
   passivePartsSpriteController(game);
 }
 

@@ -35,15 +35,15 @@ void Randomer::onCreate() {
 
 void Randomer::onStep() {
   switch (g.randomNow) {
-    case 1:
-      setTimer(0, 1);
+    case RandomNow::kPreview:
+      setTimer(kPreview, 1);
       break;
-    case 2:
-      setTimer(1, 1);
+    case RandomNow::kMainPiece:
+      setTimer(kMainPiece, 1);
       break;
-    case 3:
-      setTimer(0, 1);
-      setTimer(1, 1);
+    case RandomNow::kBoth:
+      setTimer(kPreview, 1);
+      setTimer(kMainPiece, 1);
       break;
     default:
       return;
@@ -52,9 +52,9 @@ void Randomer::onStep() {
 }
 
 void Randomer::onTimer(int i) {
-  if (i == 0) miniPartRandoms();
-  if (i == 1) mainPartRandoms();
-  if (i == 3) differentPartRandoms();
+  if (i == kPreview) miniPartRandoms();
+  if (i == kMainPiece) mainPartRandoms();
+  if (i == kSkipDraw) differentPartRandoms();
 }
 
 void Randomer::miniPartRandoms() {
@@ -83,9 +83,10 @@ void Randomer::miniPartRandoms() {
   int code = codeAt(category, index);
   if (index == kBonusIndex) {
     // The bonus donut needs a second lucky draw; a miss tries again next frame.
+    constexpr int kLucky = 3;
     r.reseed();
-    if (r.intInclusive(6) != 3) {
-      setTimer(0, 1);
+    if (r.intInclusive(6) != kLucky) {
+      setTimer(kPreview, 1);
       return;
     }
     code = kBonusCode;

@@ -12,6 +12,12 @@ class Randomer : public GameEntity {
  public:
   explicit Randomer(Game& game) : GameEntity(game, game.kinds.randomer) {}
 
+  enum Timer {
+    kPreview = 0,    // the next preview is drawn (a missed bonus check draws again)
+    kMainPiece = 1,  // the announced piece goes on the main circle
+    kSkipDraw = 3,   // a skip: the next piece is drawn anew, unlike the current one
+  };
+
   void onCreate() override;
   void onStep() override;
   void onTimer(int i) override;

@@ -32,13 +32,13 @@ void CircleAnimationController::onStep() {
       grow(*c, -kShrink);
       shrunk_[n] = true;
     }
-    setTimer(0, 5);
+    setTimer(kSpringBack, 5);
     g.animationOn = AnimationOn::kShrunk;
   }
   if (!game.world.exists(game.kinds.lightEffect) && g.animation1On == Animation1On::kTapped) {
     if (Circle* c = circleAt(game, n))
       game.world.create<Prop>(c->x, c->y, kLightDepth, game, game.kinds.lightEffect, "lightEffect");
-    setTimer(1, 1);
+    setTimer(kLightGrows, 1);
     g.animation1On = Animation1On::kLightMade;
   }
   if (g.animation1On == Animation1On::kLightGrowing && game.world.exists(game.kinds.lightEffect))
@@ -47,7 +47,7 @@ void CircleAnimationController::onStep() {
 
 void CircleAnimationController::onTimer(int i) {
   switch (i) {
-    case 0:
+    case kSpringBack:
       if (g.animationOn != AnimationOn::kShrunk) return;
       for (int n = 1; n <= 6; ++n) {
         if (!shrunk_[n]) continue;
@@ -56,11 +56,11 @@ void CircleAnimationController::onTimer(int i) {
       }
       g.animationOn = AnimationOn::kIdle;
       break;
-    case 1:
+    case kLightGrows:
       g.animation1On = Animation1On::kLightGrowing;
-      setTimer(2, 10);
+      setTimer(kLightGone, 10);
       break;
-    case 2:
+    case kLightGone:
       game.world.forEach(game.kinds.lightEffect, [](rt::Entity& e) { e.destroy(); });
       g.animation1On = Animation1On::kIdle;
       break;

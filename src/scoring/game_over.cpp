@@ -23,12 +23,12 @@ void gameOverController(Game& game, GameOverController& self) {
   // An equality: once past the limit, taps no longer start the wait.
   if (game.g.tries == game.g.tryNumber) {
     game.g.gameOver = GameOver::kPending;
-    self.setTimer(0, kLastTryWait);
+    self.setTimer(GameOverController::kGameOver, kLastTryWait);
   }
 }
 
 void GameOverController::onTimer(int i) {
-  if (i != 0 || g.gameOver != GameOver::kPending) return;
+  if (i != kGameOver || g.gameOver != GameOver::kPending) return;
   game.world.create<GameOverMenu>(kParkX, kParkY, kMenuDepth, game);
   g.gamePaused = Paused::kBusy;
 }

@@ -10,6 +10,11 @@ namespace game {
 class GameOverController : public GameEntity {
  public:
   explicit GameOverController(Game& game) : GameEntity(game, game.kinds.gameOverController) {}
+
+  enum Timer {
+    kGameOver = 0,  // the last try's wait is over: game over, unless a completion came
+  };
+
   void onCreate() override;
   void onTapAnywhere() override;
   void onTimer(int i) override;

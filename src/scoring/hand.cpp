@@ -40,7 +40,7 @@ void handRandom(Game& game) {
   HandController* hc = controller(game);
   if (!hc) return;
   hc->randomHand = r.intInclusive(kRange[g.subLevel]);
-  if (hc->randomHand == kHandComes) hc->setTimer(0, 1);
+  if (hc->randomHand == kHandComes) hc->setTimer(HandController::kSendHand, 1);
 }
 
 void sendHand(Game& game) {
@@ -53,7 +53,7 @@ void sendHand(Game& game) {
   const int n = hc->circleToPullFrom + 1;
   const Circle* c = circleAt(game, n);
   if (!c || c->countParts < 1) {
-    hc->setTimer(0, 1);  // every circle empty: try again next frame
+    hc->setTimer(HandController::kSendHand, 1);  // every circle empty: try again next frame
     return;
   }
   game.world.create<Hand>(fromRight(n) ? 900 : -150, g.circleY[n], kHandDepth, game);
@@ -128,18 +128,18 @@ void handControllerPartRandom(Game& game, Hand& hand) {
   handTakingPartController(game, hand);
   if (!any) {
     g.takeNow = TakeNow::kHolding;
-    hand.setTimer(0, kHoldFrames);
+    hand.setTimer(Hand::kLeave, kHoldFrames);
   }
 }
 
 void handTakingPartController(Game& game, Hand& hand) {
   if (game.g.partToPull == kNoEntity) return;
   game.g.takeNow = TakeNow::kHolding;
-  hand.setTimer(0, kHoldFrames);
+  hand.setTimer(Hand::kLeave, kHoldFrames);
 }
 
 void Hand::onTimer(int i) {
-  if (i != 0) return;
+  if (i != kLeave) return;
   handExitingSceneWithPart(game, *this);
   if (g.partToPull == kNoEntity) return;  // empty-handed
   partExists = 1;

@@ -15,8 +15,8 @@ void HandController::onCreate() {
 }
 
 void HandController::onTimer(int i) {
-  if (i == 1) handRandom(game);
-  if (i == 0) sendHand(game);
+  if (i == kChance) handRandom(game);
+  if (i == kSendHand) sendHand(game);
 }
 
 void HandController::describe(nlohmann::json& f) const {

@@ -9,8 +9,12 @@ class HandController : public GameEntity {
  public:
   explicit HandController(Game& game) : GameEntity(game, game.kinds.handController) {}
 
+  enum Timer {
+    kSendHand = 0,  // a hand is sent to a circle holding parts (none: again next frame)
+    kChance = 1,    // a part was placed: the hand's chance is drawn
+  };
+
   void onCreate() override;
-  // Timer 1: the chance after a placement; timer 0: a hand is sent.
   void onTimer(int i) override;
   void describe(nlohmann::json& fields) const override;
 

@@ -50,13 +50,13 @@ void applyIceRules(Game& game, ScoreCoinController& coin) {
     if (s < r.from || (r.below > 0 && s >= r.below)) continue;
     if (r.action == Action::Freeze) {
       g.iceNow = IceNow::kFreezeRequested;
-      coin.setTimer(1, 1);
+      coin.setTimer(ScoreCoinController::kPlaceIce, 1);
       continue;
     }
     g.iceNow = IceNow::kThawRequested;
     if (r.action == Action::ThawAndRearm)
       if (auto* counter = game.first<ScoreCounter>(game.kinds.scoreCounter))
-        counter->setTimer(3, kRearmDelay);
+        counter->setTimer(ScoreCounter::kRearmIce, kRearmDelay);
   }
 }
 
@@ -66,14 +66,14 @@ void placeIce(Game& game, ScoreCoinController& coin) {
   if (g.gamePaused != Paused::kPlaying) {
     // A freeze due during a pause waits for the pause to end, instead of
     // never coming.
-    coin.setTimer(1, 1);
+    coin.setTimer(ScoreCoinController::kPlaceIce, 1);
     return;
   }
   rt::Random& r = game.random();
   r.reseed();
   const int n = r.intInclusive(5) + 1;
   if (game.world.overlapAt(coin, g.circleX[n], g.circleY[n], game.kinds.starDonut)) {
-    coin.setTimer(1, 1);
+    coin.setTimer(ScoreCoinController::kPlaceIce, 1);
     return;
   }
   game.world.create<Ice>(g.circleX[n], g.circleY[n], kIceDepth, game);
@@ -97,7 +97,7 @@ void Ice::onStep() {
   if (g.iceNow != IceNow::kThawRequested) return;
   game.world.forEach(game.kinds.ice, [](rt::Entity& e) {
     e.setImage("iceBreaking");
-    e.setTimer(0, kBreakFrames);
+    e.setTimer(Ice::kGone, kBreakFrames);
   });
   if (auto* coin = game.first<ScoreCoinController>(game.kinds.scoreCoinController))
     coin->icedCircle = 0;
@@ -107,7 +107,8 @@ void Ice::onStep() {
 }
 
 void Ice::onTimer(int i) {
-  if (i == 0) game.world.forEach(game.kinds.ice, [&](rt::Entity& e) { game.world.deactivate(e); });
+  if (i == kGone)
+    game.world.forEach(game.kinds.ice, [&](rt::Entity& e) { game.world.deactivate(e); });
 }
 
 void Ice::describe(nlohmann::json& f) const { f["playSound"] = playSound; }

@@ -12,6 +12,11 @@ class ScoreCoinController;
 class Ice : public GameEntity {
  public:
   explicit Ice(Game& game) : GameEntity(game, game.kinds.ice) {}
+
+  enum Timer {
+    kGone = 0,  // the broken ice leaves play
+  };
+
   void onCreate() override;
   void onStep() override;
   void onTimer(int i) override;

@@ -24,12 +24,12 @@ void levelFinishController(Game& game, LevelFinishController& self) {
   if (game.g.scoreCount >= info->goal && game.g.levelFinishedControl == LevelFinish::kPlaying &&
       counter->noStars == 1) {
     game.g.levelFinishedControl = LevelFinish::kGoalReached;
-    self.setTimer(0, kMenuDelay);
+    self.setTimer(LevelFinishController::kMenu, kMenuDelay);
   }
 }
 
 void LevelFinishController::onTimer(int i) {
-  if (i != 0 || g.levelFinishedControl != LevelFinish::kGoalReached) return;
+  if (i != kMenu || g.levelFinishedControl != LevelFinish::kGoalReached) return;
   game.world.create<LevelCompletedMenu>(kParkX, kParkY, kMenuDepth, game);
   g.gamePaused = Paused::kBusy;
   g.levelFinishedControl = LevelFinish::kMenuShown;

@@ -9,6 +9,11 @@ namespace game {
 class LevelFinishController : public GameEntity {
  public:
   explicit LevelFinishController(Game& game) : GameEntity(game, game.kinds.levelFinishController) {}
+
+  enum Timer {
+    kMenu = 0,  // the goal was reached a while ago: the level-completed menu opens
+  };
+
   void onCreate() override;
   void onStep() override;
   void onTimer(int i) override;

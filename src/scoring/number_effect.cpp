@@ -11,11 +11,11 @@ NumberEffect::NumberEffect(Game& game, rt::KindId kind, int points)
 
 void NumberEffect::onCreate() {
   setImage("numberEffect" + std::to_string(points_));
-  setTimer(0, 5);
+  setTimer(kFade, 5);
 }
 
 void NumberEffect::onTimer(int i) {
-  if (i == 0) fading_ = true;
+  if (i == kFade) fading_ = true;
 }
 
 void NumberEffect::onStep() {

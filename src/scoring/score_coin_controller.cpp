@@ -27,7 +27,7 @@ void ScoreCoinController::onCreate() {
 void ScoreCoinController::onDraw(rt::Renderer& renderer) { scoreController(game, *this, renderer); }
 
 void ScoreCoinController::onTimer(int i) {
-  if (i == 1) placeIce(game, *this);
+  if (i == kPlaceIce) placeIce(game, *this);
 }
 
 double coverHeight(double score, double meterFactor) { return kCoverSize - score * meterFactor; }

@@ -10,9 +10,12 @@ class ScoreCoinController : public GameEntity {
  public:
   explicit ScoreCoinController(Game& game) : GameEntity(game, game.kinds.scoreCoinController) {}
 
+  enum Timer {
+    kPlaceIce = 1,  // a freeze is due: the ice is placed (or tried again next frame)
+  };
+
   void onCreate() override;
   void onDraw(rt::Renderer& renderer) override;
-  // Timer 1 places the ice.
   void onTimer(int i) override;
   void describe(nlohmann::json& fields) const override;
 

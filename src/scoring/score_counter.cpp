@@ -58,7 +58,7 @@ void ScoreCounter::complete(int n) {
   g.tries = 0;
   g.gameOver = GameOver::kNone;
   // The top circles' stars wait longer than the others'.
-  setTimer(0, n <= 2 ? 25 : 20);
+  setTimer(kStars, n <= 2 ? 25 : 20);
 }
 
 void ScoreCounter::clearPartly(int n) {
@@ -74,7 +74,7 @@ void ScoreCounter::clearPartly(int n) {
   g.scoreCount += parts - 2;
   c.countParts = 0;
   halfScoreStar = n;
-  setTimer(1, 20);
+  setTimer(kClearAgain, 20);
 }
 
 void ScoreCounter::clearAt(int n, double half) {
@@ -84,9 +84,9 @@ void ScoreCounter::clearAt(int n, double half) {
 }
 
 void ScoreCounter::onTimer(int i) {
-  if (i == 0) finishCompletion();
-  if (i == 1) clearAgain();
-  if (i == 3) g.iceNow = IceNow::kArmed;
+  if (i == kStars) finishCompletion();
+  if (i == kClearAgain) clearAgain();
+  if (i == kRearmIce) g.iceNow = IceNow::kArmed;
 }
 
 void ScoreCounter::finishCompletion() {

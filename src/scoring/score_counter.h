@@ -10,6 +10,12 @@ class ScoreCounter : public GameEntity {
  public:
   explicit ScoreCounter(Game& game) : GameEntity(game, game.kinds.scoreCounter) {}
 
+  enum Timer {
+    kStars = 0,       // the completed circle is emptied and its twelve stars fly
+    kClearAgain = 1,  // a partly cleared circle is cleared once more, unless frozen
+    kRearmIce = 3,    // a thaw that re-arms: the ice is armed again
+  };
+
   void onCreate() override;
   void onStep() override;
   void onTimer(int i) override;

@@ -10,11 +10,11 @@ void Star::onCreate() {
   direction = upper ? r.real(1, 180) : r.real(181, 360);
   speed = 10;
   depth = -2;
-  setTimer(0, 15);
+  setTimer(kTurn, 15);
 }
 
 void Star::onTimer(int i) {
-  if (i == 0) moveToward(kCoinX, kCoinY, 12);
+  if (i == kTurn) moveToward(kCoinX, kCoinY, 12);
 }
 
 void Star::onStep() {

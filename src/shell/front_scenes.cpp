@@ -18,11 +18,11 @@ constexpr double kBackdropDepth = 1000;
 
 void SplashScreen::onCreate() {
   setImage("splashScreen");
-  setTimer(0, kSplashFrames);
+  setTimer(kDone, kSplashFrames);
 }
 
 void SplashScreen::onTimer(int i) {
-  if (i == 0) game.world.gotoScene("main_menu");
+  if (i == kDone) game.world.gotoScene("main_menu");
 }
 
 void PlayButton::onCreate() {
@@ -37,22 +37,22 @@ void PlayButton::onTap() {
   playSound = SoundFlag::kRaised;
   audioController(game);
   // Each tap restarts both timers: the map comes 30 frames after the last.
-  setTimer(0, 5);
-  setTimer(1, 30);
+  setTimer(kRelease, 5);
+  setTimer(kGo, 30);
 }
 
 void PlayButton::onTimer(int i) {
   switch (i) {
-    case 0:
+    case kRelease:
       setImage("PlayButton");
       scaleX += 0.2;
       scaleY += 0.2;
-      setTimer(2, 5);
+      setTimer(kShrink, 5);
       break;
-    case 2:
+    case kShrink:
       scaleX = scaleY = 1;
       break;
-    case 1:
+    case kGo:
       game.world.gotoScene("map_menu");
       break;
     default:

@@ -10,6 +10,11 @@ namespace game {
 class SplashScreen : public GameEntity {
  public:
   explicit SplashScreen(Game& game) : GameEntity(game, "splashScreen") {}
+
+  enum Timer {
+    kDone = 0,  // the title has been shown: on to the main menu
+  };
+
   void onCreate() override;
   void onTimer(int i) override;
 };
@@ -17,6 +22,14 @@ class SplashScreen : public GameEntity {
 class PlayButton : public GameEntity {
  public:
   explicit PlayButton(Game& game) : GameEntity(game, "playButton") {}
+
+  // Each tap restarts kRelease and kGo.
+  enum Timer {
+    kRelease = 0,  // the pressed picture goes and the button grows a little
+    kGo = 1,       // the last tap was a while ago: on to the map
+    kShrink = 2,   // the grown button is back to its size
+  };
+
   void onCreate() override;
   void onTap() override;
   void onTimer(int i) override;

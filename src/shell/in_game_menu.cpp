@@ -51,15 +51,15 @@ void MenuButton::leaveWhenPlaying() {
 void MenuButton::pressThenWait() {
   sound();
   press();
-  setTimer(0, 10);
+  setTimer(kPressed, 10);
 }
 
 bool MenuButton::waitOver(int timer) {
-  if (timer == 0) {
+  if (timer == kPressed) {
     release();
-    setTimer(1, 20);
+    setTimer(kWaited, 20);
   }
-  return timer == 1;
+  return timer == kWaited;
 }
 
 void MenuButton::describe(nlohmann::json& f) const { f["playSound"] = playSound; }
@@ -73,7 +73,7 @@ void MenuButtonInGame::onTap() {
   sound();
   if (g.gamePaused == Paused::kPlaying) {
     g.gamePaused = Paused::kBusy;
-    setTimer(0, kOpenDelay);
+    setTimer(kOpenMenu, kOpenDelay);
   } else if (g.gamePaused == Paused::kMenuOpen) {
     g.gamePaused = Paused::kPlaying;
     closePauseMenus(game);
@@ -82,7 +82,7 @@ void MenuButtonInGame::onTap() {
 }
 
 void MenuButtonInGame::onTimer(int i) {
-  if (i != 0) return;
+  if (i != kOpenMenu) return;
   game.world.create<InGameMenu>(360, 640, kPauseMenuDepth, game);
   g.gamePaused = Paused::kMenuOpen;
 }
@@ -97,11 +97,11 @@ void InGameMenu::onCreate() {
 
 void InGameResumeButton::onTap() {
   press();
-  setTimer(1, 10);
+  setTimer(kRelease, 10);
   sound();
   if (g.gamePaused == Paused::kPlaying) {
     g.gamePaused = Paused::kBusy;
-    setTimer(0, kOpenDelay);
+    setTimer(kMenuOpenAgain, kOpenDelay);
   } else if (g.gamePaused == Paused::kMenuOpen) {
     g.gamePaused = Paused::kPlaying;
     if (MenuButtonInGame* menu = menuButton(game)) menu->showAtRest();
@@ -109,8 +109,8 @@ void InGameResumeButton::onTap() {
 }
 
 void InGameResumeButton::onTimer(int i) {
-  if (i == 0) g.gamePaused = Paused::kMenuOpen;
-  if (i == 1) release();
+  if (i == kMenuOpenAgain) g.gamePaused = Paused::kMenuOpen;
+  if (i == kRelease) release();
 }
 
 void InGameRestartButton::onTap() {
@@ -134,14 +134,14 @@ void InGameHomeButton::onTimer(int i) {
 void InGameNextLevelButton::onTap() {
   showInterstitial(game);
   press();
-  setTimer(1, 10);
+  setTimer(kRelease, 10);
   sound();
-  if (g.gamePaused == Paused::kBusy) setTimer(0, 20);
+  if (g.gamePaused == Paused::kBusy) setTimer(kGo, 20);
 }
 
 void InGameNextLevelButton::onTimer(int i) {
-  if (i == 1) release();
-  if (i != 0) return;
+  if (i == kRelease) release();
+  if (i != kGo) return;
   if (g.level == 3 && g.subLevel == 5) {
     game.world.showMessage("Coming Soon!");
     return;
@@ -157,9 +157,10 @@ void BackButton::onBack() {
   if (inLevel(g) && g.gamePaused == Paused::kPlaying) {
     // The pause menu opens 5 frames later as from the menu button, without
     // its sound or picture, and play is not held up meanwhile.
-    if (MenuButtonInGame* menu = menuButton(game)) menu->setTimer(0, kOpenDelay);
+    if (MenuButtonInGame* menu = menuButton(game))
+      menu->setTimer(MenuButtonInGame::kOpenMenu, kOpenDelay);
   } else if (g.level == Level::kMap) {
-    setTimer(0, 10);
+    setTimer(kToMainMenu, 10);
   }
 }
 
@@ -168,7 +169,7 @@ void BackButton::onBackground() {
 }
 
 void BackButton::onTimer(int i) {
-  if (i != 0) return;
+  if (i != kToMainMenu) return;
   showInterstitial(game);
   game.world.gotoScene("main_menu");
 }

@@ -33,6 +33,11 @@ class MenuButton : public GameEntity {
   // pause menu away.
   void leaveWhenPlaying();
   // Restart and home: pressed for 10 frames, then 20 more before they act.
+  enum WaitTimer {
+    kPressed = 0,  // the pressed picture goes; the wait begins
+    kWaited = 1,   // the wait is over: the button acts
+  };
+
   void pressThenWait();
   // Runs their timers; true when the wait is over.
   bool waitOver(int timer);
@@ -47,6 +52,11 @@ class MenuButtonInGame : public MenuButton {
   explicit MenuButtonInGame(Game& game)
       : MenuButton(game, "menuButtonInGame", 84, 85, "menuButtonInGame",
                    "menuButtonInGamePressed") {}
+
+  enum Timer {
+    kOpenMenu = 0,  // the pause menu opens (after a tap, or the back key)
+  };
+
   void onTap() override;
   void onTimer(int i) override;
   void showAtRest() { release(); }
@@ -63,6 +73,12 @@ class InGameResumeButton : public MenuButton {
   explicit InGameResumeButton(Game& game)
       : MenuButton(game, "inGameResumeButton", 274, 528, "inGameResumeButton",
                    "inGameResumeButtonPressed") {}
+
+  enum Timer {
+    kMenuOpenAgain = 0,  // a tap while play went on paused it: the menu counts as open again
+    kRelease = 1,        // the pressed picture goes
+  };
+
   void onStep() override { leaveWhenPlaying(); }
   void onTap() override;
   void onTimer(int i) override;
@@ -94,6 +110,12 @@ class InGameNextLevelButton : public MenuButton {
   explicit InGameNextLevelButton(Game& game)
       : MenuButton(game, "inGameNextLevelButton", 274, 640, "inGameResumeButton",
                    "inGameResumeButtonPressed") {}
+
+  enum Timer {
+    kGo = 0,       // on to the next level, or the message after the last one
+    kRelease = 1,  // the pressed picture goes
+  };
+
   void onTap() override;
   void onTimer(int i) override;
 };
@@ -101,6 +123,11 @@ class InGameNextLevelButton : public MenuButton {
 class BackButton : public GameEntity {
  public:
   explicit BackButton(Game& game) : GameEntity(game, "backButton") {}
+
+  enum Timer {
+    kToMainMenu = 0,  // the back key on the map: on to the main menu
+  };
+
   void onCreate() override;
   void onBack() override;
   // Going to the background in a level being played opens the pause menu.

@@ -100,17 +100,17 @@ void LevelButton::onTap() {
     scaleX += 0.2;
     scaleY += 0.2;
   }
-  setTimer(0, 80);
-  setTimer(1, 10);
+  setTimer(kGo, 80);
+  setTimer(kRelease, 10);
   playSound = SoundFlag::kRaised;
   audioController(game);
 }
 
 void LevelButton::onTimer(int i) {
-  if (i == 1) {
+  if (i == kRelease) {
     scaleX = scaleY = 1;
     setImage("level" + std::to_string(position_) + "button");
-  } else if (i == 0) {
+  } else if (i == kGo) {
     showInterstitial(game);
     const int code = chainCode(position_);
     game.world.gotoScene(levelSceneName(code / 10, code % 10));
@@ -153,11 +153,12 @@ void Introduction::onSceneStart() {
   if (g.levelFinished != 11) return;
   rt::World& w = game.world;
   if (g.level == Level::kMap) {
-    w.create<IntroductionArrow>(358, 1096, -9999, game, "introductionArrow3").setTimer(0, 160);
+    w.create<IntroductionArrow>(358, 1096, -9999, game, "introductionArrow3")
+        .setTimer(IntroductionArrow::kGone, 160);
   } else if (g.levelName == 11) {
     w.create<IntroductionArrow>(g.circleX[1] - 30, g.circleY[1] - 30, -9999, game,
                                 "introductionArrow2")
-        .setTimer(0, 160);
+        .setTimer(IntroductionArrow::kGone, 160);
   }
 }
 
@@ -174,7 +175,7 @@ void IntroductionArrow::onDraw(rt::Renderer& renderer) {
 }
 
 void IntroductionArrow::onTimer(int i) {
-  if (i == 0) destroy();
+  if (i == kGone) destroy();
 }
 
 void buildMapScene(Game& game) {

@@ -44,6 +44,13 @@ class MapRider : public GameEntity {
 class LevelButton : public MapRider {
  public:
   LevelButton(Game& game, int chainPosition);
+
+  // Each tap restarts both.
+  enum Timer {
+    kGo = 0,       // the last tap was a while ago: the level starts
+    kRelease = 1,  // back to its size and its picture at rest
+  };
+
   void onCreate() override;
   void onTap() override;
   void onTimer(int i) override;
@@ -75,6 +82,11 @@ class Introduction : public GameEntity {
 class IntroductionArrow : public GameEntity {
  public:
   IntroductionArrow(Game& game, const std::string& kind) : GameEntity(game, kind) {}
+
+  enum Timer {
+    kGone = 0,  // the arrow has been shown long enough
+  };
+
   void onCreate() override;
   void onStep() override;
   void onTimer(int i) override;

@@ -17,11 +17,11 @@ ProgressStore& store(Game& game) {
 void SaveLoadController::onCreate() {
   park();
   g.levelFinished = 11;
-  setTimer(0, 1);
+  setTimer(kLoad, 1);
 }
 
 void SaveLoadController::onTimer(int i) {
-  if (i == 0) g.levelFinished = store(game).load();
+  if (i == kLoad) g.levelFinished = store(game).load();
 }
 
 void completedLevelController(Game& game) {

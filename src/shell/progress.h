@@ -10,6 +10,11 @@ namespace game {
 class SaveLoadController : public GameEntity {
  public:
   explicit SaveLoadController(Game& game) : GameEntity(game, "SaveLoadController") {}
+
+  enum Timer {
+    kLoad = 0,  // the stored progress is read
+  };
+
   void onCreate() override;
   void onTimer(int i) override;
 };
