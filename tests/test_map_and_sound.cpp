@@ -2,7 +2,11 @@
 #include <gtest/gtest.h>
 
 #include "app_fixture.h"
+#include "scoring/hand.h"
+#include "scoring/ice.h"
 #include "shell/audio_controller.h"
+#include "shell/end_menus.h"
+#include "shell/in_game_menu.h"
 #include "shell/level_map.h"
 
 using testing_support::App;
@@ -114,6 +118,31 @@ TEST(Sound, FlagsRaisedTogetherPlayInTableOrder) {
   app.tapCircle(2);  // the tap raises the circle's flag and runs the routine
   EXPECT_EQ(app.started(), (std::vector<std::string>{"snd_successfulCircle", "snd_touchClick"}));
   EXPECT_EQ(*counter->soundFlag("playSound"), game::SoundFlag::kLowered);
+}
+
+// The table names its flags by the names the kinds list them under; a
+// renamed field would leave its sound unplayed without a word.
+TEST(Sound, EveryRowNamesASoundFlagItsKindLists) {
+  TempDir dir;
+  App menu("main_menu", dir.path());
+  menu.frame();
+  EXPECT_TRUE(menu.game().sound->rowsWithoutFlag(menu.game()).empty());
+
+  App map("map_menu", dir.path());
+  map.g().levelFinished = 35;
+  map.world().gotoScene("map_menu");
+  map.frame();
+  EXPECT_TRUE(map.game().sound->rowsWithoutFlag(map.game()).empty());
+
+  App level("level35", dir.path());
+  level.frames(3);
+  game::Game& game = level.game();
+  level.world().create<game::Ice>(360, 300, -990, game);
+  level.world().create<game::Hand>(360, 300, -999, game);
+  level.world().create<game::InGameMenu>(360, 640, -999, game);
+  level.world().create<game::GameOverMenu>(360, 640, -9998, game);
+  level.world().create<game::LevelCompletedMenu>(360, 640, -9998, game);
+  EXPECT_EQ(game.sound->rowsWithoutFlag(game), std::vector<std::string>{});
 }
 
 TEST(Sound, WithSoundOffFlagsStayRaised) {

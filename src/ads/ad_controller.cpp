@@ -10,15 +10,10 @@ void AdController::onCreate() {
   park();
   persistent = true;
   rt::AdService& ads = game.world.ads();
-  watched = 0;
-  watchedClean = 0;
   ids_ = loadAdIdentifiers(game.saveDir);
   ads.initialise(ids_.interstitialUnit, ids_.appId);
   ads.requestInterstitial();
-  interstitial_loaded = 0;
   requestRewarded();
-  rewarded_loaded = 0;
-  rewarded_viewed = 0;
   ads.setTestMode(false, ids_.testDevice);
 }
 
@@ -105,16 +100,19 @@ void AdController::lowerRewardFlags() {
   watchedClean = 0;
 }
 
-void AdController::describe(nlohmann::json& f) const {
-  f["interstitial_loaded"] = interstitial_loaded;
-  f["rewarded_loaded"] = rewarded_loaded;
-  f["rewarded_viewed"] = rewarded_viewed;
-  f["watched"] = watched;
-  f["watchedClean"] = watchedClean;
-  f["rewarded_retry_frames"] = timerPending(kRetryRewarded) ? timerLeft(kRetryRewarded) : 0;
-  nlohmann::json service = nlohmann::json::object();
-  game.world.ads().describe(service);
-  f["service"] = std::move(service);
+void AdController::fields(FieldVisitor& v) {
+  v("interstitial_loaded", interstitial_loaded);
+  v("rewarded_loaded", rewarded_loaded);
+  v("rewarded_viewed", rewarded_viewed);
+  v("watched", watched);
+  v("watchedClean", watchedClean);
+  v("rewarded_retry_frames", ShownField{[this](nlohmann::json& out) {
+      out = timerPending(kRetryRewarded) ? timerLeft(kRetryRewarded) : 0;
+    }});
+  v("service", ShownField{[this](nlohmann::json& out) {
+      out = nlohmann::json::object();
+      game.world.ads().describe(out);
+    }});
 }
 
 AdController* adController(Game& game) {

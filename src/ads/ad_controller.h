@@ -23,7 +23,7 @@ class AdController : public GameEntity {
   void onCreate() override;
   void onAdEvent(const rt::AdEvent& event) override;
   void onTimer(int i) override;
-  void describe(nlohmann::json& fields) const override;
+  void fields(FieldVisitor& v) override;
 
   // One reward pays for one boost: the reward event raises all three reward
   // flags, and a button that grants a boost lowers all three.

@@ -1,7 +1,5 @@
 #include "ads/boost_button.h"
 
-#include <nlohmann/json.hpp>
-
 #include "ads/ad_controller.h"
 #include "shell/audio_controller.h"
 
@@ -56,16 +54,10 @@ void BoostButton::grantSound() {
 
 AdController* BoostButton::ads() const { return adController(game, adControllerKind_); }
 
-int* BoostButton::soundFlag(std::string_view name) {
-  if (name == "playSound") return &playSound;
-  if (name == "playSound2") return &playSound2;
-  return nullptr;
-}
-
-void BoostButton::describeCommon(nlohmann::json& f) const {
-  f["count"] = count;
-  f["playSound"] = playSound;
-  f["playSound2"] = playSound2;
+void BoostButton::fields(FieldVisitor& v) {
+  v("count", count);
+  v("playSound", asSoundFlag(playSound));
+  v("playSound2", asSoundFlag(playSound2));
 }
 
 }  // namespace game

@@ -19,7 +19,7 @@ class BoostButton : public GameEntity {
   };
 
   void onSceneStart() override;
-  int* soundFlag(std::string_view name) override;
+  void fields(FieldVisitor& v) override;
 
   int count = 0;       // boosts granted in this level
   int playSound = 0;   // tap sound
@@ -35,7 +35,6 @@ class BoostButton : public GameEntity {
   void grantSound();
   // The ad controller, whose reward flags the buttons wait for.
   AdController* ads() const;
-  void describeCommon(nlohmann::json& fields) const;
 
  private:
   rt::KindId adControllerKind_;  // looked up every frame

@@ -1,7 +1,5 @@
 #include "ads/extra_life_button.h"
 
-#include <nlohmann/json.hpp>
-
 #include "ads/ad_controller.h"
 #include "scoring/game_over.h"
 #include "shell/audio_controller.h"
@@ -20,8 +18,6 @@ void ExtraLifeButton::onCreate() {
   x = kExtraLifeButtonX;
   y = kBoostButtonY;
   setImage("cleanButton");
-  tapped = iceTapped = extraLifeButtonTapped = cleanButtonIceTapped = 0;
-  count = playSound = playSound2 = 0;
 }
 
 bool ExtraLifeButton::frozenCircle() const { return game.world.exists(iceKind_); }
@@ -111,12 +107,12 @@ void ExtraLifeButton::onTimer(int i) {
   }
 }
 
-void ExtraLifeButton::describe(nlohmann::json& f) const {
-  f["tapped"] = tapped;
-  f["iceTapped"] = iceTapped;
-  f["extraLifeButtonTapped"] = extraLifeButtonTapped;
-  f["cleanButtonIceTapped"] = cleanButtonIceTapped;
-  describeCommon(f);
+void ExtraLifeButton::fields(FieldVisitor& v) {
+  BoostButton::fields(v);
+  v("tapped", tapped);
+  v("iceTapped", iceTapped);
+  v("extraLifeButtonTapped", extraLifeButtonTapped);
+  v("cleanButtonIceTapped", cleanButtonIceTapped);
 }
 
 }  // namespace game

@@ -23,7 +23,7 @@ class ExtraLifeButton : public BoostButton {
   void onTap() override;
   void onStep() override;
   void onTimer(int i) override;
-  void describe(nlohmann::json& fields) const override;
+  void fields(FieldVisitor& v) override;
 
   int tapped = 0;                 // pending extra-try request
   int iceTapped = 0;              // pending thaw request

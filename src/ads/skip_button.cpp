@@ -1,7 +1,5 @@
 #include "ads/skip_button.h"
 
-#include <nlohmann/json.hpp>
-
 #include "ads/ad_controller.h"
 #include "ads/extra_life_button.h"
 #include "pieces/randomer.h"
@@ -19,8 +17,6 @@ void SkipButton::onCreate() {
   x = kSkipButtonX;
   y = kBoostButtonY;
   setImage("skipButton");
-  skipButtonTapped = kIdle;
-  count = playSound = playSound2 = 0;
 }
 
 void SkipButton::onTap() {
@@ -68,9 +64,9 @@ void SkipButton::onTimer(int i) {
   }
 }
 
-void SkipButton::describe(nlohmann::json& f) const {
-  f["skipButtonTapped"] = skipButtonTapped;
-  describeCommon(f);
+void SkipButton::fields(FieldVisitor& v) {
+  BoostButton::fields(v);
+  v("skipButtonTapped", skipButtonTapped);
 }
 
 }  // namespace game

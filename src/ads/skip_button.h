@@ -20,7 +20,7 @@ class SkipButton : public BoostButton {
   void onTap() override;
   void onStep() override;
   void onTimer(int i) override;
-  void describe(nlohmann::json& fields) const override;
+  void fields(FieldVisitor& v) override;
 
   // skipButtonTapped:
   static constexpr int kIdle = 0;

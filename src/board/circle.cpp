@@ -1,7 +1,6 @@
 #include "board/circle.h"
 
 #include <algorithm>
-#include <nlohmann/json.hpp>
 
 #include "ads/extra_life_button.h"
 #include "pieces/piece_codes.h"
@@ -25,12 +24,6 @@ constexpr double kCircleDepth = 200;
 
 Circle::Circle(Game& game, int index) : GameEntity(game, game.kinds.circle[index]), index_(index) {}
 
-void Circle::onCreate() {
-  countParts = 0;
-  placeFullPart.fill(0);
-  circleTapped = 0;
-}
-
 void Circle::onStep() {
   // Every circle would run the same probe with the same result; the first
   // circle's pass, before any piece moves, serves all six.
@@ -46,14 +39,17 @@ void Circle::onTap() {
   if (circleClickController(game)) g.whichCircleTapped = index_;
 }
 
-void Circle::describe(nlohmann::json& f) const {
-  f["countParts"] = countParts;
-  for (int k = 1; k <= 6; ++k) f["placeFullPart" + std::to_string(k)] = placeFullPart[k];
-  f["circleTapped"] = circleTapped;
-}
-
-int* Circle::soundFlag(std::string_view name) {
-  return name == "circleTapped" ? &circleTapped : nullptr;
+void Circle::fields(FieldVisitor& v) {
+  static constexpr const char* kPlaceFullPart[7] = {"",
+                                                    "placeFullPart1",
+                                                    "placeFullPart2",
+                                                    "placeFullPart3",
+                                                    "placeFullPart4",
+                                                    "placeFullPart5",
+                                                    "placeFullPart6"};
+  v("countParts", countParts);
+  for (int k = 1; k <= 6; ++k) v(kPlaceFullPart[k], placeFullPart[k]);
+  v("circleTapped", asSoundFlag(circleTapped));
 }
 
 Circle* circleAt(Game& game, int index) {

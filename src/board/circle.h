@@ -11,11 +11,9 @@ class Circle : public GameEntity {
  public:
   Circle(Game& game, int index);
 
-  void onCreate() override;
   void onStep() override;
   void onTap() override;
-  void describe(nlohmann::json& fields) const override;
-  int* soundFlag(std::string_view name) override;
+  void fields(FieldVisitor& v) override;
 
   int index() const { return index_; }
 

@@ -1,7 +1,5 @@
 #include "board/collision_checker.h"
 
-#include <nlohmann/json.hpp>
-
 #include "shell/audio_controller.h"
 
 namespace game {
@@ -41,9 +39,9 @@ void CollisionChecker::onStep() {
   game.world.camera = {view_x + dx, view_y + dy};
 }
 
-void CollisionChecker::describe(nlohmann::json& f) const {
-  f["view_x"] = view_x;
-  f["view_y"] = view_y;
+void CollisionChecker::fields(FieldVisitor& v) {
+  v("view_x", view_x);
+  v("view_y", view_y);
 }
 
 }  // namespace game

@@ -19,7 +19,7 @@ class CollisionChecker : public GameEntity {
   void onCreate() override;
   void onStep() override;
   void onTimer(int i) override;
-  void describe(nlohmann::json& fields) const override;
+  void fields(FieldVisitor& v) override;
 
   // Camera position when the checker was made; the shake jitters around it.
   double view_x = 0;

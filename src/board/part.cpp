@@ -1,7 +1,5 @@
 #include "board/part.h"
 
-#include <nlohmann/json.hpp>
-
 #include "board/circle.h"
 #include "board/collision_checker.h"
 #include "pieces/art_tables.h"
@@ -15,11 +13,7 @@ namespace game {
 
 Part::Part(Game& game, int kind) : GameEntity(game, game.kinds.part[kind]), kind_(kind) {}
 
-void Part::onCreate() {
-  whichPassivePart = 0;
-  collided = 0;
-  mainPartsSpriteController(game);
-}
+void Part::onCreate() { mainPartsSpriteController(game); }
 
 void Part::onTapAnywhere() {
   whichPassivePart = kind_;
@@ -75,11 +69,9 @@ void Part::land() {
   destroy();
 }
 
-void Part::describe(nlohmann::json& f) const {
-  f["whichPassivePart"] =
-      whichPassivePart ? nlohmann::json("part" + std::to_string(whichPassivePart) + "Passive")
-                       : nlohmann::json(nullptr);
-  f["collided"] = collided;
+void Part::fields(FieldVisitor& v) {
+  v("whichPassivePart", asPassiveKind(whichPassivePart));
+  v("collided", collided);
 }
 
 PassivePart::PassivePart(Game& game, int kind)

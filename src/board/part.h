@@ -15,7 +15,7 @@ class Part : public GameEntity {
   void onCreate() override;
   void onStep() override;
   void onTapAnywhere() override;
-  void describe(nlohmann::json& fields) const override;
+  void fields(FieldVisitor& v) override;
 
   int partKind() const { return kind_; }
 

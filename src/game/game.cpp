@@ -1,6 +1,8 @@
 #include "game/game.h"
 
+#include "game/fields.h"
 #include "pieces/piece_codes.h"
+#include "shell/audio_controller.h"
 #include "shell/progress_store.h"
 
 namespace game {
@@ -43,8 +45,29 @@ Kinds::Kinds(rt::World& w)
   for (const PieceCode& p : allPieceCodes()) previews.push_back(w.kind(p.previewKind));
 }
 
-Game::Game(rt::World& w) : world(w), kinds(w) {}
+Game::Game(rt::World& w) : world(w), kinds(w), sound(std::make_unique<SoundRoutine>(w)) {}
 
 Game::~Game() = default;
+
+void GameEntity::describe(nlohmann::json& out) const {
+  FieldWriter writer(out);
+  // The writer only reads; the list is one for reading and writing.
+  const_cast<GameEntity*>(this)->fields(writer);
+}
+
+int* GameEntity::soundFlag(std::string_view name) { return soundFlagAt(soundFlagPlace(name)); }
+
+int GameEntity::soundFlagPlace(std::string_view name) {
+  SoundFlagFinder finder = SoundFlagFinder::byName(name);
+  fields(finder);
+  return finder.place();
+}
+
+int* GameEntity::soundFlagAt(int place) {
+  if (place < 0) return nullptr;
+  SoundFlagFinder finder = SoundFlagFinder::byPlace(place);
+  fields(finder);
+  return finder.flag();
+}
 
 }  // namespace game

@@ -10,6 +10,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "game/fields.h"
 #include "game/globals.h"
 #include "runtime/world.h"
 
@@ -35,6 +36,7 @@ struct Kinds {
 };
 
 class ProgressStore;
+class SoundRoutine;
 
 class Game {
  public:
@@ -46,8 +48,8 @@ class Game {
 
   rt::Random& random() { return world.random(); }
 
-  // The sound routine's rows, as kinds, looked up once.
-  std::vector<rt::KindId> soundRowKinds;
+  // The sound routine, with what it keeps between runs.
+  std::unique_ptr<SoundRoutine> sound;
 
   // Where progress is kept, and the store once opened.
   std::filesystem::path saveDir;
@@ -67,8 +69,16 @@ class GameEntity : public rt::Entity {
   GameEntity(Game& game, const std::string& kindName)
       : GameEntity(game, game.world.kind(kindName)) {}
 
+  // The kind's own fields, listed once (game/fields.h); none unless overridden.
+  virtual void fields(FieldVisitor& /*v*/) {}
+  // Dumps write the field list; no kind writes its own.
+  void describe(nlohmann::json& out) const final;
   // A sound flag of this kind by its field name, or nullptr.
-  virtual int* soundFlag(std::string_view /*name*/) { return nullptr; }
+  int* soundFlag(std::string_view name);
+  // The sound routine finds a flag's place among the kind's sound flags once,
+  // by name, and then the flag by its place: -1 for no such flag.
+  int soundFlagPlace(std::string_view name);
+  int* soundFlagAt(int place);
 
   // Controllers that draw nothing stand outside the canvas.
   void park();

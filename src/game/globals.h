@@ -11,6 +11,8 @@
 
 namespace game {
 
+class FieldVisitor;
+
 // The codes the globals hold, named next to the global they belong to. They
 // stay plain ints: dumps show the numbers.
 
@@ -173,8 +175,10 @@ struct Globals {
   double pieManx = 0;
   double pieMany = 0;
 
-  // Every variable under its own name; references to entities by id, to
-  // circles by their kind's name, none as null.
+  // Every variable under its own name, listed once (game/fields.h); dumps
+  // write references to entities by id, to circles by their kind's name,
+  // none as null.
+  void fields(FieldVisitor& v);
   void describe(nlohmann::json& out) const;
 };
 

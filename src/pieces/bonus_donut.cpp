@@ -1,7 +1,5 @@
 #include "pieces/bonus_donut.h"
 
-#include <nlohmann/json.hpp>
-
 #include "board/circle.h"
 #include "board/part.h"
 #include "pieces/art_tables.h"
@@ -9,10 +7,7 @@
 
 namespace game {
 
-void BonusDonut::onCreate() {
-  bonusTappedCircle = 0;
-  mainPartsSpriteController(game);
-}
+void BonusDonut::onCreate() { mainPartsSpriteController(game); }
 
 void BonusDonut::onTapAnywhere() {
   const int k = g.bonusDonutMovement;
@@ -41,7 +36,7 @@ void BonusDonut::arrive(int k) {
   destroy();
 }
 
-void BonusDonut::describe(nlohmann::json& f) const { f["bonusTappedCircle"] = bonusTappedCircle; }
+void BonusDonut::fields(FieldVisitor& v) { v("bonusTappedCircle", bonusTappedCircle); }
 
 void emptyPlaceChecker(Game& game, BonusDonut& donut) {
   Globals& g = game.g;
@@ -70,7 +65,6 @@ void bonusPassivePartCreator(Game& game) {
 }
 
 void BonusMark::onCreate() {
-  alpha = 1;
   g.spawnedPassive = KindCode::kBonusMark;
   if (auto* hand = game.first<HandController>(game.kinds.handController))
     hand->setTimer(HandController::kChance, 1);

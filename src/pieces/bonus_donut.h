@@ -13,7 +13,7 @@ class BonusDonut : public GameEntity {
   void onCreate() override;
   void onStep() override;
   void onTapAnywhere() override;
-  void describe(nlohmann::json& fields) const override;
+  void fields(FieldVisitor& v) override;
 
   int bonusTappedCircle = 0;
 

@@ -1,6 +1,5 @@
 #include "pieces/randomer.h"
 
-#include <nlohmann/json.hpp>
 #include <vector>
 
 #include "board/part.h"
@@ -25,13 +24,7 @@ Category drawCategory(Game& game) {
 
 }  // namespace
 
-void Randomer::onCreate() {
-  park();
-  randomed = 0;
-  repeatCount = 0;
-  playBonusDonutSound = 0;
-  randomValueNext.reset();
-}
+void Randomer::onCreate() { park(); }
 
 void Randomer::onStep() {
   switch (g.randomNow) {
@@ -122,16 +115,11 @@ void Randomer::differentPartRandoms() {
   randomed = candidates[r.intInclusive(static_cast<int>(candidates.size()) - 1)];
 }
 
-void Randomer::describe(nlohmann::json& f) const {
-  f["randomed"] = randomed;
-  f["repeatCount"] = repeatCount;
-  f["playBonusDonutSound"] = playBonusDonutSound;
-  f["randomValueNext"] =
-      randomValueNext ? nlohmann::json(*randomValueNext) : nlohmann::json(nullptr);
-}
-
-int* Randomer::soundFlag(std::string_view name) {
-  return name == "playBonusDonutSound" ? &playBonusDonutSound : nullptr;
+void Randomer::fields(FieldVisitor& v) {
+  v("randomed", randomed);
+  v("repeatCount", repeatCount);
+  v("playBonusDonutSound", asSoundFlag(playBonusDonutSound));
+  v("randomValueNext", randomValueNext);
 }
 
 }  // namespace game

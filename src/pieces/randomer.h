@@ -21,8 +21,7 @@ class Randomer : public GameEntity {
   void onCreate() override;
   void onStep() override;
   void onTimer(int i) override;
-  void describe(nlohmann::json& fields) const override;
-  int* soundFlag(std::string_view name) override;
+  void fields(FieldVisitor& v) override;
 
   int randomed = 0;     // code of the next main piece
   int repeatCount = 0;  // repeats since the last forced draw

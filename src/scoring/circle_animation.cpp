@@ -69,11 +69,12 @@ void CircleAnimationController::onTimer(int i) {
   }
 }
 
-void CircleAnimationController::describe(nlohmann::json& f) const {
-  nlohmann::json shrunk = nlohmann::json::array();
-  for (int n = 1; n <= 6; ++n)
-    if (shrunk_[n]) shrunk.push_back("circle" + std::to_string(n));
-  f["shrunk"] = shrunk;
+void CircleAnimationController::fields(FieldVisitor& v) {
+  v("shrunk", ShownField{[this](nlohmann::json& out) {
+      out = nlohmann::json::array();
+      for (int n = 1; n <= 6; ++n)
+        if (shrunk_[n]) out.push_back("circle" + std::to_string(n));
+    }});
 }
 
 }  // namespace game

@@ -22,7 +22,7 @@ class CircleAnimationController : public GameEntity {
   void onCreate() override;
   void onStep() override;
   void onTimer(int i) override;
-  void describe(nlohmann::json& fields) const override;
+  void fields(FieldVisitor& v) override;
 
  private:
   // Circles shrunk and not yet grown back. Quick taps on several circles

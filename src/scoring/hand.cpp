@@ -1,7 +1,5 @@
 #include "scoring/hand.h"
 
-#include <nlohmann/json.hpp>
-
 #include "board/circle.h"
 #include "scoring/hand_controller.h"
 #include "shell/audio_controller.h"
@@ -66,8 +64,6 @@ void sendHand(Game& game) {
 
 void Hand::onCreate() {
   g.gamePaused = Paused::kBusy;
-  partExists = 0;
-  playSound = 0;
   const HandController* hc = controller(game);
   const int n = hc ? hc->circleToPullFrom + 1 : 1;
   setImage(fromRight(n) ? "hand1" : "hand2");
@@ -166,11 +162,9 @@ void spriteOffsetToCenter(Game& game) {
     part->setImage("pie" + std::to_string(g.subLevel) + "5Offset");
 }
 
-void Hand::describe(nlohmann::json& f) const {
-  f["partExists"] = partExists;
-  f["playSound"] = playSound;
+void Hand::fields(FieldVisitor& v) {
+  v("partExists", partExists);
+  v("playSound", asSoundFlag(playSound));
 }
-
-int* Hand::soundFlag(std::string_view name) { return name == "playSound" ? &playSound : nullptr; }
 
 }  // namespace game

@@ -17,8 +17,7 @@ class Hand : public GameEntity {
   void onCreate() override;
   void onStep() override;
   void onTimer(int i) override;
-  void describe(nlohmann::json& fields) const override;
-  int* soundFlag(std::string_view name) override;
+  void fields(FieldVisitor& v) override;
 
   int partExists = 0;  // 1 once the part is in the hand
   int playSound = 0;

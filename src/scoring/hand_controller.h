@@ -16,7 +16,7 @@ class HandController : public GameEntity {
 
   void onCreate() override;
   void onTimer(int i) override;
-  void describe(nlohmann::json& fields) const override;
+  void fields(FieldVisitor& v) override;
 
   int randomHand = 0;
   int circleToPullFrom = 0;

@@ -1,7 +1,5 @@
 #include "scoring/ice.h"
 
-#include <nlohmann/json.hpp>
-
 #include "scoring/score_coin_controller.h"
 #include "scoring/score_counter.h"
 #include "shell/audio_controller.h"
@@ -111,8 +109,6 @@ void Ice::onTimer(int i) {
     game.world.forEach(game.kinds.ice, [&](rt::Entity& e) { game.world.deactivate(e); });
 }
 
-void Ice::describe(nlohmann::json& f) const { f["playSound"] = playSound; }
-
-int* Ice::soundFlag(std::string_view name) { return name == "playSound" ? &playSound : nullptr; }
+void Ice::fields(FieldVisitor& v) { v("playSound", asSoundFlag(playSound)); }
 
 }  // namespace game

@@ -20,8 +20,7 @@ class Ice : public GameEntity {
   void onCreate() override;
   void onStep() override;
   void onTimer(int i) override;
-  void describe(nlohmann::json& fields) const override;
-  int* soundFlag(std::string_view name) override;
+  void fields(FieldVisitor& v) override;
 
   int playSound = 0;  // SoundFlag::kRaised as it forms, kIceBreaking as it breaks
 };

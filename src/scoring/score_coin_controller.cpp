@@ -1,7 +1,5 @@
 #include "scoring/score_coin_controller.h"
 
-#include <nlohmann/json.hpp>
-
 #include "scoring/ice.h"
 #include "scoring/level_table.h"
 
@@ -19,7 +17,6 @@ void ScoreCoinController::onCreate() {
   x = 360;
   y = 80;
   depth = -2;
-  icedCircle = 0;
   // The image is the stars' target box; the draw shows only the meter.
   setImage("scoreCoin");
 }
@@ -44,6 +41,6 @@ void scoreController(Game& game, ScoreCoinController& coin, rt::Renderer& render
   applyIceRules(game, coin);
 }
 
-void ScoreCoinController::describe(nlohmann::json& f) const { f["icedCircle"] = icedCircle; }
+void ScoreCoinController::fields(FieldVisitor& v) { v("icedCircle", icedCircle); }
 
 }  // namespace game

@@ -17,7 +17,7 @@ class ScoreCoinController : public GameEntity {
   void onCreate() override;
   void onDraw(rt::Renderer& renderer) override;
   void onTimer(int i) override;
-  void describe(nlohmann::json& fields) const override;
+  void fields(FieldVisitor& v) override;
 
   int icedCircle = 0;  // the frozen circle 1..6, 0 for none
 };

@@ -1,7 +1,6 @@
 #include "scoring/score_counter.h"
 
 #include <cmath>
-#include <nlohmann/json.hpp>
 
 #include "board/circle.h"
 #include "scoring/number_effect.h"
@@ -123,17 +122,13 @@ void ScoreCounter::onDraw(rt::Renderer& renderer) {
                     white);
 }
 
-void ScoreCounter::describe(nlohmann::json& f) const {
-  f["scoreStar"] = scoreStar;
-  f["halfScoreStar"] = halfScoreStar;
-  f["scoreAlert"] = scoreAlert;
-  f["noStars"] = noStars;
-  f["whichCircleForNumberEffect"] = whichCircleForNumberEffect;
-  f["playSound"] = playSound;
-}
-
-int* ScoreCounter::soundFlag(std::string_view name) {
-  return name == "playSound" ? &playSound : nullptr;
+void ScoreCounter::fields(FieldVisitor& v) {
+  v("scoreStar", scoreStar);
+  v("halfScoreStar", halfScoreStar);
+  v("scoreAlert", scoreAlert);
+  v("noStars", noStars);
+  v("whichCircleForNumberEffect", whichCircleForNumberEffect);
+  v("playSound", asSoundFlag(playSound));
 }
 
 }  // namespace game

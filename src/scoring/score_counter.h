@@ -20,8 +20,7 @@ class ScoreCounter : public GameEntity {
   void onStep() override;
   void onTimer(int i) override;
   void onDraw(rt::Renderer& renderer) override;
-  void describe(nlohmann::json& fields) const override;
-  int* soundFlag(std::string_view name) override;
+  void fields(FieldVisitor& v) override;
 
   int scoreStar = 0;
   int halfScoreStar = 0;

@@ -1,7 +1,5 @@
 #include "shell/audio_button.h"
 
-#include <nlohmann/json.hpp>
-
 #include "shell/audio_controller.h"
 
 namespace game {
@@ -10,7 +8,6 @@ void AudioButton::onCreate() {
   persistent = true;
   g.audioX = 0;
   g.audioY = 0;
-  pressed = 0;
   setImage("audioButton");
 }
 
@@ -38,6 +35,6 @@ void AudioButton::onTap() {
   }
 }
 
-void AudioButton::describe(nlohmann::json& f) const { f["pressed"] = pressed; }
+void AudioButton::fields(FieldVisitor& v) { v("pressed", pressed); }
 
 }  // namespace game

@@ -14,7 +14,7 @@ class AudioButton : public GameEntity {
   void onCreate() override;
   void onSceneStart() override;
   void onTap() override;
-  void describe(nlohmann::json& fields) const override;
+  void fields(FieldVisitor& v) override;
 
   int pressed = 0;  // 1 while it shows sound off
 };

@@ -8,12 +8,17 @@ namespace {
 
 void placeAudioButton(Game& game);
 
+// A grant sound raised together with its button's tap sound waits for the
+// next run.
+enum class Order { kAny, kTap, kAfterTap };
+
 struct SoundRow {
   const char* kind;
   const char* flag;
   int value;  // the flag's raised value
   const char* sound;
   int priority;
+  Order order = Order::kAny;
 };
 
 constexpr int kEffect = 10;
@@ -26,8 +31,10 @@ constexpr SoundRow kRows[] = {
     {"scoreCounter", "playSound", SoundFlag::kRaised, "snd_successfulCircle", kEffect},
     {"skipButton", "playSound", SoundFlag::kRaised, "snd_inGameMenuButtons", kEffect},
     {"skipButton", "playSound2", SoundFlag::kRaised, "snd_extraLife", kEffect},
-    {"extraLifeButton", "playSound", SoundFlag::kRaised, "snd_inGameMenuButtons", kEffect},
-    {"extraLifeButton", "playSound2", SoundFlag::kRaised, "snd_extraLife", kEffect},
+    {"extraLifeButton", "playSound", SoundFlag::kRaised, "snd_inGameMenuButtons", kEffect,
+     Order::kTap},
+    {"extraLifeButton", "playSound2", SoundFlag::kRaised, "snd_extraLife", kEffect,
+     Order::kAfterTap},
     {"hand", "playSound", SoundFlag::kRaised, "snd_hand", kEffect},
     {"menuButtonInGame", "playSound", SoundFlag::kRaised, "snd_inGameMenuButtons", kEffect},
     {"inGameResumeButton", "playSound", SoundFlag::kRaised, "snd_inGameMenuButtons", kEffect},
@@ -61,29 +68,36 @@ constexpr SoundRow kRows[] = {
     {"level35Button", "playSound", SoundFlag::kRaised, "snd_levelButtonPressed", kButton},
 };
 
-int* flagOf(Game& game, std::size_t row) {
-  if (game.soundRowKinds.empty())
-    for (const SoundRow& r : kRows) game.soundRowKinds.push_back(game.world.kind(r.kind));
-  auto* e = static_cast<GameEntity*>(game.world.first(game.soundRowKinds[row]));
-  return e ? e->soundFlag(kRows[row].flag) : nullptr;
-}
+constexpr std::size_t kRowCount = std::size(kRows);
 
 }  // namespace
 
-void audioController(Game& game) {
+SoundRoutine::SoundRoutine(rt::World& world) {
+  kinds_.reserve(kRowCount);
+  for (const SoundRow& r : kRows) kinds_.push_back(world.kind(r.kind));
+  places_.assign(kRowCount, kUnknown);
+}
+
+int* SoundRoutine::flagOf(Game& game, std::size_t row) {
+  auto* e = static_cast<GameEntity*>(game.world.first(kinds_[row]));
+  if (!e) return nullptr;
+  // Every entity of a kind lists the same fields: the flag's place, found by
+  // name once, serves for the rest of the run.
+  if (places_[row] == kUnknown) places_[row] = e->soundFlagPlace(kRows[row].flag);
+  return e->soundFlagAt(places_[row]);
+}
+
+void SoundRoutine::run(Game& game) {
   placeAudioButton(game);
   if (game.g.audio != SoundSwitch::kOn) return;
   rt::Audio& audio = game.world.audio();
-  bool extraTryTapRaised = false;
-  for (std::size_t i = 0; i < std::size(kRows); ++i) {
+  bool tapRaised = false;
+  for (std::size_t i = 0; i < kRowCount; ++i) {
     const SoundRow& row = kRows[i];
     int* flag = flagOf(game, i);
     if (!flag || *flag != row.value) continue;
-    const std::string_view kind = row.kind, name = row.flag;
-    // A grant sound raised together with its button's tap sound waits for
-    // the next run.
-    if (kind == "extraLifeButton" && name == "playSound2" && extraTryTapRaised) continue;
-    if (kind == "extraLifeButton" && name == "playSound") extraTryTapRaised = true;
+    if (row.order == Order::kAfterTap && tapRaised) continue;
+    if (row.order == Order::kTap) tapRaised = true;
     audio.play(row.sound, row.priority, false);
     *flag = SoundFlag::kLowered;
   }
@@ -93,6 +107,17 @@ void audioController(Game& game) {
     game.g.collisionSoundPlay = SoundFlag::kLowered;
   }
 }
+
+std::vector<std::string> SoundRoutine::rowsWithoutFlag(Game& game) const {
+  std::vector<std::string> out;
+  for (std::size_t i = 0; i < kRowCount; ++i)
+    if (auto* e = static_cast<GameEntity*>(game.world.first(kinds_[i]));
+        e && e->soundFlagPlace(kRows[i].flag) < 0)
+      out.push_back(std::string(kRows[i].kind) + "." + kRows[i].flag);
+  return out;
+}
+
+void audioController(Game& game) { game.sound->run(game); }
 
 namespace {
 

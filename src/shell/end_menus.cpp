@@ -1,7 +1,5 @@
 #include "shell/end_menus.h"
 
-#include <nlohmann/json.hpp>
-
 #include "shell/audio_controller.h"
 #include "shell/in_game_menu.h"
 #include "shell/progress.h"
@@ -16,11 +14,7 @@ void EndMenu::open(const char* image) {
   playSound = SoundFlag::kRaised;
 }
 
-void EndMenu::describe(nlohmann::json& f) const { f["playSound"] = playSound; }
-
-int* EndMenu::soundFlag(std::string_view name) {
-  return name == "playSound" ? &playSound : nullptr;
-}
+void EndMenu::fields(FieldVisitor& v) { v("playSound", asSoundFlag(playSound)); }
 
 void GameOverMenu::onCreate() {
   open("gameOverMenu");

@@ -8,8 +8,7 @@ namespace game {
 class EndMenu : public GameEntity {
  public:
   EndMenu(Game& game, rt::KindId kind) : GameEntity(game, kind) {}
-  void describe(nlohmann::json& fields) const override;
-  int* soundFlag(std::string_view name) override;
+  void fields(FieldVisitor& v) override;
 
   int playSound = 0;
 

@@ -1,7 +1,5 @@
 #include "shell/front_scenes.h"
 
-#include <nlohmann/json.hpp>
-
 #include "ads/ad_controller.h"
 #include "shell/audio_button.h"
 #include "shell/audio_controller.h"
@@ -29,7 +27,6 @@ void PlayButton::onCreate() {
   x = 360;
   y = 888;
   setImage("PlayButton");
-  playSound = 0;
 }
 
 void PlayButton::onTap() {
@@ -60,11 +57,7 @@ void PlayButton::onTimer(int i) {
   }
 }
 
-void PlayButton::describe(nlohmann::json& f) const { f["playSound"] = playSound; }
-
-int* PlayButton::soundFlag(std::string_view name) {
-  return name == "playSound" ? &playSound : nullptr;
-}
+void PlayButton::fields(FieldVisitor& v) { v("playSound", asSoundFlag(playSound)); }
 
 void startApp(Game& game) {
   rt::World& w = game.world;

@@ -33,8 +33,7 @@ class PlayButton : public GameEntity {
   void onCreate() override;
   void onTap() override;
   void onTimer(int i) override;
-  void describe(nlohmann::json& fields) const override;
-  int* soundFlag(std::string_view name) override;
+  void fields(FieldVisitor& v) override;
 
   int playSound = 0;
 };

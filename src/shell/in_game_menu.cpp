@@ -1,7 +1,6 @@
 #include "shell/in_game_menu.h"
 
 #include <algorithm>
-#include <nlohmann/json.hpp>
 
 #include "ads/ad_controller.h"
 #include "board/level_start.h"
@@ -32,7 +31,6 @@ void MenuButton::onCreate() {
   x = homeX_;
   y = homeY_;
   setImage(rest_);
-  playSound = 0;
 }
 
 void MenuButton::press() { setImage(pressed_); }
@@ -62,11 +60,7 @@ bool MenuButton::waitOver(int timer) {
   return timer == kWaited;
 }
 
-void MenuButton::describe(nlohmann::json& f) const { f["playSound"] = playSound; }
-
-int* MenuButton::soundFlag(std::string_view name) {
-  return name == "playSound" ? &playSound : nullptr;
-}
+void MenuButton::fields(FieldVisitor& v) { v("playSound", asSoundFlag(playSound)); }
 
 void MenuButtonInGame::onTap() {
   press();

@@ -20,8 +20,7 @@ class MenuButton : public GameEntity {
         rest_(std::move(rest)),
         pressed_(std::move(pressed)) {}
   void onCreate() override;
-  void describe(nlohmann::json& fields) const override;
-  int* soundFlag(std::string_view name) override;
+  void fields(FieldVisitor& v) override;
 
   int playSound = 0;
 

@@ -1,7 +1,6 @@
 #include "shell/level_map.h"
 
 #include <cmath>
-#include <nlohmann/json.hpp>
 
 #include "ads/ad_controller.h"
 #include "board/level_start.h"
@@ -62,11 +61,11 @@ void Map::onStep() {
   y = std::clamp(y, kMapRest, kMapTop);
 }
 
-void Map::describe(nlohmann::json& f) const {
-  f["drag_offsetY"] = drag_offsetY;
-  f["flickVelY"] = flickVelY;
-  f["flick_power_calibration"] = flick_power_calibration;
-  f["flick_power_reduction_each_step"] = flick_power_reduction_each_step;
+void Map::fields(FieldVisitor& v) {
+  v("drag_offsetY", drag_offsetY);
+  v("flickVelY", flickVelY);
+  v("flick_power_calibration", flick_power_calibration);
+  v("flick_power_reduction_each_step", flick_power_reduction_each_step);
 }
 
 void MapRider::onCreate() {
@@ -90,7 +89,6 @@ void LevelButton::onCreate() {
   x = nominalX_;
   y = nominalY_;
   setImage("level" + std::to_string(position_) + "button");
-  playSound = 0;
 }
 
 void LevelButton::onTap() {
@@ -117,11 +115,7 @@ void LevelButton::onTimer(int i) {
   }
 }
 
-void LevelButton::describe(nlohmann::json& f) const { f["playSound"] = playSound; }
-
-int* LevelButton::soundFlag(std::string_view name) {
-  return name == "playSound" ? &playSound : nullptr;
-}
+void LevelButton::fields(FieldVisitor& v) { v("playSound", asSoundFlag(playSound)); }
 
 void LevelButtonController::onCreate() { park(); }
 

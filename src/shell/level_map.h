@@ -18,7 +18,7 @@ class Map : public GameEntity {
   void onDragEnd(double fingerY, double dy) override;
   void onHeld() override;
   void onStep() override;
-  void describe(nlohmann::json& fields) const override;
+  void fields(FieldVisitor& v) override;
 
   double drag_offsetY = 0;
   double flickVelY = 0;
@@ -54,8 +54,7 @@ class LevelButton : public MapRider {
   void onCreate() override;
   void onTap() override;
   void onTimer(int i) override;
-  void describe(nlohmann::json& fields) const override;
-  int* soundFlag(std::string_view name) override;
+  void fields(FieldVisitor& v) override;
 
   int playSound = 0;
 
