@@ -38,7 +38,8 @@ class BusyLevel {
            (counter && counter->scoreAlert == 1);
   }
   void place(int n, int k) {
-    world_.create<game::PassivePart>(game_.g.circleX[n], game_.g.circleY[n], 40, game_, k);
+    world_.create<game::PassivePart>(game_.g.circleX[n], game_.g.circleY[n],
+                                     game::Depth::kPlacedParts, game_, k);
     ++game::circleAt(game_, n)->countParts;
   }
 

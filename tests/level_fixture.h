@@ -70,7 +70,8 @@ class Level {
 
   // Lays a placed part of a kind on a circle, as a landing would.
   void place(int circle, int kind) {
-    world_.create<game::PassivePart>(g().circleX[circle], g().circleY[circle], 40, game_, kind);
+    world_.create<game::PassivePart>(g().circleX[circle], g().circleY[circle],
+                                     game::Depth::kPlacedParts, game_, kind);
     ++this->circle(circle).countParts;
   }
 

@@ -6,6 +6,7 @@
 #include "ads/ad_settings.h"
 #include "game/game.h"
 #include "runtime/ad_service.h"
+#include "runtime/frame_clock.h"
 
 namespace game {
 
@@ -37,8 +38,8 @@ class AdController : public GameEntity {
 
   // After a failed load the next request waits this long; it doubles with
   // each failure up to the longest wait and is back to the first after a load.
-  static constexpr int kFirstRetryFrames = 60;
-  static constexpr int kLongestRetryFrames = 60 * 60;
+  static constexpr int kFirstRetryFrames = rt::kLogicRate;
+  static constexpr int kLongestRetryFrames = 60 * rt::kLogicRate;
   int retryFrames = kFirstRetryFrames;
 
   const AdIdentifiers& identifiers() const { return ids_; }

@@ -11,11 +11,12 @@
 #include <cstdlib>
 #include <optional>
 
+#include "runtime/frame_clock.h"
+
 namespace game {
 
 namespace {
 
-constexpr int kFramesPerSecond = 60;
 constexpr double kLongestSeconds = 600;  // a mistyped setting must not stall the game
 
 struct Setting {
@@ -65,7 +66,7 @@ std::optional<int> framesOf(const std::optional<std::string>& seconds) {
   const double s = std::strtod(seconds->c_str(), &end);
   if (end == seconds->c_str() || *end != '\0' || !std::isfinite(s) || s < 0 || s > kLongestSeconds)
     return std::nullopt;
-  return std::max(1, static_cast<int>(std::lround(s * kFramesPerSecond)));
+  return std::max(1, static_cast<int>(std::lround(s * rt::kLogicRate)));
 }
 
 }  // namespace

@@ -40,7 +40,4 @@ class BoostButton : public GameEntity {
   rt::KindId adControllerKind_;  // looked up every frame
 };
 
-// Out of sight once a button's boosts are used up.
-inline constexpr double kOutOfSightX = 800;
-
 }  // namespace game

@@ -9,8 +9,6 @@ namespace game {
 namespace {
 
 constexpr int kHighlightFrames = 60;
-constexpr double kHighlightDepth = -9999;
-constexpr double kTriesDepth = 8;
 
 }  // namespace
 
@@ -51,7 +49,7 @@ void ExtraLifeButton::onStep() {
   }
   if (cleanButtonIceTapped == 1 && a && a->watchedClean == 1) grantThaw(*a);
   if (extraLifeButtonTapped == 1 && a && a->watchedClean == 1) grantExtraTry(*a);
-  if (count == kMostTries) x = kOutOfSightX;
+  if (count == kMostTries) x = kButtonAwayX;
   if (frozenCircle()) x = kExtraLifeButtonX;
 }
 
@@ -81,7 +79,7 @@ void ExtraLifeButton::grantExtraTry(AdController& a) {
   // The remaining-tries number shows in its highlight colours for a while.
   game.world.forEach(game.kinds.tapCountController,
                      [&](rt::Entity& e) { game.world.deactivate(e); });
-  game.world.create<TapCountController>(kParkX, kParkY, kHighlightDepth, game,
+  game.world.create<TapCountController>(kParkX, kParkY, Depth::kFront, game,
                                         game.kinds.tapCountController1);
   setTimer(kHighlightEnd, kHighlightFrames);
 }
@@ -99,7 +97,7 @@ void ExtraLifeButton::onTimer(int i) {
     case kHighlightEnd:
       game.world.forEach(game.kinds.tapCountController1,
                          [&](rt::Entity& e) { game.world.deactivate(e); });
-      game.world.create<TapCountController>(kParkX, kParkY, kTriesDepth, game,
+      game.world.create<TapCountController>(kParkX, kParkY, Depth::kTries, game,
                                             game.kinds.tapCountController);
       break;
     default:

@@ -3,13 +3,13 @@
 #include <nlohmann/json.hpp>
 #include <utility>
 
+#include "runtime/frame_clock.h"
 #include "runtime/world.h"
 
 namespace game {
 
 namespace {
 
-constexpr int kFramesPerSecond = 60;
 const rt::Color kInk{39, 49, 63};  // dark slate, legible on the cards' pale top
 
 const char* stateName(int state) {
@@ -136,7 +136,7 @@ void SimulatedAdService::drawOverlay(rt::Renderer& renderer) const {
   if (!rewarded) return;
   rt::TextStyle ink;
   ink.top = ink.bottom = kInk;
-  const int seconds = (countdown_ + kFramesPerSecond - 1) / kFramesPerSecond;
+  const int seconds = (countdown_ + rt::kLogicRate - 1) / rt::kLogicRate;
   renderer.drawText("main_font",
                     countdown_ > 0 ? "Reward in " + std::to_string(seconds) : "Reward earned!",
                     rt::kCanvasWidth / 2.0, kCloseY, ink);

@@ -34,7 +34,7 @@ void SkipButton::onStep() {
     setImage("skipButtonPressed");
   }
   if (skipButtonTapped == kGranting && g.gamePaused == Paused::kPlaying && a) grantSkip(*a);
-  if (count == kMostSkips) x = kOutOfSightX;
+  if (count == kMostSkips) x = kButtonAwayX;
 }
 
 void SkipButton::grantSkip(AdController& a) {

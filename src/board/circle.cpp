@@ -18,7 +18,6 @@ struct BoardPlace {
 // Circle 1 at the top, then clockwise; the same board in every world.
 constexpr BoardPlace kBoard[7] = {{360, 640},  {360, 300}, {590, 500}, {590, 800},
                                   {360, 1000}, {130, 800}, {130, 500}};
-constexpr double kCircleDepth = 200;
 
 }  // namespace
 
@@ -138,9 +137,9 @@ void circleController(Game& game) {
   g.CircleMainx = kBoard[0].x;
   g.CircleMainy = kBoard[0].y;
   for (int n = 1; n <= 6; ++n)
-    game.world.create<Circle>(g.circleX[n], g.circleY[n], kCircleDepth, game, n);
-  game.world.create<Prop>(g.CircleMainx, g.CircleMainy, kCircleDepth, game, game.kinds.circlemain,
-                          "");
+    game.world.create<Circle>(g.circleX[n], g.circleY[n], Depth::kCircles, game, n);
+  game.world.create<Prop>(g.CircleMainx, g.CircleMainy, Depth::kCircles, game,
+                          game.kinds.circlemain, "");
 }
 
 }  // namespace game

@@ -35,16 +35,16 @@ void StartingVariables::onSceneStart() {
   tryNumberController(game);
   g.partToPull = kNoEntity;
   g.takeNow = TakeNow::kIdle;
-  g.passivePartsLayer = 40;
+  g.passivePartsLayer = Depth::kPlacedParts;
   g.whichCircleTapped = kNoCircle;
   g.spawned = 0;
   g.spawnedPassive = 0;
 }
 
 void StartingEffect::onCreate() {
-  game.world.create<Cloud>(500, 250, kCloudDepth, game, game.kinds.cloud1);
-  game.world.create<Cloud>(170, 640, kCloudDepth, game, game.kinds.cloud2);
-  game.world.create<Cloud>(500, 1030, kCloudDepth, game, game.kinds.cloud1);
+  game.world.create<Cloud>(500, 250, Depth::kClouds, game, game.kinds.cloud1);
+  game.world.create<Cloud>(170, 640, Depth::kClouds, game, game.kinds.cloud2);
+  game.world.create<Cloud>(500, 1030, Depth::kClouds, game, game.kinds.cloud1);
 }
 
 void Cloud::onCreate() {
@@ -76,27 +76,27 @@ void buildLevelScene(Game& game, int world, int subLevel) {
   rt::World& w = game.world;
   Globals& g = game.g;
   // Placed in the scene, in this order: the order of their per-frame steps.
-  w.create<Prop>(0, 0, 1000, game, game.kinds.levelBackground,
+  w.create<Prop>(0, 0, Depth::kBackdrop, game, game.kinds.levelBackground,
                  "levelBackground" + std::to_string(world));
-  w.create<StartingVariables>(0, 0, 0, game);
-  w.create<Randomer>(0, 0, 0, game);
-  w.create<CollisionChecker>(0, 0, 0, game);
-  w.create<ScoreCounter>(0, 0, 0, game);
-  w.create<ScoreCoinController>(0, 0, 0, game);
-  w.create<LevelFinishController>(0, 0, 0, game);
-  w.create<LevelTextController>(0, 0, 0, game);
-  w.create<GameOverController>(0, 0, 0, game);
-  w.create<TapCountController>(0, 0, 8, game, game.kinds.tapCountController);
-  w.create<CircleAnimationController>(0, 0, 0, game);
-  w.create<ExtraLifeButton>(0, 0, 0, game);
-  w.create<SkipButton>(0, 0, 0, game);
-  w.create<HandController>(0, 0, 0, game);
-  w.create<MenuButtonInGame>(0, 0, -500, game);
-  w.create<BackButton>(0, 0, 0, game);
-  w.create<Introduction>(0, 0, 0, game);
-  w.create<BannerController>(0, 0, 0, game);
-  w.create<InterstitialController>(0, 0, 0, game);
-  w.create<RewardedController>(0, 0, 0, game);
+  w.create<StartingVariables>(0, 0, Depth::kControllers, game);
+  w.create<Randomer>(0, 0, Depth::kControllers, game);
+  w.create<CollisionChecker>(0, 0, Depth::kControllers, game);
+  w.create<ScoreCounter>(0, 0, Depth::kControllers, game);
+  w.create<ScoreCoinController>(0, 0, Depth::kControllers, game);
+  w.create<LevelFinishController>(0, 0, Depth::kControllers, game);
+  w.create<LevelTextController>(0, 0, Depth::kControllers, game);
+  w.create<GameOverController>(0, 0, Depth::kControllers, game);
+  w.create<TapCountController>(0, 0, Depth::kTries, game, game.kinds.tapCountController);
+  w.create<CircleAnimationController>(0, 0, Depth::kControllers, game);
+  w.create<ExtraLifeButton>(0, 0, Depth::kControllers, game);
+  w.create<SkipButton>(0, 0, Depth::kControllers, game);
+  w.create<HandController>(0, 0, Depth::kControllers, game);
+  w.create<MenuButtonInGame>(0, 0, Depth::kMenuButtonInGame, game);
+  w.create<BackButton>(0, 0, Depth::kControllers, game);
+  w.create<Introduction>(0, 0, Depth::kControllers, game);
+  w.create<BannerController>(0, 0, Depth::kControllers, game);
+  w.create<InterstitialController>(0, 0, Depth::kControllers, game);
+  w.create<RewardedController>(0, 0, Depth::kControllers, game);
 
   // The scene's creation code.
   g.level = world;
@@ -108,7 +108,7 @@ void buildLevelScene(Game& game, int world, int subLevel) {
     w.audio().stop("snd_startMenuBackgroundMusicLoop");
     w.audio().play("snd_gamePlayBackgroundMusic", 5, true);
   }
-  w.create<StartingEffect>(360, 640, kCloudDepth, game);
+  w.create<StartingEffect>(360, 640, Depth::kClouds, game);
 }
 
 }  // namespace game

@@ -88,11 +88,11 @@ void createPieceOnMain(Game& game, int code) {
   const PieceCode* piece = findPieceCode(code);
   if (!piece) return;
   if (code == kBonusCode) {
-    game.world.create<BonusDonut>(game.g.CircleMainx, game.g.CircleMainy, kPieceDepth, game);
+    game.world.create<BonusDonut>(game.g.CircleMainx, game.g.CircleMainy, Depth::kPiece, game);
     return;
   }
   for (int kind : piece->kinds)
-    game.world.create<Part>(game.g.CircleMainx, game.g.CircleMainy, kPieceDepth, game, kind);
+    game.world.create<Part>(game.g.CircleMainx, game.g.CircleMainy, Depth::kPiece, game, kind);
 }
 
 void creatingAccordingToSpawned(Game& game) {

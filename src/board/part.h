@@ -46,7 +46,4 @@ void creatingAccordingToSpawned(Game& game);
 // Makes the entities of a piece code on the main circle at the piece depth.
 void createPieceOnMain(Game& game, int code);
 
-// Depth of the piece on the main circle and in flight.
-inline constexpr double kPieceDepth = 9;
-
 }  // namespace game

@@ -31,9 +31,8 @@ void FieldWriter::operator()(std::string_view name, CircleField field) {
 }
 
 void FieldWriter::operator()(std::string_view name, PassiveKindField field) {
-  at(out_, name) = field.kind != 0
-                       ? nlohmann::json("part" + std::to_string(field.kind) + "Passive")
-                       : nlohmann::json(nullptr);
+  at(out_, name) = field.kind != 0 ? nlohmann::json("part" + std::to_string(field.kind) + "Passive")
+                                   : nlohmann::json(nullptr);
 }
 
 void FieldWriter::operator()(std::string_view name, EntityField field) {

@@ -12,6 +12,7 @@
 
 #include "game/fields.h"
 #include "game/globals.h"
+#include "game/layout.h"
 #include "runtime/world.h"
 
 namespace game {
@@ -97,10 +98,6 @@ class Prop : public GameEntity {
  private:
   std::string image_;
 };
-
-// Controllers that draw nothing stand here, outside the canvas.
-inline constexpr double kParkX = 800;
-inline constexpr double kParkY = 800;
 
 inline void GameEntity::park() {
   x = kParkX;

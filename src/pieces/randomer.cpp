@@ -94,7 +94,7 @@ void Randomer::miniPartRandoms() {
   for (rt::Entity* e : shown)
     if (!e->active()) e->destroy();
   const PieceCode* piece = findPieceCode(code);
-  game.world.create<Preview>(kPreviewX, kPreviewY, kPieceDepth, game,
+  game.world.create<Preview>(kPreviewX, kPreviewY, Depth::kPiece, game,
                              game.kinds.previews[piece - allPieceCodes().data()]);
   randomed = code;
 }

@@ -9,7 +9,6 @@ namespace game {
 namespace {
 
 constexpr double kShrink = 0.1;
-constexpr double kLightDepth = 10;
 
 void grow(rt::Entity& e, double by) {
   e.scaleX += by;
@@ -37,7 +36,8 @@ void CircleAnimationController::onStep() {
   }
   if (!game.world.exists(game.kinds.lightEffect) && g.animation1On == Animation1On::kTapped) {
     if (Circle* c = circleAt(game, n))
-      game.world.create<Prop>(c->x, c->y, kLightDepth, game, game.kinds.lightEffect, "lightEffect");
+      game.world.create<Prop>(c->x, c->y, Depth::kLight, game, game.kinds.lightEffect,
+                              "lightEffect");
     setTimer(kLightGrows, 1);
     g.animation1On = Animation1On::kLightMade;
   }

@@ -10,7 +10,6 @@ namespace game {
 namespace {
 
 constexpr int kLastTryWait = 20;
-constexpr double kMenuDepth = -9998;
 
 }  // namespace
 
@@ -29,13 +28,13 @@ void gameOverController(Game& game, GameOverController& self) {
 
 void GameOverController::onTimer(int i) {
   if (i != kGameOver || g.gameOver != GameOver::kPending) return;
-  game.world.create<GameOverMenu>(kParkX, kParkY, kMenuDepth, game);
+  game.world.create<GameOverMenu>(kParkX, kParkY, Depth::kEndMenus, game);
   g.gamePaused = Paused::kBusy;
 }
 
 void TapCountController::onCreate() {
   park();
-  depth = kind() == game.kinds.tapCountController ? 8 : depth;
+  depth = kind() == game.kinds.tapCountController ? Depth::kTries : depth;
 }
 
 void TapCountController::onDraw(rt::Renderer& renderer) {

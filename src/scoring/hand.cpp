@@ -8,9 +8,11 @@ namespace game {
 
 namespace {
 
-constexpr double kHandDepth = -999;
 constexpr int kHoldFrames = 30;
 constexpr double kLeaveSpeed = 20;
+// Out of sight at the sides: where a hand comes in from, and where it is gone.
+constexpr double kEnterRightX = 900, kEnterLeftX = -150;
+constexpr double kGoneRightX = 920, kGoneLeftX = -200;
 constexpr int kHandComes = 10;  // the draw of randomHand that sends a hand
 
 HandController* controller(Game& game) {
@@ -54,7 +56,8 @@ void sendHand(Game& game) {
     hc->setTimer(HandController::kSendHand, 1);  // every circle empty: try again next frame
     return;
   }
-  game.world.create<Hand>(fromRight(n) ? 900 : -150, g.circleY[n], kHandDepth, game);
+  game.world.create<Hand>(fromRight(n) ? kEnterRightX : kEnterLeftX, g.circleY[n], Depth::kHand,
+                          game);
   game.world.forEach(game.kinds.hand, [&](rt::Entity& h) {
     h.moveToward(g.circleX[n], g.circleY[n], g.objectSpeed - 5);
   });
@@ -79,7 +82,7 @@ void Hand::onStep() {
       part->y = y;
     }
   }
-  if (x >= 920 || x <= -200) {
+  if (x >= kGoneRightX || x <= kGoneLeftX) {
     destroy();
     if (rt::Entity* part = carried(game)) part->destroy();
     g.gamePaused = Paused::kPlaying;
@@ -96,7 +99,7 @@ void handCollisionCheck(Game& game, Hand& hand) {
   const Globals& g = game.g;
   if (!rt::lessThan(rt::distance(hand.x, hand.y, g.circleX[n], g.circleY[n]), hand.speed)) return;
   hand.destroy();
-  Hand& still = game.world.create<Hand>(g.circleX[n], g.circleY[n], kHandDepth, game);
+  Hand& still = game.world.create<Hand>(g.circleX[n], g.circleY[n], Depth::kHand, game);
   hc->start = 0;
   handControllerPartRandom(game, still);
 }

@@ -34,7 +34,6 @@ constexpr IceRule kRules[] = {
     {25, 78, 90, kFrozen, Action::ThawAndRearm}, {25, 90, 0, kArmed, Action::Freeze},
 };
 
-constexpr double kIceDepth = -990;
 constexpr int kBreakFrames = 20;
 constexpr int kRearmDelay = 5;
 
@@ -74,7 +73,7 @@ void placeIce(Game& game, ScoreCoinController& coin) {
     coin.setTimer(ScoreCoinController::kPlaceIce, 1);
     return;
   }
-  game.world.create<Ice>(g.circleX[n], g.circleY[n], kIceDepth, game);
+  game.world.create<Ice>(g.circleX[n], g.circleY[n], Depth::kIce, game);
   coin.icedCircle = n;
   g.iceNow = IceNow::kFrozen;
 }

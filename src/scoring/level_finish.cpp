@@ -9,7 +9,6 @@ namespace game {
 namespace {
 
 constexpr int kMenuDelay = 60;
-constexpr double kMenuDepth = -9998;
 
 }  // namespace
 
@@ -30,7 +29,7 @@ void levelFinishController(Game& game, LevelFinishController& self) {
 
 void LevelFinishController::onTimer(int i) {
   if (i != kMenu || g.levelFinishedControl != LevelFinish::kGoalReached) return;
-  game.world.create<LevelCompletedMenu>(kParkX, kParkY, kMenuDepth, game);
+  game.world.create<LevelCompletedMenu>(kParkX, kParkY, Depth::kEndMenus, game);
   g.gamePaused = Paused::kBusy;
   g.levelFinishedControl = LevelFinish::kMenuShown;
 }

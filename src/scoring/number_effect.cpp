@@ -32,7 +32,7 @@ void numberController(Game& game, int points) {
   auto* counter = game.first<ScoreCounter>(game.kinds.scoreCounter);
   const int n = counter ? counter->whichCircleForNumberEffect : 0;
   if (n < 1 || n > 6) return;
-  game.world.create<NumberEffect>(game.g.circleX[n], game.g.circleY[n], 199, game,
+  game.world.create<NumberEffect>(game.g.circleX[n], game.g.circleY[n], Depth::kNumberEffect, game,
                                   game.kinds.numberEffect[points], points);
 }
 

@@ -16,7 +16,7 @@ constexpr double kCoverTop = 12;
 void ScoreCoinController::onCreate() {
   x = 360;
   y = 80;
-  depth = -2;
+  depth = Depth::kScoreCoin;
   // The image is the stars' target box; the draw shows only the meter.
   setImage("scoreCoin");
 }

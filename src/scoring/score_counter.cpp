@@ -12,14 +12,13 @@ namespace game {
 
 namespace {
 
-constexpr double kStarDonutDepth = 99;
 constexpr int kStarsEachHalf = 6;
 
 }  // namespace
 
 void ScoreCounter::onCreate() {
   park();
-  depth = -1;
+  depth = Depth::kScoreCounter;
   g.scoreCount = 0;
 }
 
@@ -48,7 +47,7 @@ void ScoreCounter::complete(int n) {
   playSound = SoundFlag::kRaised;
   audioController(game);
   c.countParts = 0;
-  game.world.create<Prop>(g.circleX[n], g.circleY[n], kStarDonutDepth, game, game.kinds.starDonut,
+  game.world.create<Prop>(g.circleX[n], g.circleY[n], Depth::kStarDonut, game, game.kinds.starDonut,
                           "starDonut");
   c.placeFullPart.fill(0);
   g.randomNow = RandomNow::kPreview;
@@ -95,9 +94,9 @@ void ScoreCounter::finishCompletion() {
   clearAt(n, 1);
   game.world.reactivate(game.kinds.lightEffect);
   for (int s = 0; s < kStarsEachHalf; ++s)
-    game.world.create<Star>(g.circleX[n], g.circleY[n], -2, game, game.kinds.star);
+    game.world.create<Star>(g.circleX[n], g.circleY[n], Depth::kScoreCoin, game, game.kinds.star);
   for (int s = 0; s < kStarsEachHalf; ++s)
-    game.world.create<Star>(g.circleX[n], g.circleY[n], -2, game, game.kinds.star2);
+    game.world.create<Star>(g.circleX[n], g.circleY[n], Depth::kScoreCoin, game, game.kinds.star2);
 }
 
 void ScoreCounter::clearAgain() {

@@ -9,7 +9,7 @@ void Star::onCreate() {
   r.reseed();
   direction = upper ? r.real(1, 180) : r.real(181, 360);
   speed = 10;
-  depth = -2;
+  depth = Depth::kScoreCoin;
   setTimer(kTurn, 15);
 }
 

@@ -126,14 +126,14 @@ void placeAudioButton(Game& game) {
   if (!button) return;
   Globals& g = game.g;
   if (g.level == Level::kMainMenu) {
-    button->depth = -9999;
+    button->depth = Depth::kFront;
     g.audioX = 500;
     g.audioY = 1010;
     button->setImage(g.audio == SoundSwitch::kOff ? "audioButtonPressed" : "audioButton");
   } else {
     // Out of sight on the map and in the levels, and on the splash screen,
     // where the one button of the run waits for the main menu.
-    g.audioX = 900;
+    g.audioX = kSoundButtonAwayX;
   }
 }
 

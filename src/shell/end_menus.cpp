@@ -18,15 +18,15 @@ void EndMenu::fields(FieldVisitor& v) { v("playSound", asSoundFlag(playSound)); 
 
 void GameOverMenu::onCreate() {
   open("gameOverMenu");
-  game.world.create<InGameRestartButton>(x, y, kMenuButtonDepth, game);
-  game.world.create<InGameHomeButton>(x, y, kMenuButtonDepth, game);
+  game.world.create<InGameRestartButton>(x, y, Depth::kFront, game);
+  game.world.create<InGameHomeButton>(x, y, Depth::kFront, game);
   audioController(game);
 }
 
 void LevelCompletedMenu::onCreate() {
   open("levelCompletedMenu");
-  game.world.create<InGameNextLevelButton>(x, y, kMenuButtonDepth, game);
-  game.world.create<InGameHomeButton>(x, y, kMenuButtonDepth, game);
+  game.world.create<InGameNextLevelButton>(x, y, Depth::kFront, game);
+  game.world.create<InGameHomeButton>(x, y, Depth::kFront, game);
   completedLevelController(game);
   audioController(game);
 }

@@ -10,7 +10,6 @@ namespace game {
 namespace {
 
 constexpr int kSplashFrames = 150;
-constexpr double kBackdropDepth = 1000;
 
 }  // namespace
 
@@ -62,21 +61,21 @@ void PlayButton::fields(FieldVisitor& v) { v("playSound", asSoundFlag(playSound)
 void startApp(Game& game) {
   rt::World& w = game.world;
   w.setMessageLook("messageBox", "main_font");
-  w.create<AdController>(kParkX, kParkY, 0, game);
-  w.create<AudioButton>(900, 0, 0, game);
-  w.create<SaveLoadController>(kParkX, kParkY, 0, game);
+  w.create<AdController>(kParkX, kParkY, Depth::kControllers, game);
+  w.create<AudioButton>(kSoundButtonAwayX, 0, Depth::kControllers, game);
+  w.create<SaveLoadController>(kParkX, kParkY, Depth::kControllers, game);
 }
 
 void buildSplashScreen(Game& game) {
-  game.world.create<SplashScreen>(0, 0, kBackdropDepth, game);
+  game.world.create<SplashScreen>(0, 0, Depth::kBackdrop, game);
   game.g.level = Level::kSplash;
   game.g.audio = SoundSwitch::kOn;  // every run starts with sound on
 }
 
 void buildMainMenu(Game& game) {
   rt::World& w = game.world;
-  w.create<Prop>(0, 0, kBackdropDepth, game, w.kind("mainMenuBackdrop"), "mainMenu");
-  w.create<PlayButton>(360, 888, 0, game);
+  w.create<Prop>(0, 0, Depth::kBackdrop, game, w.kind("mainMenuBackdrop"), "mainMenu");
+  w.create<PlayButton>(360, 888, Depth::kControllers, game);
   game.g.level = Level::kMainMenu;
   hideBanner(game);
   if (game.g.audio == SoundSwitch::kOn) {

@@ -10,7 +10,6 @@ namespace game {
 
 namespace {
 
-constexpr double kPauseMenuDepth = -999;
 constexpr int kOpenDelay = 5;
 
 MenuButtonInGame* menuButton(Game& game) {
@@ -77,16 +76,16 @@ void MenuButtonInGame::onTap() {
 
 void MenuButtonInGame::onTimer(int i) {
   if (i != kOpenMenu) return;
-  game.world.create<InGameMenu>(360, 640, kPauseMenuDepth, game);
+  game.world.create<InGameMenu>(360, 640, Depth::kPauseMenu, game);
   g.gamePaused = Paused::kMenuOpen;
 }
 
 void InGameMenu::onCreate() {
   alpha = 0.9;
   setImage("inGameMenu");
-  game.world.create<InGameResumeButton>(x, y, kMenuButtonDepth, game);
-  game.world.create<InGameRestartButton>(x, y, kMenuButtonDepth, game);
-  game.world.create<InGameHomeButton>(x, y, kMenuButtonDepth, game);
+  game.world.create<InGameResumeButton>(x, y, Depth::kFront, game);
+  game.world.create<InGameRestartButton>(x, y, Depth::kFront, game);
+  game.world.create<InGameHomeButton>(x, y, Depth::kFront, game);
 }
 
 void InGameResumeButton::onTap() {

@@ -137,6 +137,4 @@ class BackButton : public GameEntity {
 // Goes to the scene of the current level.
 void restartButtonController(Game& game);
 
-inline constexpr double kMenuButtonDepth = -9999;
-
 }  // namespace game

@@ -12,8 +12,6 @@ namespace game {
 
 namespace {
 
-constexpr double kMapDepth = -999;
-
 struct Nominal {
   double x, y;
 };
@@ -134,11 +132,12 @@ void mapButtonController(Game& game) {
   g.pieManx = kPieMan.x;
   g.pieMany = kPieMan.y;
   rt::World& w = game.world;
-  w.create<MapRider>(g.penguenx, g.pengueny, kMapDepth, game, "penguen", g.penguenx, g.pengueny);
-  w.create<MapRider>(g.pieManx, g.pieMany, kMapDepth, game, "pieMan", g.pieManx, g.pieMany);
+  w.create<MapRider>(g.penguenx, g.pengueny, Depth::kMapRiders, game, "penguen", g.penguenx,
+                     g.pengueny);
+  w.create<MapRider>(g.pieManx, g.pieMany, Depth::kMapRiders, game, "pieMan", g.pieManx, g.pieMany);
   const int last = chainPosition(g.levelFinished);
   for (int p = 1; p <= last; ++p)
-    w.create<LevelButton>(g.buttonX[p], g.buttonY[p], kMapDepth, game, p);
+    w.create<LevelButton>(g.buttonX[p], g.buttonY[p], Depth::kMapRiders, game, p);
 }
 
 void Introduction::onCreate() { park(); }
@@ -147,10 +146,10 @@ void Introduction::onSceneStart() {
   if (g.levelFinished != 11) return;
   rt::World& w = game.world;
   if (g.level == Level::kMap) {
-    w.create<IntroductionArrow>(358, 1096, -9999, game, "introductionArrow3")
+    w.create<IntroductionArrow>(358, 1096, Depth::kFront, game, "introductionArrow3")
         .setTimer(IntroductionArrow::kGone, 160);
   } else if (g.levelName == 11) {
-    w.create<IntroductionArrow>(g.circleX[1] - 30, g.circleY[1] - 30, -9999, game,
+    w.create<IntroductionArrow>(g.circleX[1] - 30, g.circleY[1] - 30, Depth::kFront, game,
                                 "introductionArrow2")
         .setTimer(IntroductionArrow::kGone, 160);
   }
@@ -174,10 +173,10 @@ void IntroductionArrow::onTimer(int i) {
 
 void buildMapScene(Game& game) {
   rt::World& w = game.world;
-  w.create<Map>(0, 0, 1000, game);
-  w.create<LevelButtonController>(kParkX, kParkY, 0, game);
-  w.create<Introduction>(kParkX, kParkY, 0, game);
-  w.create<BackButton>(kParkX, kParkY, 0, game);
+  w.create<Map>(0, 0, Depth::kBackdrop, game);
+  w.create<LevelButtonController>(kParkX, kParkY, Depth::kControllers, game);
+  w.create<Introduction>(kParkX, kParkY, Depth::kControllers, game);
+  w.create<BackButton>(kParkX, kParkY, Depth::kControllers, game);
   game.g.level = Level::kMap;
   hideBanner(game);
 }
