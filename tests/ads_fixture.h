@@ -32,7 +32,7 @@ class AdApp : private HoldsService<Service>, public App {
   game::ExtraLifeButton& extraLife() {
     return *game().first<game::ExtraLifeButton>(game().kinds.extraLifeButton);
   }
-  game::SkipButton& skip() { return *game().first<game::SkipButton>(world().kind("skipButton")); }
+  game::SkipButton& skip() { return *game().first<game::SkipButton>(game().kinds.skipButton); }
 
   // An event as a script's `ad` line brings it, handed to the game at once,
   // between frames, so a test can see the game after the event and before

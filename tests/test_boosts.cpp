@@ -23,7 +23,7 @@ using App = AdApp<>;
 rt::Entity& freeze(App& app, int n) {
   game::Game& game = app.game();
   rt::Entity& ice = app.world().create<game::Prop>(app.g().circleX[n], app.g().circleY[n], -990,
-                                                   game, app.world().kind("ice"), "ice");
+                                                   game, game.kinds.ice, "ice");
   game.first<game::ScoreCoinController>(game.kinds.scoreCoinController)->icedCircle = n;
   app.g().iceNow = game::IceNow::kFrozen;
   return ice;

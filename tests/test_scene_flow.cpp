@@ -77,7 +77,7 @@ TEST(SceneFlow, BackKeyInEveryScene) {
   EXPECT_EQ(level.g().gamePaused, game::Paused::kMenuOpen);
   level.back();  // with the menu open the key does nothing
   level.frames(10);
-  EXPECT_EQ(level.world().count(level.world().kind("inGameMenu")), 1);
+  EXPECT_EQ(level.world().count(level.game().kinds.inGameMenu), 1);
 }
 
 TEST(SceneFlow, RestartHomeAndNextLevelWithTheirDelays) {

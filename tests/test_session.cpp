@@ -121,7 +121,7 @@ TEST(Session, ACardTakesThePointerButNotAFingerAlreadyDown) {
   game::SimulatedAdService ads = quickAds();
   AppRun run(ads, dir, "level11");
   run.frames(15);  // the rewarded video has loaded
-  rt::Entity* skip = run.session.world().first(run.session.world().kind("skipButton"));
+  rt::Entity* skip = run.session.world().first(run.session.game().kinds.skipButton);
   ASSERT_NE(skip, nullptr);
   run.tap(skip->x, skip->y);
   ASSERT_TRUE(ads.takesPointer());
@@ -169,7 +169,7 @@ TEST(Session, ARecordedSessionReplaysExactly) {
       run.tap(g.circleX[n], g.circleY[n]);
       run.frames(30);
     }
-    rt::Entity* skip = run.session.world().first(run.session.world().kind("skipButton"));
+    rt::Entity* skip = run.session.world().first(run.session.game().kinds.skipButton);
     run.tap(skip->x, skip->y);
     run.frames(25);
     run.tap(game::SimulatedAdService::kCloseX, game::SimulatedAdService::kCloseY);

@@ -115,13 +115,7 @@ void AdController::fields(FieldVisitor& v) {
     }});
 }
 
-AdController* adController(Game& game) {
-  return adController(game, game.world.kind(kAdControllerKind));
-}
-
-AdController* adController(Game& game, rt::KindId adControllerKind) {
-  return game.first<AdController>(adControllerKind);
-}
+AdController* adController(Game& game) { return game.first<AdController>(game.kinds.adController); }
 
 void showInterstitial(Game& game) {
   AdController* ads = adController(game);

@@ -10,11 +10,9 @@
 
 namespace game {
 
-inline constexpr const char* kAdControllerKind = "adController";
-
 class AdController : public GameEntity {
  public:
-  explicit AdController(Game& game) : GameEntity(game, kAdControllerKind) {}
+  explicit AdController(Game& game) : GameEntity(game, game.kinds.adController) {}
 
   enum Timer {
     kRetryRewarded = 0,  // a rewarded video that failed to load is asked for again
@@ -54,8 +52,6 @@ class AdController : public GameEntity {
 
 // The one ad controller of the run, or nullptr before the app has started.
 AdController* adController(Game& game);
-// The same for entities that look it up every frame and keep its kind.
-AdController* adController(Game& game, rt::KindId adControllerKind);
 
 // If an interstitial is loaded, it is shown; nothing ever waits for it.
 void showInterstitial(Game& game);

@@ -13,8 +13,7 @@ constexpr double kPulseGrowth = 0.1;
 
 }  // namespace
 
-BoostButton::BoostButton(Game& game, rt::KindId kind)
-    : GameEntity(game, kind), adControllerKind_(game.world.kind(kAdControllerKind)) {}
+BoostButton::BoostButton(Game& game, rt::KindId kind) : GameEntity(game, kind) {}
 
 void BoostButton::onSceneStart() { setTimer(kPulse, kPulseDelay); }
 
@@ -52,7 +51,7 @@ void BoostButton::grantSound() {
   audioController(game);
 }
 
-AdController* BoostButton::ads() const { return adController(game, adControllerKind_); }
+AdController* BoostButton::ads() const { return adController(game); }
 
 void BoostButton::fields(FieldVisitor& v) {
   v("count", count);

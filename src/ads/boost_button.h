@@ -35,9 +35,6 @@ class BoostButton : public GameEntity {
   void grantSound();
   // The ad controller, whose reward flags the buttons wait for.
   AdController* ads() const;
-
- private:
-  rt::KindId adControllerKind_;  // looked up every frame
 };
 
 }  // namespace game

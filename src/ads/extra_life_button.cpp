@@ -18,7 +18,8 @@ void ExtraLifeButton::onCreate() {
   setImage("cleanButton");
 }
 
-bool ExtraLifeButton::frozenCircle() const { return game.world.exists(iceKind_); }
+// The ice is its own subsystem; an ice entity in play is all this needs.
+bool ExtraLifeButton::frozenCircle() const { return game.world.exists(game.kinds.ice); }
 
 void ExtraLifeButton::onTap() {
   if (g.gamePaused != Paused::kPlaying) return;

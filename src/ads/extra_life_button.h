@@ -9,8 +9,7 @@ namespace game {
 
 class ExtraLifeButton : public BoostButton {
  public:
-  explicit ExtraLifeButton(Game& game)
-      : BoostButton(game, game.kinds.extraLifeButton), iceKind_(game.world.kind("ice")) {}
+  explicit ExtraLifeButton(Game& game) : BoostButton(game, game.kinds.extraLifeButton) {}
 
   // Besides the pulse's:
   enum Timer {
@@ -37,8 +36,6 @@ class ExtraLifeButton : public BoostButton {
   void refreshImage();
   void grantThaw(AdController& ads);
   void grantExtraTry(AdController& ads);
-  // The ice is its own subsystem; an ice entity in play is all this needs.
-  rt::KindId iceKind_;
 };
 
 inline constexpr double kExtraLifeButtonX = 120;

@@ -9,7 +9,7 @@ namespace game {
 
 class SkipButton : public BoostButton {
  public:
-  explicit SkipButton(Game& game) : BoostButton(game, game.world.kind("skipButton")) {}
+  explicit SkipButton(Game& game) : BoostButton(game, game.kinds.skipButton) {}
 
   // Besides the pulse's:
   enum Timer {

@@ -2,6 +2,7 @@
 
 #include "game/fields.h"
 #include "pieces/piece_codes.h"
+#include "scoring/level_table.h"
 #include "shell/audio_controller.h"
 #include "shell/progress_store.h"
 
@@ -20,7 +21,6 @@ Kinds::Kinds(rt::World& w)
       collisionChecker(w.kind("collisionChecker")),
       scoreCounter(w.kind("scoreCounter")),
       scoreCoinController(w.kind("scoreCoinController")),
-      extraLifeButton(w.kind("extraLifeButton")),
       handController(w.kind("handController")),
       star(w.kind("star")),
       star2(w.kind("star2")),
@@ -32,17 +32,44 @@ Kinds::Kinds(rt::World& w)
       tapCountController(w.kind("tapCountController")),
       tapCountController1(w.kind("tapCountController1")),
       circleAnimationController(w.kind("circleAnimationController")),
+      ice(w.kind("ice")),
+      hand(w.kind("hand")),
+      splashScreen(w.kind("splashScreen")),
+      mainMenuBackdrop(w.kind("mainMenuBackdrop")),
+      playButton(w.kind("playButton")),
+      audioButton(w.kind("audioButton")),
+      saveLoadController(w.kind("SaveLoadController")),
+      map(w.kind("map")),
+      penguen(w.kind("penguen")),
+      pieMan(w.kind("pieMan")),
+      levelButtonController(w.kind("levelButtonController")),
+      introduction(w.kind("introduction")),
+      introductionArrow2(w.kind("introductionArrow2")),
+      introductionArrow3(w.kind("introductionArrow3")),
+      menuButtonInGame(w.kind("menuButtonInGame")),
+      inGameMenu(w.kind("inGameMenu")),
+      inGameResumeButton(w.kind("inGameResumeButton")),
+      inGameRestartButton(w.kind("inGameRestartButton")),
+      inGameHomeButton(w.kind("inGameHomeButton")),
+      inGameNextLevelButton(w.kind("inGameNextLevelButton")),
+      backButton(w.kind("backButton")),
       gameOverMenu(w.kind("gameOverMenu")),
       levelCompletedMenu(w.kind("levelCompletedMenu")),
-      ice(w.kind("ice")),
-      hand(w.kind("hand")) {
-  for (int p = 1; p <= 3; ++p) numberEffect[p] = w.kind("numberEffect" + std::to_string(p));
+      adController(w.kind("adController")),
+      bannerController(w.kind("bannerController")),
+      interstitialController(w.kind("interstitialController")),
+      rewardedController(w.kind("rewardedController")),
+      extraLifeButton(w.kind("extraLifeButton")),
+      skipButton(w.kind("skipButton")) {
   for (int n = 1; n <= 6; ++n) {
     circle[n] = w.kind("circle" + std::to_string(n));
     part[n] = w.kind("part" + std::to_string(n));
     partPassive[n] = w.kind("part" + std::to_string(n) + "Passive");
   }
   for (const PieceCode& p : allPieceCodes()) previews.push_back(w.kind(p.previewKind));
+  for (int p = 1; p <= 3; ++p) numberEffect[p] = w.kind("numberEffect" + std::to_string(p));
+  for (int p = 1; p <= kChainLength; ++p)
+    levelButton[p] = w.kind("level" + std::to_string(chainCode(p)) + "Button");
 }
 
 Game::Game(rt::World& w) : world(w), kinds(w), sound(std::make_unique<SoundRoutine>(w)) {}

@@ -17,23 +17,37 @@
 
 namespace game {
 
-// Entity kinds the rules look up, interned once per world.
+// Every entity kind of the game, interned once per world: entities are made
+// and looked up by these, never by their names.
 struct Kinds {
   explicit Kinds(rt::World& w);
+  // The board and the pieces.
   std::array<rt::KindId, 7> circle{};       // circle1 .. circle6
   std::array<rt::KindId, 7> part{};         // part1 .. part6
   std::array<rt::KindId, 7> partPassive{};  // part1Passive .. part6Passive
   rt::KindId circlemain, bonusDonut, bonusDonutPassive;
   rt::KindId startingVariables, startingEffect, cloud1, cloud2, levelBackground;
   rt::KindId randomer, collisionChecker;
-  rt::KindId scoreCounter, scoreCoinController, extraLifeButton, handController;
+  std::vector<rt::KindId> previews;  // the nineteen preview kinds, in piece code table order
+  // Scoring and hazards.
+  rt::KindId scoreCounter, scoreCoinController, handController;
   rt::KindId star, star2, starDonut, lightEffect;
   std::array<rt::KindId, 4> numberEffect{};  // numberEffect1 .. numberEffect3
   rt::KindId levelFinishController, levelTextController, gameOverController;
   rt::KindId tapCountController, tapCountController1, circleAnimationController;
-  rt::KindId gameOverMenu, levelCompletedMenu;
   rt::KindId ice, hand;
-  std::vector<rt::KindId> previews;  // the nineteen preview kinds
+  // Scenes and menus.
+  rt::KindId splashScreen, mainMenuBackdrop, playButton, audioButton, saveLoadController;
+  rt::KindId map, penguen, pieMan, levelButtonController, introduction;
+  rt::KindId introductionArrow2, introductionArrow3;
+  std::array<rt::KindId, 16>
+      levelButton{};  // level11Button .. level35Button by chain position 1..15
+  rt::KindId menuButtonInGame, inGameMenu, inGameResumeButton, inGameRestartButton;
+  rt::KindId inGameHomeButton, inGameNextLevelButton, backButton;
+  rt::KindId gameOverMenu, levelCompletedMenu;
+  // Ads and boosts.
+  rt::KindId adController, bannerController, interstitialController, rewardedController;
+  rt::KindId extraLifeButton, skipButton;
 };
 
 class ProgressStore;
@@ -67,8 +81,6 @@ class Game {
 class GameEntity : public rt::Entity {
  public:
   GameEntity(Game& game, rt::KindId kind) : rt::Entity(kind), game(game), g(game.g) {}
-  GameEntity(Game& game, const std::string& kindName)
-      : GameEntity(game, game.world.kind(kindName)) {}
 
   // The kind's own fields, listed once (game/fields.h); none unless overridden.
   virtual void fields(FieldVisitor& /*v*/) {}

@@ -6,15 +6,15 @@
 namespace game {
 
 namespace Depth {
-inline constexpr double kBackdrop = 1000;    // a scene's backdrop, the splash screen, the map
-inline constexpr double kCircles = 200;      // the six circles and the main circle
+inline constexpr double kBackdrop = 1000;     // a scene's backdrop, the splash screen, the map
+inline constexpr double kCircles = 200;       // the six circles and the main circle
 inline constexpr double kNumberEffect = 199;  // +1, +2, +3 of a partial clear
-inline constexpr double kStarDonut = 99;     // the marker of a completed circle
-inline constexpr double kPlacedParts = 40;   // the start value of passivePartsLayer
-inline constexpr double kLight = 10;         // the light on a tapped circle
-inline constexpr double kPiece = 9;          // the piece on the main circle or in flight; the preview
-inline constexpr double kTries = 8;          // the remaining-tries number
-inline constexpr double kControllers = 0;    // entities that draw nothing
+inline constexpr double kStarDonut = 99;      // the marker of a completed circle
+inline constexpr double kPlacedParts = 40;    // the start value of passivePartsLayer
+inline constexpr double kLight = 10;          // the light on a tapped circle
+inline constexpr double kPiece = 9;        // the piece on the main circle or in flight; the preview
+inline constexpr double kTries = 8;        // the remaining-tries number
+inline constexpr double kControllers = 0;  // entities that draw nothing
 inline constexpr double kScoreCounter = -1;  // the score number on the coin
 inline constexpr double kScoreCoin = -2;     // the score meter, and the stars flying to it
 inline constexpr double kMenuButtonInGame = -500;

@@ -89,7 +89,7 @@ void miniPartsSpriteController(Game& game) {
   const PieceCode* piece = findPieceCode(game.g.spawnedMini);
   if (!piece) return;
   const std::string image = previewImage(game.g.level, game.g.subLevel, piece->code);
-  setKindImage(game, game.world.kind(piece->previewKind), image);
+  setKindImage(game, game.kinds.previews[tableIndex(*piece)], image);
 }
 
 }  // namespace game

@@ -95,7 +95,7 @@ void Randomer::miniPartRandoms() {
     if (!e->active()) e->destroy();
   const PieceCode* piece = findPieceCode(code);
   game.world.create<Preview>(kPreviewX, kPreviewY, Depth::kPiece, game,
-                             game.kinds.previews[piece - allPieceCodes().data()]);
+                             game.kinds.previews[tableIndex(*piece)]);
   randomed = code;
 }
 

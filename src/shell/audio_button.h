@@ -10,7 +10,7 @@ namespace game {
 
 class AudioButton : public GameEntity {
  public:
-  explicit AudioButton(Game& game) : GameEntity(game, "audioButton") {}
+  explicit AudioButton(Game& game) : GameEntity(game, game.kinds.audioButton) {}
   void onCreate() override;
   void onSceneStart() override;
   void onTap() override;

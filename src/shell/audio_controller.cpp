@@ -122,7 +122,7 @@ void audioController(Game& game) { game.sound->run(game); }
 namespace {
 
 void placeAudioButton(Game& game) {
-  rt::Entity* button = game.world.first(game.world.kind("audioButton"));
+  rt::Entity* button = game.world.first(game.kinds.audioButton);
   if (!button) return;
   Globals& g = game.g;
   if (g.level == Level::kMainMenu) {

@@ -74,7 +74,7 @@ void buildSplashScreen(Game& game) {
 
 void buildMainMenu(Game& game) {
   rt::World& w = game.world;
-  w.create<Prop>(0, 0, Depth::kBackdrop, game, w.kind("mainMenuBackdrop"), "mainMenu");
+  w.create<Prop>(0, 0, Depth::kBackdrop, game, game.kinds.mainMenuBackdrop, "mainMenu");
   w.create<PlayButton>(360, 888, Depth::kControllers, game);
   game.g.level = Level::kMainMenu;
   hideBanner(game);

@@ -9,7 +9,7 @@ namespace game {
 // Shows the title for 150 frames, then the main menu.
 class SplashScreen : public GameEntity {
  public:
-  explicit SplashScreen(Game& game) : GameEntity(game, "splashScreen") {}
+  explicit SplashScreen(Game& game) : GameEntity(game, game.kinds.splashScreen) {}
 
   enum Timer {
     kDone = 0,  // the title has been shown: on to the main menu
@@ -21,7 +21,7 @@ class SplashScreen : public GameEntity {
 
 class PlayButton : public GameEntity {
  public:
-  explicit PlayButton(Game& game) : GameEntity(game, "playButton") {}
+  explicit PlayButton(Game& game) : GameEntity(game, game.kinds.playButton) {}
 
   // Each tap restarts kRelease and kGo.
   enum Timer {

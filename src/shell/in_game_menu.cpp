@@ -13,11 +13,11 @@ namespace {
 constexpr int kOpenDelay = 5;
 
 MenuButtonInGame* menuButton(Game& game) {
-  return static_cast<MenuButtonInGame*>(game.world.first(game.world.kind("menuButtonInGame")));
+  return static_cast<MenuButtonInGame*>(game.world.first(game.kinds.menuButtonInGame));
 }
 
 void closePauseMenus(Game& game) {
-  game.world.forEach(game.world.kind("inGameMenu"), [](rt::Entity& e) { e.destroy(); });
+  game.world.forEach(game.kinds.inGameMenu, [](rt::Entity& e) { e.destroy(); });
 }
 
 bool inLevel(const Globals& g) {

@@ -12,8 +12,7 @@ namespace game {
 // A button with a sound flag and a picture at rest and pressed.
 class MenuButton : public GameEntity {
  public:
-  MenuButton(Game& game, const std::string& kind, double x, double y, std::string rest,
-             std::string pressed)
+  MenuButton(Game& game, rt::KindId kind, double x, double y, std::string rest, std::string pressed)
       : GameEntity(game, kind),
         homeX_(x),
         homeY_(y),
@@ -49,7 +48,7 @@ class MenuButton : public GameEntity {
 class MenuButtonInGame : public MenuButton {
  public:
   explicit MenuButtonInGame(Game& game)
-      : MenuButton(game, "menuButtonInGame", 84, 85, "menuButtonInGame",
+      : MenuButton(game, game.kinds.menuButtonInGame, 84, 85, "menuButtonInGame",
                    "menuButtonInGamePressed") {}
 
   enum Timer {
@@ -63,14 +62,14 @@ class MenuButtonInGame : public MenuButton {
 
 class InGameMenu : public GameEntity {
  public:
-  explicit InGameMenu(Game& game) : GameEntity(game, "inGameMenu") {}
+  explicit InGameMenu(Game& game) : GameEntity(game, game.kinds.inGameMenu) {}
   void onCreate() override;
 };
 
 class InGameResumeButton : public MenuButton {
  public:
   explicit InGameResumeButton(Game& game)
-      : MenuButton(game, "inGameResumeButton", 274, 528, "inGameResumeButton",
+      : MenuButton(game, game.kinds.inGameResumeButton, 274, 528, "inGameResumeButton",
                    "inGameResumeButtonPressed") {}
 
   enum Timer {
@@ -86,7 +85,7 @@ class InGameResumeButton : public MenuButton {
 class InGameRestartButton : public MenuButton {
  public:
   explicit InGameRestartButton(Game& game)
-      : MenuButton(game, "inGameRestartButton", 274, 640, "InGameRestartButton",
+      : MenuButton(game, game.kinds.inGameRestartButton, 274, 640, "InGameRestartButton",
                    "InGameRestartButtonPressed") {}
   void onStep() override { leaveWhenPlaying(); }
   void onTap() override;
@@ -96,7 +95,7 @@ class InGameRestartButton : public MenuButton {
 class InGameHomeButton : public MenuButton {
  public:
   explicit InGameHomeButton(Game& game)
-      : MenuButton(game, "inGameHomeButton", 274, 749, "InGameHomeButton",
+      : MenuButton(game, game.kinds.inGameHomeButton, 274, 749, "InGameHomeButton",
                    "InGameHomeButtonPressed") {}
   void onStep() override { leaveWhenPlaying(); }
   void onTap() override;
@@ -107,7 +106,7 @@ class InGameHomeButton : public MenuButton {
 class InGameNextLevelButton : public MenuButton {
  public:
   explicit InGameNextLevelButton(Game& game)
-      : MenuButton(game, "inGameNextLevelButton", 274, 640, "inGameResumeButton",
+      : MenuButton(game, game.kinds.inGameNextLevelButton, 274, 640, "inGameResumeButton",
                    "inGameResumeButtonPressed") {}
 
   enum Timer {
@@ -121,7 +120,7 @@ class InGameNextLevelButton : public MenuButton {
 
 class BackButton : public GameEntity {
  public:
-  explicit BackButton(Game& game) : GameEntity(game, "backButton") {}
+  explicit BackButton(Game& game) : GameEntity(game, game.kinds.backButton) {}
 
   enum Timer {
     kToMainMenu = 0,  // the back key on the map: on to the main menu

@@ -24,12 +24,8 @@ constexpr Nominal kPenguen{514, 1112};
 constexpr Nominal kPieMan{514, -600};
 
 double mapY(Game& game) {
-  rt::Entity* map = game.world.first(game.world.kind("map"));
+  rt::Entity* map = game.world.first(game.kinds.map);
   return map ? map->y : kMapRest;
-}
-
-std::string buttonKind(int position) {
-  return "level" + std::to_string(chainCode(position)) + "Button";
 }
 
 }  // namespace
@@ -80,7 +76,8 @@ void MapRider::ride() {
 void MapRider::onStep() { ride(); }
 
 LevelButton::LevelButton(Game& game, int position)
-    : MapRider(game, buttonKind(position), game.g.buttonX[position], game.g.buttonY[position]),
+    : MapRider(game, game.kinds.levelButton[position], game.g.buttonX[position],
+               game.g.buttonY[position]),
       position_(position) {}
 
 void LevelButton::onCreate() {
@@ -132,9 +129,10 @@ void mapButtonController(Game& game) {
   g.pieManx = kPieMan.x;
   g.pieMany = kPieMan.y;
   rt::World& w = game.world;
-  w.create<MapRider>(g.penguenx, g.pengueny, Depth::kMapRiders, game, "penguen", g.penguenx,
-                     g.pengueny);
-  w.create<MapRider>(g.pieManx, g.pieMany, Depth::kMapRiders, game, "pieMan", g.pieManx, g.pieMany);
+  w.create<MapRider>(g.penguenx, g.pengueny, Depth::kMapRiders, game, game.kinds.penguen,
+                     g.penguenx, g.pengueny);
+  w.create<MapRider>(g.pieManx, g.pieMany, Depth::kMapRiders, game, game.kinds.pieMan, g.pieManx,
+                     g.pieMany);
   const int last = chainPosition(g.levelFinished);
   for (int p = 1; p <= last; ++p)
     w.create<LevelButton>(g.buttonX[p], g.buttonY[p], Depth::kMapRiders, game, p);
@@ -146,11 +144,11 @@ void Introduction::onSceneStart() {
   if (g.levelFinished != 11) return;
   rt::World& w = game.world;
   if (g.level == Level::kMap) {
-    w.create<IntroductionArrow>(358, 1096, Depth::kFront, game, "introductionArrow3")
+    w.create<IntroductionArrow>(358, 1096, Depth::kFront, game, game.kinds.introductionArrow3)
         .setTimer(IntroductionArrow::kGone, 160);
   } else if (g.levelName == 11) {
     w.create<IntroductionArrow>(g.circleX[1] - 30, g.circleY[1] - 30, Depth::kFront, game,
-                                "introductionArrow2")
+                                game.kinds.introductionArrow2)
         .setTimer(IntroductionArrow::kGone, 160);
   }
 }

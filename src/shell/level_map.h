@@ -11,7 +11,7 @@ namespace game {
 
 class Map : public GameEntity {
  public:
-  explicit Map(Game& game) : GameEntity(game, "map") {}
+  explicit Map(Game& game) : GameEntity(game, game.kinds.map) {}
   void onCreate() override;
   void onDragStart(double fingerY) override;
   void onDrag(double fingerY) override;
@@ -29,7 +29,7 @@ class Map : public GameEntity {
 // What rides on the map: stands at its nominal place moved by the map's offset.
 class MapRider : public GameEntity {
  public:
-  MapRider(Game& game, const std::string& kind, double nominalX, double nominalY)
+  MapRider(Game& game, rt::KindId kind, double nominalX, double nominalY)
       : GameEntity(game, kind), nominalX_(nominalX), nominalY_(nominalY) {}
   void onCreate() override;
   void onStep() override;
@@ -65,7 +65,7 @@ class LevelButton : public MapRider {
 // Builds the map at scene start.
 class LevelButtonController : public GameEntity {
  public:
-  explicit LevelButtonController(Game& game) : GameEntity(game, "levelButtonController") {}
+  explicit LevelButtonController(Game& game) : GameEntity(game, game.kinds.levelButtonController) {}
   void onCreate() override;
   void onSceneStart() override;
 };
@@ -73,14 +73,14 @@ class LevelButtonController : public GameEntity {
 // The first-run arrows: on the map at level 11's button, and in level 11.
 class Introduction : public GameEntity {
  public:
-  explicit Introduction(Game& game) : GameEntity(game, "introduction") {}
+  explicit Introduction(Game& game) : GameEntity(game, game.kinds.introduction) {}
   void onCreate() override;
   void onSceneStart() override;
 };
 
 class IntroductionArrow : public GameEntity {
  public:
-  IntroductionArrow(Game& game, const std::string& kind) : GameEntity(game, kind) {}
+  IntroductionArrow(Game& game, rt::KindId kind) : GameEntity(game, kind) {}
 
   enum Timer {
     kGone = 0,  // the arrow has been shown long enough

@@ -9,7 +9,7 @@ namespace game {
 // Reads the stored progress one frame after app start.
 class SaveLoadController : public GameEntity {
  public:
-  explicit SaveLoadController(Game& game) : GameEntity(game, "SaveLoadController") {}
+  explicit SaveLoadController(Game& game) : GameEntity(game, game.kinds.saveLoadController) {}
 
   enum Timer {
     kLoad = 0,  // the stored progress is read
