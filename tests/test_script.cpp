@@ -161,7 +161,7 @@ TEST(ScriptReader, AnErrorMetWhileAskingForTheEndIsNotLost) {
 // --- writing input back --------------------------------------------------------
 
 std::string show(const rt::FrameInput& in) {
-  static const char* kNames[] = {"press", "move", "release", "tap"};
+  static constexpr const char* kNames[] = {"press", "move", "release", "tap"};
   std::ostringstream out;
   out.precision(17);
   for (const rt::PointerEvent& p : in.pointer)

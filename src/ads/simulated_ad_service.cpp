@@ -10,10 +10,10 @@ namespace game {
 
 namespace {
 
-const rt::Color kInk{39, 49, 63};  // dark slate, legible on the cards' pale top
+constexpr rt::Color kInk{39, 49, 63};  // dark slate, legible on the cards' pale top
 
 const char* stateName(int state) {
-  static const char* kNames[] = {"none", "loading", "ready", "showing"};
+  static constexpr const char* kNames[] = {"none", "loading", "ready", "showing"};
   return kNames[state];
 }
 

@@ -58,7 +58,8 @@ std::string previewImage(int world, int subLevel, int code) {
   if (!validLevel(world, subLevel)) return "";
   if (code >= 0 && code <= 5) return partImage(world, subLevel, code + 1) + "mini";
   if (code == kBonusCode) {
-    static const char* kBonus[] = {"", "donut1bonusMini", "cupcake1bonusMini1", "pie1bonusMini1"};
+    static constexpr const char* kBonus[] = {"", "donut1bonusMini", "cupcake1bonusMini1",
+                                             "pie1bonusMini1"};
     return kBonus[world];
   }
   if (world != 3 || !findPieceCode(code)) return "";
