@@ -56,7 +56,7 @@ class Probe : public rt::Entity {
   void onDragEnd(double y, double dy) override { note("dragEnd " + num(y) + " " + num(dy)); }
   void onHeld() override { note("held"); }
   void onBack() override { note("back"); }
-  void onDraw(rt::Renderer& renderer) override {
+  void onDraw(rt::SceneRenderer& renderer) override {
     note("draw");
     rt::Entity::onDraw(renderer);
   }

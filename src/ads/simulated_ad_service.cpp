@@ -127,12 +127,12 @@ void SimulatedAdService::close() {
 
 void SimulatedAdService::drawOverlay(rt::Renderer& renderer) const {
   if (bannerShown_ && banner_.state == State::Ready && bannerImage_)
-    renderer.drawImage(*bannerImage_, 0, bannerX_, bannerY_, 1, 1, 1);
+    renderer.drawImage(*bannerImage_, {.x = bannerX_, .y = bannerY_});
   const bool rewarded = rewarded_.state == State::Showing;
   if (!cardUp()) return;
   if (const rt::ImageInfo* card = rewarded ? rewardedCard_ : interstitialCard_)
-    renderer.drawImage(*card, 0, 0, 0, 1, 1, 1);
-  if (closeButton_) renderer.drawImage(*closeButton_, 0, kCloseX, kCloseY, 1, 1, 1);
+    renderer.drawImage(*card, {});
+  if (closeButton_) renderer.drawImage(*closeButton_, {.x = kCloseX, .y = kCloseY});
   if (!rewarded) return;
   rt::TextStyle ink;
   ink.top = ink.bottom = kInk;

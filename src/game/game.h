@@ -13,6 +13,7 @@
 #include "game/fields.h"
 #include "game/globals.h"
 #include "game/layout.h"
+#include "runtime/scene_renderer.h"
 #include "runtime/world.h"
 
 namespace game {

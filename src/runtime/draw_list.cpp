@@ -2,32 +2,30 @@
 
 namespace rt {
 
-void DrawList::drawImage(const ImageInfo& image, int frame, double x, double y, double scaleX,
-                         double scaleY, double alpha) {
+void DrawList::drawImage(const ImageInfo& image, const DrawParams& at) {
   DrawCommand& c = commands_.emplace_back();
   c.type = DrawCommand::Type::Image;
   c.image = &image;
-  c.frame = frame;
-  c.x = x;
-  c.y = y;
-  c.scaleX = scaleX;
-  c.scaleY = scaleY;
-  c.alpha = alpha;
+  c.frame = at.frame;
+  c.x = at.x;
+  c.y = at.y;
+  c.scaleX = at.scaleX;
+  c.scaleY = at.scaleY;
+  c.alpha = at.alpha;
 }
 
-void DrawList::drawImagePart(const ImageInfo& image, int frame, double left, double top,
-                             double width, double height, double x, double y, double alpha) {
+void DrawList::drawImagePart(const ImageInfo& image, const ImagePart& part, const DrawParams& at) {
   DrawCommand& c = commands_.emplace_back();
   c.type = DrawCommand::Type::ImagePart;
   c.image = &image;
-  c.frame = frame;
-  c.partLeft = left;
-  c.partTop = top;
-  c.partWidth = width;
-  c.partHeight = height;
-  c.x = x;
-  c.y = y;
-  c.alpha = alpha;
+  c.frame = at.frame;
+  c.partLeft = part.left;
+  c.partTop = part.top;
+  c.partWidth = part.width;
+  c.partHeight = part.height;
+  c.x = at.x;
+  c.y = at.y;
+  c.alpha = at.alpha;
 }
 
 void DrawList::drawText(const std::string& font, const std::string& text, double x, double y,
@@ -44,11 +42,11 @@ void DrawList::replay(Renderer& target) const {
   for (const DrawCommand& c : commands_) {
     switch (c.type) {
       case DrawCommand::Type::Image:
-        target.drawImage(*c.image, c.frame, c.x, c.y, c.scaleX, c.scaleY, c.alpha);
+        target.drawImage(*c.image, {c.x, c.y, c.scaleX, c.scaleY, c.alpha, c.frame});
         break;
       case DrawCommand::Type::ImagePart:
-        target.drawImagePart(*c.image, c.frame, c.partLeft, c.partTop, c.partWidth, c.partHeight,
-                             c.x, c.y, c.alpha);
+        target.drawImagePart(*c.image, {c.partLeft, c.partTop, c.partWidth, c.partHeight},
+                             {.x = c.x, .y = c.y, .alpha = c.alpha, .frame = c.frame});
         break;
       case DrawCommand::Type::Text: {
         const DrawText& t = texts_[c.textIndex];

@@ -37,7 +37,7 @@ void TapCountController::onCreate() {
   depth = kind() == game.kinds.tapCountController ? Depth::kTries : depth;
 }
 
-void TapCountController::onDraw(rt::Renderer& renderer) {
+void TapCountController::onDraw(rt::SceneRenderer& renderer) {
   rt::TextStyle style;
   if (kind() == game.kinds.tapCountController) {
     style.top = style.bottom = g.newColor;
@@ -49,9 +49,8 @@ void TapCountController::onDraw(rt::Renderer& renderer) {
   }
   style.lineSpacing = 2;
   style.wrapWidth = 300;
-  const rt::Point& cam = game.world.camera;
-  renderer.drawText("main_font_55", std::to_string(g.tryNumber - g.tries), g.CircleMainx - cam.x,
-                    g.CircleMainy - 43 - cam.y, style);
+  renderer.drawText("main_font_55", std::to_string(g.tryNumber - g.tries), g.CircleMainx,
+                    g.CircleMainy - 43, style);
 }
 
 }  // namespace game

@@ -30,7 +30,7 @@ class TapCountController : public GameEntity {
  public:
   TapCountController(Game& game, rt::KindId kind) : GameEntity(game, kind) {}
   void onCreate() override;
-  void onDraw(rt::Renderer& renderer) override;
+  void onDraw(rt::SceneRenderer& renderer) override;
 };
 
 }  // namespace game

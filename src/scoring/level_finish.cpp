@@ -38,11 +38,10 @@ void LevelFinishController::onSceneEnd() { game.world.audio().stopAll(); }
 
 void LevelTextController::onCreate() { park(); }
 
-void LevelTextController::onDraw(rt::Renderer& renderer) {
+void LevelTextController::onDraw(rt::SceneRenderer& renderer) {
   const LevelInfo* info = levelInfo(g.level, g.subLevel);
   if (!info) return;
-  const rt::Point& cam = game.world.camera;
-  renderer.drawText("main_font_22", info->label, 225 - cam.x, 39 - cam.y, rt::TextStyle{});
+  renderer.drawText("main_font_22", info->label, 225, 39, rt::TextStyle{});
 }
 
 }  // namespace game

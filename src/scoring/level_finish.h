@@ -25,7 +25,7 @@ class LevelTextController : public GameEntity {
  public:
   explicit LevelTextController(Game& game) : GameEntity(game, game.kinds.levelTextController) {}
   void onCreate() override;
-  void onDraw(rt::Renderer& renderer) override;
+  void onDraw(rt::SceneRenderer& renderer) override;
 };
 
 // The goal test, run every frame.

@@ -21,7 +21,9 @@ void ScoreCoinController::onCreate() {
   setImage("scoreCoin");
 }
 
-void ScoreCoinController::onDraw(rt::Renderer& renderer) { scoreController(game, *this, renderer); }
+void ScoreCoinController::onDraw(rt::SceneRenderer& renderer) {
+  scoreController(game, *this, renderer);
+}
 
 void ScoreCoinController::onTimer(int i) {
   if (i == kPlaceIce) placeIce(game, *this);
@@ -29,15 +31,14 @@ void ScoreCoinController::onTimer(int i) {
 
 double coverHeight(double score, double meterFactor) { return kCoverSize - score * meterFactor; }
 
-void scoreController(Game& game, ScoreCoinController& coin, rt::Renderer& renderer) {
+void scoreController(Game& game, ScoreCoinController& coin, rt::SceneRenderer& renderer) {
   const LevelInfo* info = levelInfo(game.g.level, game.g.subLevel);
   if (!info || !coin.imageInfo()) return;
   const double height = coverHeight(game.g.scoreCount, info->meterFactor);
-  if (height > 0) {
-    const rt::Point& cam = game.world.camera;
-    renderer.drawImagePart(*coin.imageInfo(), static_cast<int>(coin.frame), 0, 0, kCoverSize,
-                           height, kCoverLeft - cam.x, kCoverTop - cam.y, 1);
-  }
+  if (height > 0)
+    renderer.drawImagePart(
+        *coin.imageInfo(), {0, 0, kCoverSize, height},
+        {.x = kCoverLeft, .y = kCoverTop, .frame = static_cast<int>(coin.frame)});
   applyIceRules(game, coin);
 }
 

@@ -15,7 +15,7 @@ class ScoreCoinController : public GameEntity {
   };
 
   void onCreate() override;
-  void onDraw(rt::Renderer& renderer) override;
+  void onDraw(rt::SceneRenderer& renderer) override;
   void onTimer(int i) override;
   void fields(FieldVisitor& v) override;
 
@@ -24,7 +24,7 @@ class ScoreCoinController : public GameEntity {
 
 // The score meter: the part of the coin's cover still left over the gold,
 // shrinking from the bottom as the score nears the level's goal.
-void scoreController(Game& game, ScoreCoinController& coin, rt::Renderer& renderer);
+void scoreController(Game& game, ScoreCoinController& coin, rt::SceneRenderer& renderer);
 
 // Height of the cover left at a score, for a meter factor (0 or less: none).
 double coverHeight(double score, double meterFactor);

@@ -112,13 +112,11 @@ void ScoreCounter::clearAgain() {
 
 int shownScore(double score) { return static_cast<int>(std::floor(score + 0.5)); }
 
-void ScoreCounter::onDraw(rt::Renderer& renderer) {
-  const rt::Point& cam = game.world.camera;
+void ScoreCounter::onDraw(rt::SceneRenderer& renderer) {
   if (const rt::ImageInfo* gold = game.world.catalogue().find("scoreCoinGold"))
-    renderer.drawImage(*gold, 0, 360 - cam.x, 82 - cam.y, 1, 1, 1);
+    renderer.drawImage(*gold, {.x = 360, .y = 82});
   rt::TextStyle white;
-  renderer.drawText("main_font", std::to_string(shownScore(g.scoreCount)), 500 - cam.x, 39 - cam.y,
-                    white);
+  renderer.drawText("main_font", std::to_string(shownScore(g.scoreCount)), 500, 39, white);
 }
 
 void ScoreCounter::fields(FieldVisitor& v) {

@@ -19,7 +19,7 @@ class ScoreCounter : public GameEntity {
   void onCreate() override;
   void onStep() override;
   void onTimer(int i) override;
-  void onDraw(rt::Renderer& renderer) override;
+  void onDraw(rt::SceneRenderer& renderer) override;
   void fields(FieldVisitor& v) override;
 
   int scoreStar = 0;

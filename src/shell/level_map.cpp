@@ -157,12 +157,11 @@ void IntroductionArrow::onCreate() { setImage(game.world.kindName(kind())); }
 
 void IntroductionArrow::onStep() { ++age_; }
 
-void IntroductionArrow::onDraw(rt::Renderer& renderer) {
+void IntroductionArrow::onDraw(rt::SceneRenderer& renderer) {
   // A gentle bob draws the eye; the tip never goes below where it points.
   if (!imageInfo()) return;
-  const rt::Point& cam = game.world.camera;
   const double bob = 8 * std::fabs(std::sin(age_ * 0.12));
-  renderer.drawImage(*imageInfo(), 0, x - cam.x, y - bob - cam.y, scaleX, scaleY, alpha);
+  renderer.drawImage(*imageInfo(), {x, y - bob, scaleX, scaleY, alpha, 0});
 }
 
 void IntroductionArrow::onTimer(int i) {

@@ -89,7 +89,7 @@ class IntroductionArrow : public GameEntity {
   void onCreate() override;
   void onStep() override;
   void onTimer(int i) override;
-  void onDraw(rt::Renderer& renderer) override;
+  void onDraw(rt::SceneRenderer& renderer) override;
 
  private:
   int age_ = 0;
