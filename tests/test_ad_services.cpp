@@ -239,7 +239,8 @@ TEST(AdScript, DebugMessagesOnlyWhenAskedFor) {
 }
 
 // A session played with the simulated service, recorded, replays exactly
-// with the scripted one: the service's events are in the record.
+// with the scripted one: the service's events are in the record, at the
+// game's frames, which stood still while the card was up.
 TEST(AdScript, ASessionWithSimulatedAdsReplaysFromItsRecord) {
   TempDir dir;
   const std::filesystem::path record = dir.path() / "record.txt";
@@ -254,9 +255,14 @@ TEST(AdScript, ASessionWithSimulatedAdsReplaysFromItsRecord) {
   ASSERT_EQ(played.code, 0) << played.err;
   const std::string recorded = slurp(record);
   EXPECT_NE(recorded.find("180 ad rewarded-loaded"), std::string::npos) << recorded;
-  EXPECT_NE(recorded.find("520 ad reward"), std::string::npos) << recorded;
+  // The card came up after frame 200 and closed at the run's frame 520:
+  // the game's next frame, 201, hears of it all.
+  EXPECT_NE(recorded.find("201 ad rewarded-opened\n201 ad rewarded-started\n201 ad reward\n"),
+            std::string::npos)
+      << recorded;
+  EXPECT_NE(recorded.find("211 tap 360 300"), std::string::npos) << recorded;
   EXPECT_EQ(recorded.find("230 tap"), std::string::npos) << "the card's taps are not the game's";
-  const Result replayed = runGame(dir, "--scene level12 --seed 5", recorded + "560 dump\n");
+  const Result replayed = runGame(dir, "--scene level12 --seed 5", recorded + "241 dump\n");
   ASSERT_EQ(replayed.code, 0) << replayed.err;
   const nlohmann::json a = dumps(played.out).at(0), b = dumps(replayed.out).at(0);
   EXPECT_EQ(entity(a, "skipButton").at("fields").at("count"), 1);

@@ -10,8 +10,10 @@
 #include <cmath>
 #include <cstdint>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "art/catalogue.h"
@@ -212,4 +214,135 @@ TEST(Assetgen, IceThickensAsItFormsAndOpensAsItBreaks) {
   const int last = breaking.entry->info.frames - 1;
   EXPECT_LT(coverageOf(breaking.pixels.get(), breaking.entry->info, last).meanAlpha,
             0.9 * coverageOf(breaking.pixels.get(), breaking.entry->info, 0).meanAlpha);
+}
+
+namespace {
+
+// Where the game puts things over the backdrops and menus, in canvas pixels.
+constexpr double kCanvasW = 720, kCanvasH = 1280;
+constexpr double kMenuX = 360, kMenuY = 640;  // both end menus
+constexpr double kShake = 5;                  // the rebound's camera shake, each way
+constexpr double kBannerTop = 1170;           // the simulated banner fills the bottom 110 px
+const double kBoostButtons[][2] = {{120, 1100}, {600, 1100}};
+
+const std::uint8_t* pixelAt(const SDL_Surface* s, const rt::ImageInfo& info, double x, double y) {
+  const int px = static_cast<int>((info.originX + x) * kScale);
+  const int py = static_cast<int>((info.originY + y) * kScale);
+  if (px < 0 || py < 0 || px >= s->w || py >= s->h) return nullptr;
+  return static_cast<const std::uint8_t*>(s->pixels) + py * s->pitch + px * 4;
+}
+
+double lightness(const std::uint8_t* p) { return 0.2126 * p[0] + 0.7152 * p[1] + 0.0722 * p[2]; }
+
+// Sharp edges of a backdrop (a full-canvas picture) inside a region given in
+// canvas pixels: a jar's rim, a crystal's outline. The wallpaper's own soft
+// stripes, dots and tiles stay well under the step counted here.
+int sharpEdges(const SDL_Surface* s, const std::function<bool(double, double)>& inside,
+               bool acrossOnly) {
+  constexpr int kStep = 40;
+  int edges = 0;
+  for (int py = 2; py < s->h - 2; ++py)
+    for (int px = 2; px < s->w - 2; ++px) {
+      if (!inside(px / double(kScale), py / double(kScale))) continue;
+      const auto at = [&](int x, int y) {
+        return lightness(static_cast<const std::uint8_t*>(s->pixels) + y * s->pitch + x * 4);
+      };
+      const double across = std::abs(at(px + 2, py) - at(px - 2, py));
+      const double down = std::abs(at(px, py + 2) - at(px, py - 2));
+      edges += (acrossOnly ? across : std::max(across, down)) > kStep;
+    }
+  return edges;
+}
+
+}  // namespace
+
+// Round the boost buttons the backdrop is plain wallpaper, so nothing peeks
+// out behind them, and nothing stands across the banner's top edge, where
+// the banner would cut it; the floor itself runs level under the banner.
+TEST(Assetgen, BackdropsKeepClearRoundTheBoostButtonsAndAboveTheBanner) {
+  const art::Catalogue catalogue;
+  for (const char* name : {"levelBackground1", "levelBackground2", "levelBackground3"}) {
+    const Loaded l = load(catalogue, name);
+    ASSERT_TRUE(l.entry && l.pixels) << name;
+    const auto roundButtons = [](double x, double y) {
+      if (y > 1150) return false;  // the floor's edge
+      for (const auto& b : kBoostButtons) {
+        const double d = std::hypot(x - b[0], y - b[1]);
+        if (d >= 58 && d <= 80) return true;
+      }
+      return false;
+    };
+    EXPECT_EQ(sharpEdges(l.pixels.get(), roundButtons, false), 0) << name << " round the buttons";
+    const auto bannerEdge = [](double, double y) { return std::abs(y - kBannerTop) <= 4; };
+    EXPECT_EQ(sharpEdges(l.pixels.get(), bannerEdge, true), 0) << name << " at the banner's edge";
+  }
+}
+
+// An end menu stands at the middle of the canvas over the board: its picture
+// reaches past every edge of the canvas, even on a shaking screen, with a
+// dark veil that dims the board and still lets it show; the panel itself
+// is solid.
+TEST(Assetgen, EndMenusDimTheWholeBoardBehindThePanel) {
+  const art::Catalogue catalogue;
+  for (const char* name : {"gameOverMenu", "levelCompletedMenu"}) {
+    const Loaded l = load(catalogue, name);
+    ASSERT_TRUE(l.entry && l.pixels) << name;
+    const rt::ImageInfo& info = l.entry->info;
+    EXPECT_GE(info.originX, kMenuX + kShake) << name;
+    EXPECT_GE(info.width - info.originX, kCanvasW - kMenuX + kShake) << name;
+    EXPECT_GE(info.originY, kMenuY + kShake) << name;
+    EXPECT_GE(info.height - info.originY, kCanvasH - kMenuY + kShake) << name;
+    const double board[][2] = {{0, 0},      {kCanvasW - 1, 0}, {0, kCanvasH - 1},
+                               {719, 1279}, {120, 1100},       {600, 1100},
+                               {360, 80},   {360, 1000},       {84, 85}};
+    for (const auto& p : board) {
+      const std::uint8_t* px = pixelAt(l.pixels.get(), info, p[0] - kMenuX, p[1] - kMenuY);
+      ASSERT_NE(px, nullptr) << name << " does not reach " << p[0] << "," << p[1];
+      EXPECT_GE(px[3], 100) << name << " at " << p[0] << "," << p[1];
+      EXPECT_LE(px[3], 200) << name << " at " << p[0] << "," << p[1];
+      EXPECT_LT(lightness(px), 60) << name << " at " << p[0] << "," << p[1];
+    }
+    EXPECT_EQ(alphaAt(l.pixels.get(), info, 0, 0), 255) << name;
+  }
+}
+
+// The game gives no rating, so the level-completed panel shows no gold
+// stars: none of its pixels is the warm gold of the stars and the coin.
+TEST(Assetgen, TheLevelCompletedPanelAwardsNoStars) {
+  const art::Catalogue catalogue;
+  const Loaded l = load(catalogue, "levelCompletedMenu");
+  ASSERT_TRUE(l.entry && l.pixels);
+  const SDL_Surface* s = l.pixels.get();
+  int gold = 0;
+  for (int y = 0; y < s->h; ++y)
+    for (int x = 0; x < s->w; ++x) {
+      const std::uint8_t* p = static_cast<const std::uint8_t*>(s->pixels) + y * s->pitch + x * 4;
+      gold += p[3] > 200 && p[0] > 225 && p[1] > 160 && p[1] < 225 && p[2] < 110;
+    }
+  EXPECT_EQ(gold, 0);
+}
+
+// The next-level button draws its own picture where the resume button's
+// would stand: the same size, origin and box, with its own label.
+TEST(Assetgen, TheNextLevelButtonHasItsOwnLabel) {
+  const art::Catalogue catalogue;
+  for (const char* held : {"", "Pressed"}) {
+    const Loaded next = load(catalogue, std::string("inGameNextLevelButton") + held);
+    const Loaded resume = load(catalogue, std::string("inGameResumeButton") + held);
+    ASSERT_TRUE(next.pixels && resume.pixels) << held;
+    const rt::ImageInfo &a = next.entry->info, &b = resume.entry->info;
+    EXPECT_EQ(std::tie(a.width, a.height, a.originX, a.originY),
+              std::tie(b.width, b.height, b.originX, b.originY));
+    EXPECT_EQ(std::tie(a.box.left, a.box.top, a.box.right, a.box.bottom),
+              std::tie(b.box.left, b.box.top, b.box.right, b.box.bottom));
+    // The label stands on the pill right of the icon's socket.
+    int differ = 0;
+    for (double y = -20; y <= 16; y += 0.5)
+      for (double x = 40; x <= 220; x += 0.5) {
+        const std::uint8_t* p = pixelAt(next.pixels.get(), a, x, y);
+        const std::uint8_t* q = pixelAt(resume.pixels.get(), b, x, y);
+        differ += p && q && std::abs(lightness(p) - lightness(q)) > 60;
+      }
+    EXPECT_GT(differ, 500) << held;
+  }
 }

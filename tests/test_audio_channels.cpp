@@ -122,13 +122,18 @@ TEST_F(SdlAudioTest, LoopsHoldChannelsByPriorityAndStopByName) {
   std::sort(names.begin(), names.end());
   EXPECT_EQ(names, (std::vector<std::string>{"chime", "pop"}));
 
-  audio.pauseAll();  // paused sounds are still present
+  audio.pauseAll();  // paused sounds are still present, but not playing
   EXPECT_TRUE(audio.present("pop"));
+  EXPECT_TRUE(audio.playing().empty());
   audio.stop("pop");  // both of its channels
   EXPECT_FALSE(audio.present("pop"));
-  EXPECT_EQ(audio.playing(), std::vector<std::string>{"chime"});
   audio.resumeAll();
   EXPECT_TRUE(audio.present("chime"));
+  EXPECT_EQ(audio.playing(), std::vector<std::string>{"chime"});
+  audio.play("pop", 5, true);  // a sound started after a pause plays at once
+  audio.pauseAll();
+  audio.play("whoosh", 9, true);
+  EXPECT_EQ(audio.playing(), std::vector<std::string>{"whoosh"});
   audio.stopAll();
   EXPECT_TRUE(audio.playing().empty());
 }

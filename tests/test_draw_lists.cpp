@@ -45,7 +45,9 @@ std::string describe(const rt::DrawList& list) {
         out << "text " << t.font << " \"" << t.text << "\" " << c.x << ' ' << c.y << ' '
             << int(s.top.r) << ',' << int(s.top.g) << ',' << int(s.top.b) << ' ' << int(s.bottom.r)
             << ',' << int(s.bottom.g) << ',' << int(s.bottom.b) << ' ' << s.alpha << ' '
-            << s.lineSpacing << ' ' << s.wrapWidth << '\n';
+            << s.lineSpacing << ' ' << s.wrapWidth << ' ' << s.outline << ' '
+            << int(s.outlineColor.r) << ',' << int(s.outlineColor.g) << ',' << int(s.outlineColor.b)
+            << '\n';
         break;
       }
     }

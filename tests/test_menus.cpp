@@ -1,6 +1,9 @@
 // The pause state and the menus of a level.
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "app_fixture.h"
 
 using testing_support::App;
@@ -114,4 +117,36 @@ TEST(Background, InAPlayedLevelItOpensThePauseMenu) {
   app.frames(5);
   EXPECT_EQ(app.g().gamePaused, game::Paused::kMenuOpen);
   EXPECT_EQ(count(app, "inGameMenu"), 1);
+}
+
+// The next-level button holds the resume button's pictures, as the rules
+// name them, but shows its own, labelled for where it goes; the pause
+// menu's resume button shows the resume pictures.
+TEST(EndMenus, TheNextLevelButtonShowsItsOwnPictureAtRestAndHeld) {
+  const auto drawnAt = [](App& app, double x, double y) {
+    std::vector<std::string> names;
+    for (const rt::DrawCommand& c : app.drawn().commands())
+      if (c.type == rt::DrawCommand::Type::Image && c.x == x && c.y == y)
+        names.push_back(c.image->name);
+    return names;
+  };
+  using Names = std::vector<std::string>;
+  TempDir dir;
+  App won("level12", dir.path());
+  won.frames(3);
+  won.g().scoreCount = 40;
+  won.frames(62);
+  ASSERT_TRUE(won.first("inGameNextLevelButton"));
+  EXPECT_EQ(won.first("inGameNextLevelButton")->image(), "inGameResumeButton");
+  EXPECT_EQ(drawnAt(won, 274, 640), Names{"inGameNextLevelButton"});
+  won.tapOn("inGameNextLevelButton");
+  EXPECT_EQ(won.first("inGameNextLevelButton")->image(), "inGameResumeButtonPressed");
+  EXPECT_EQ(drawnAt(won, 274, 640), Names{"inGameNextLevelButtonPressed"});
+
+  App paused("level12", dir.path());
+  paused.frames(3);
+  paused.tapOn("menuButtonInGame");
+  paused.frames(6);
+  ASSERT_TRUE(paused.first("inGameResumeButton"));
+  EXPECT_EQ(drawnAt(paused, 274, 528), Names{"inGameResumeButton"});
 }

@@ -193,6 +193,67 @@ TEST_F(OffscreenTest, TextIsCentredOnItsPointAndBlendsTopToBottom) {
   EXPECT_GT(low.b, low.r);
 }
 
+// An outline grows round the strokes on every side, so the text stays
+// centred where it was; the strokes keep their own colour over it.
+TEST_F(OffscreenTest, AnOutlineRingsTheStrokesWithoutMovingThem) {
+  if (!std::filesystem::exists(kFontFile) && !std::filesystem::exists(rt::sdl::kFallbackFontFile))
+    GTEST_SKIP() << "no font installed";
+  struct Box {
+    int left = rt::kCanvasWidth, right = -1, top = rt::kCanvasHeight, bottom = -1;
+  };
+  const auto inkBox = [&] {
+    Box b;
+    for (int y = 0; y < rt::kCanvasHeight; ++y)
+      for (int x = 0; x < rt::kCanvasWidth; ++x) {
+        const Rgb c = at(x, y);
+        if (c.r + c.g + c.b < 60) continue;
+        b.left = std::min(b.left, x);
+        b.right = std::max(b.right, x);
+        b.top = std::min(b.top, y);
+        b.bottom = std::max(b.bottom, y);
+      }
+    return b;
+  };
+  rt::TextStyle plain;
+  rt::DrawList bare;
+  bare.drawText("label", "HOME", 360, 640, plain);
+  render(bare);
+  const Box strokes = inkBox();
+  const std::vector<std::uint32_t> strokePixels = pixels_;
+
+  rt::TextStyle ringed = plain;
+  ringed.outline = 3;
+  ringed.outlineColor = {255, 0, 0};
+  rt::DrawList list;
+  list.drawText("label", "HOME", 360, 640, ringed);
+  render(list);
+  const Box all = inkBox();
+  ASSERT_GE(strokes.right, strokes.left) << "no text drawn";
+  for (int grown : {strokes.left - all.left, all.right - strokes.right, strokes.top - all.top,
+                    all.bottom - strokes.bottom}) {
+    EXPECT_GE(grown, 2);
+    EXPECT_LE(grown, 4);
+  }
+  // Wherever the bare text was solid white it still is; right beside it the
+  // outline is red.
+  int white = 0, red = 0, solid = 0;
+  for (int y = strokes.top; y <= strokes.bottom; ++y)
+    for (int x = strokes.left; x <= strokes.right; ++x) {
+      const std::uint32_t bareAt =
+          strokePixels.at(static_cast<std::size_t>(y) * rt::kCanvasWidth + x);
+      const Rgb c = at(x, y);
+      if ((bareAt & 0xFFFFFF) == 0xFFFFFF) {
+        ++solid;
+        white += c.r > 250 && c.g > 250 && c.b > 250;
+      } else if ((bareAt & 0xFFFFFF) == 0) {
+        red += c.r > 200 && c.g < 30 && c.b < 30;
+      }
+    }
+  EXPECT_GT(solid, 100);
+  EXPECT_EQ(white, solid);
+  EXPECT_GT(red, solid / 4);
+}
+
 TEST_F(OffscreenTest, SavesTheCanvasAsAPng) {
   rt::sdl::Offscreen off(assets_);
   const std::filesystem::path out = dir_ / "shot.png";

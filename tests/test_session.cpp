@@ -133,12 +133,14 @@ TEST(Session, ACardTakesThePointerButNotAFingerAlreadyDown) {
   EXPECT_FALSE(ads.takesPointer());
   run.frames(5);
 
-  // Down on the game, then a card comes up: the release still reaches the
-  // game, and the card never sees a release without its press.
+  // Down on the game, then a card comes up: the finger stays the game's,
+  // and the game, held behind the card, hears of the release when it closes.
+  run.frames(15);  // a new video has loaded
   rt::FrameInput press;
   press.pointer = {{rt::PointerAction::Press, 360, 300}};
   EXPECT_TRUE(run.session.step(press));
   ads.showRewarded();
+  ASSERT_TRUE(ads.takesPointer());
   int releases = 0;
   struct Counter : rt::Entity {
     using rt::Entity::Entity;
@@ -150,6 +152,9 @@ TEST(Session, ACardTakesThePointerButNotAFingerAlreadyDown) {
   rt::FrameInput release;
   release.pointer = {{rt::PointerAction::Release, 360, 300}};
   EXPECT_TRUE(run.session.step(release));
+  EXPECT_EQ(releases, 0) << "the game is held";
+  run.session.step(rt::FrameInput{{}, true});  // back closes the card
+  EXPECT_FALSE(ads.takesPointer());
   EXPECT_EQ(releases, 1);
 }
 
@@ -224,5 +229,74 @@ TEST(Session, SoundIsHeldWhileTheAppIsAwayOrACardIsUp) {
     }
     EXPECT_EQ(run.audio.resumes, c.resumedAfterCard);
     EXPECT_EQ(run.audio.pauses, 1);
+  }
+}
+
+// A first-time player taps level 1 on the map; an interstitial comes up as
+// the level starts. The game waits behind it, so the first level's arrow
+// is still there, its 160 frames untouched, when the card is closed.
+TEST(Session, TheGameStandsStillBehindACard) {
+  TempDir dir;
+  game::SimulatedAdService ads = quickAds();
+  AppRun run(ads, dir, "map_menu");
+  run.frames(15);  // the interstitial has loaded
+  rt::World& w = run.session.world();
+  rt::Entity* button = w.first(w.kind("level11Button"));
+  ASSERT_NE(button, nullptr);
+  run.tap(button->x - w.camera.x, button->y - w.camera.y);
+  while (!ads.takesPointer() && run.session.frames() < 200) run.frames(1);
+  ASSERT_TRUE(ads.takesPointer());
+  EXPECT_EQ(w.scene(), "level11");
+  const std::int64_t gameFrame = w.frameNumber();
+  rt::Entity* arrow = w.first(w.kind("introductionArrow2"));
+  ASSERT_NE(arrow, nullptr);
+  const int arrowLeft = arrow->timerLeft(0);
+  run.frames(300);
+  run.tap(360, 300);  // on the card: nothing of the game hears it
+  EXPECT_EQ(w.frameNumber(), gameFrame) << "no frames of the game under the card";
+  EXPECT_EQ(arrow->timerLeft(0), arrowLeft) << "nor its timers";
+  EXPECT_EQ(run.session.game().g.tries, 0);
+  run.tap(game::SimulatedAdService::kCloseX, game::SimulatedAdService::kCloseY);
+  EXPECT_FALSE(ads.takesPointer());
+  EXPECT_EQ(w.frameNumber(), gameFrame + 1) << "closing gives the game its next frame";
+  ASSERT_EQ(w.first(w.kind("introductionArrow2")), arrow) << "the arrow greets the player";
+  run.frames(arrowLeft);
+  EXPECT_EQ(w.first(w.kind("introductionArrow2")), nullptr) << "and goes after its 160 frames";
+}
+
+// The back key while a card is up is the card's: it closes it, as a phone's
+// back button closes a full-screen ad, and the game behind opens no menu.
+TEST(Session, BackClosesACardAndOnlyAWatchedVideoPays) {
+  struct Case {
+    const char* what;
+    bool rewarded;
+    int watched;  // frames on the card before the back key
+    bool paid;
+  };
+  const Case cases[] = {
+      {"interstitial", false, 1, false},
+      {"rewarded, closed early", true, 5, false},
+      {"rewarded, watched to its end", true, 25, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    TempDir dir;
+    game::SimulatedAdService ads = quickAds();
+    AppRun run(ads, dir, "level11");
+    run.frames(15);
+    c.rewarded ? ads.showRewarded() : ads.showInterstitial();
+    ASSERT_TRUE(ads.takesPointer());
+    std::ostringstream record;
+    run.session.recordTo(record);
+    run.frames(c.watched);
+    run.session.step(rt::FrameInput{{}, true});
+    EXPECT_FALSE(ads.takesPointer());
+    EXPECT_EQ(run.session.game().g.gamePaused, 0) << "the game never saw the back key";
+    const std::string events = record.str();
+    EXPECT_EQ(events.find(" back"), std::string::npos) << events;
+    EXPECT_EQ(events.find(" ad reward\n") != std::string::npos, c.paid) << events;
+    EXPECT_NE(events.find(c.rewarded ? " ad rewarded-closed" : " ad interstitial-closed"),
+              std::string::npos)
+        << events;
   }
 }

@@ -40,6 +40,10 @@ class SimulatedAdService : public rt::AdService {
   std::vector<rt::AdEvent> takeEvents() override;
   bool takesPointer() const override { return cardUp(); }
   void pointer(const rt::PointerEvent& event) override;
+  // Both cards may be closed at any time; the reward is paid only after
+  // the countdown, whichever way the card is closed.
+  void back() override { close(); }
+  bool showsCards() const override { return true; }
   void drawOverlay(rt::Renderer& renderer) const override;
   void describe(nlohmann::json& out) const override;
 

@@ -146,8 +146,10 @@ void Catalogue::addSprites() {
   // its origin at (360, 82); the coin's box catches stars heading for (360, 80).
   sprite("scoreCoinGold", 150, 150, 70, 70, kNoBox);
   sprite("scoreCoin", 150, 150, 70, 70, box(56));
-  sprite("gameOverMenu", 600, 720, 300, 360, full(600, 720, 300, 360));
-  sprite("levelCompletedMenu", 600, 720, 300, 360, full(600, 720, 300, 360));
+  // The end menus stand at (360, 640) and dim the whole board, a little
+  // beyond the canvas for a shaking screen; their box stays the panel's.
+  sprite("gameOverMenu", 740, 1300, 370, 650, full(600, 720, 300, 360));
+  sprite("levelCompletedMenu", 740, 1300, 370, 650, full(600, 720, 300, 360));
 
   // Scenes and menus.
   sprite("splashScreen", 720, 1280, 0, 0, kNoBox);
@@ -172,9 +174,12 @@ void Catalogue::addSprites() {
   sprite("menuButtonInGamePressed", 100, 100, 50, 50, box(50));
   sprite("inGameMenu", 540, 640, 270, 320, kNoBox);
   // Menu buttons stand at x 274; their pictures are centred on the menu.
+  // The next-level button shows the resume button's pictures to the rules
+  // and draws its own, labelled for where it goes.
   for (const char* n :
-       {"inGameResumeButton", "inGameResumeButtonPressed", "InGameRestartButton",
-        "InGameRestartButtonPressed", "InGameHomeButton", "InGameHomeButtonPressed"})
+       {"inGameResumeButton", "inGameResumeButtonPressed", "inGameNextLevelButton",
+        "inGameNextLevelButtonPressed", "InGameRestartButton", "InGameRestartButtonPressed",
+        "InGameHomeButton", "InGameHomeButtonPressed"})
     sprite(n, 400, 96, 114, 48, full(400, 96, 114, 48));
   sprite("messageBox", 560, 300, 280, 150, full(560, 300, 280, 150));
 

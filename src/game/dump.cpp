@@ -27,7 +27,8 @@ nlohmann::json describeEntity(const rt::Entity& e) {
 
 }  // namespace
 
-nlohmann::json dumpFrame(const Game& game, const std::vector<rt::SoundStart>& started,
+nlohmann::json dumpFrame(const Game& game, std::int64_t frame,
+                         const std::vector<rt::SoundStart>& started,
                          const std::optional<std::string>& message) {
   const rt::World& w = game.world;
   nlohmann::json globals = nlohmann::json::object();
@@ -38,7 +39,7 @@ nlohmann::json dumpFrame(const Game& game, const std::vector<rt::SoundStart>& st
   nlohmann::json sounds = nlohmann::json::array();
   for (const rt::SoundStart& s : started)
     sounds.push_back({{"name", s.name}, {"priority", s.priority}, {"loop", s.loop}});
-  return {{"frame", w.frameNumber()},
+  return {{"frame", frame},
           {"scene", w.scene()},
           {"camera", {{"x", w.camera.x}, {"y", w.camera.y}}},
           {"globals", std::move(globals)},

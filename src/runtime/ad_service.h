@@ -77,8 +77,15 @@ class AdService {
   // The events reported since the last call, in order.
   virtual std::vector<AdEvent> takeEvents() = 0;
   // While a full-screen ad is up it takes the pointer: the game gets none.
+  // The app is then held, as a phone pauses an app under a full-screen ad.
   virtual bool takesPointer() const { return false; }
   virtual void pointer(const PointerEvent& /*event*/) {}
+  // The back key while a full-screen ad is up: it closes the ad as a
+  // phone's back button does (a rewarded video closed early pays nothing).
+  virtual void back() {}
+  // A service that puts cards over the game needs the game's last frame
+  // drawn, to show it behind a card.
+  virtual bool showsCards() const { return false; }
   // Drawn over the frame, after the game has drawn it.
   virtual void drawOverlay(Renderer& /*renderer*/) const {}
   // A script's `ad EVENT` line; only the scripted service follows them.

@@ -44,6 +44,10 @@ struct TextStyle {
   double alpha = 1;
   double lineSpacing = 1;  // multiple of the font's line height
   double wrapWidth = 0;    // 0: no wrapping
+  // A soft outline round the glyphs, this many canvas pixels wide (0: none),
+  // for text that must read over busy pictures; it fades with `alpha`.
+  double outline = 0;
+  Color outlineColor{0, 0, 0};
   friend bool operator==(const TextStyle&, const TextStyle&) = default;
 };
 
@@ -97,6 +101,7 @@ class Audio {
   virtual void resumeAll() = 0;
   // Playing or paused.
   virtual bool present(const std::string& name) const = 0;
+  // The sounds being heard now: a paused sound is present but not playing.
   virtual std::vector<std::string> playing() const = 0;
   // Called once per logic frame, before it runs.
   virtual void beginFrame() {}

@@ -10,6 +10,8 @@ namespace game {
 namespace {
 
 constexpr int kLastTryWait = 20;
+constexpr double kTriesOutline = 4;
+constexpr rt::Color kDeepInk{14, 30, 70};
 
 }  // namespace
 
@@ -39,13 +41,18 @@ void TapCountController::onCreate() {
 
 void TapCountController::onDraw(rt::SceneRenderer& renderer) {
   rt::TextStyle style;
+  // The number stands over the waiting piece, whatever its colours: a soft
+  // outline of the opposite lightness keeps it readable.
+  style.outline = kTriesOutline;
   if (kind() == game.kinds.tapCountController) {
     style.top = style.bottom = g.newColor;
     style.alpha = 0.7;
+    style.outlineColor = kDeepInk;
   } else {
     style.top = {0, 0, 255};
     style.bottom = {255, 0, 255};
     style.alpha = 1;
+    style.outlineColor = {255, 255, 255};
   }
   style.lineSpacing = 2;
   style.wrapWidth = 300;

@@ -34,7 +34,10 @@ class Session::PointerRouter {
         toGame.push_back(ev);
     }
     input.pointer = std::move(toGame);
-    if (ads_.takesPointer()) input.back = false;
+    if (input.back && ads_.takesPointer()) {
+      input.back = false;
+      ads_.back();
+    }
     return input;
   }
 
@@ -121,16 +124,38 @@ rt::FrameInput Session::readScriptLines(std::int64_t frame, rt::FrameInput input
 }
 
 bool Session::step(rt::FrameInput live, bool shown) {
-  const std::int64_t frame = world_.frameNumber() + 1;
   std::vector<rt::ScriptLine> requests;
-  rt::FrameInput input = readScriptLines(frame, std::move(live), requests);
+  rt::FrameInput input = readScriptLines(frames_ + 1, std::move(live), requests);
   if (!error_.empty()) return false;
+  ++frames_;
 
   // Between frames: the service's time passes, it takes what is its input,
-  // and its events reach the game just before the frame runs.
+  // and its events reach the game just before the game's frame runs.
   ads_.beginFrame();
   input = router_->route(std::move(input));
-  const std::vector<rt::AdEvent> events = ads_.takeEvents();
+  for (rt::AdEvent& e : ads_.takeEvents()) heldEvents_.push_back(std::move(e));
+  const bool record = shown || asksForScreenshot(requests);
+  if (held()) {
+    for (const rt::PointerEvent& ev : input.pointer) heldInput_.pointer.push_back(ev);
+    heldInput_.background = heldInput_.background || input.background;
+    showHeldFrame(record);
+  } else {
+    runGameFrame(std::move(input), record);
+  }
+  handOverSound();
+  answer(requests);
+  return true;
+}
+
+void Session::runGameFrame(rt::FrameInput input, bool record) {
+  if (!heldInput_.empty()) {
+    input.pointer.insert(input.pointer.begin(), heldInput_.pointer.begin(),
+                         heldInput_.pointer.end());
+    input.background = input.background || heldInput_.background;
+    heldInput_ = {};
+  }
+  const std::vector<rt::AdEvent> events = std::exchange(heldEvents_, {});
+  const std::int64_t frame = world_.frameNumber() + 1;
   if (record_) {
     recordAdEvents(*record_, frame, ads_, events);
     if (!input.empty()) rt::writeInput(*record_, frame, input);
@@ -138,17 +163,25 @@ bool Session::step(rt::FrameInput live, bool shown) {
   world_.deliverAdEvents(events);
 
   // Only a frame that will be seen is recorded. The others still run their
-  // draw handlers (some rules of the game live there) into nothing.
-  if (shown || asksForScreenshot(requests)) {
-    drawn_.clear();
-    world_.runFrame(input, drawn_);
+  // draw handlers (some rules of the game live there) into nothing. A card
+  // may come up after any frame, so a service that shows cards keeps every
+  // frame of the game to show behind it.
+  if (record || ads_.showsCards()) {
+    gameDrawn_.clear();
+    world_.runFrame(input, gameDrawn_);
+    drawn_ = gameDrawn_;
     ads_.drawOverlay(drawn_);
   } else {
     world_.runFrame(input, unseen_);
   }
-  handOverSound();
-  answer(requests);
-  return true;
+}
+
+// The game stands still behind the card: its last frame, with the card over it.
+void Session::showHeldFrame(bool record) {
+  sounds_.beginFrame();  // a frame of the run passes for the sound, not for the game
+  if (!record) return;
+  drawn_ = gameDrawn_;
+  ads_.drawOverlay(drawn_);
 }
 
 void Session::focusChanged(bool focused) {
@@ -174,7 +207,8 @@ void Session::answer(const std::vector<rt::ScriptLine>& requests) {
   for (const rt::ScriptLine& r : requests) {
     if (r.command == rt::ScriptLine::Command::Dump) {
       if (outputs.dump)
-        outputs.dump(game::dumpFrame(game_, sounds_.startedThisFrame(), world_.message()).dump());
+        outputs.dump(
+            game::dumpFrame(game_, frames_, sounds_.startedThisFrame(), world_.message()).dump());
     } else if (r.command == rt::ScriptLine::Command::Screenshot) {
       if (!outputs.screenshot || !outputs.screenshot(drawn_, r.arg))
         std::cerr << "sweet-rings: could not write screenshot " << r.arg << '\n';

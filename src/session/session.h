@@ -4,9 +4,18 @@
 // step() runs one frame from beginning to end: the script's lines for that
 // frame, what the player did, the ad service's time and events, the frame
 // itself, the sound hand-over to a full-screen ad, then the frame's dumps
-// and screenshots. Every driver calls the same step: the window loop, the
-// headless runner, the browser, the tests, the benchmarks and the bots.
-// It knows no backend: the audio and the ad service are handed to it.
+// and screenshots.
+//
+// While a full-screen ad is up the game is held, as a phone pauses an app
+// under one: the run's frames go on (the ad's countdown, the script's
+// clock), the game's do not (no frames, no timers). What was meant for the
+// game meanwhile (the service's events, a finger lifted that went down
+// before the ad, a trip to the background) reaches it, in order, in its
+// next frame. So the run's frames() can run ahead of the world's
+// frameNumber(); dumps give the run's frame, a record the game's, so it
+// replays exactly with a service that puts nothing over the game. Every driver calls the same step:
+// the window loop, the headless runner, the browser, the tests, the benchmarks and the bots. It
+// knows no backend: the audio and the ad service are handed to it.
 #pragma once
 
 #include <cstdint>
@@ -64,8 +73,10 @@ class Session {
   // asks for is recorded anyway, others draw into nothing. False when the
   // script has a line that does not parse: error() says which.
   bool step(rt::FrameInput live = {}, bool shown = false);
-  // Frames run so far; the next step runs frame frames() + 1.
-  std::int64_t frames() const { return world_.frameNumber(); }
+  // The run's frames so far; the next step is frame frames() + 1.
+  std::int64_t frames() const { return frames_; }
+  // A full-screen ad holds the game: its frames wait.
+  bool held() const { return ads_.takesPointer(); }
   // No script, or every line of it read.
   bool scriptEnded();
   const std::string& error() const { return error_; }
@@ -86,6 +97,8 @@ class Session {
   class PointerRouter;
   rt::FrameInput readScriptLines(std::int64_t frame, rt::FrameInput input,
                                  std::vector<rt::ScriptLine>& requests);
+  void runGameFrame(rt::FrameInput input, bool record);
+  void showHeldFrame(bool record);
   void handOverSound();
   void answer(const std::vector<rt::ScriptLine>& requests);
 
@@ -101,8 +114,13 @@ class Session {
   bool focused_ = true;
   bool adUp_ = false;
   bool soundHeld_ = false;
+  std::int64_t frames_ = 0;
+  // Kept for the game's next frame while an ad holds it.
+  rt::FrameInput heldInput_;
+  std::vector<rt::AdEvent> heldEvents_;
   std::string error_;
   rt::DrawList drawn_;
+  rt::DrawList gameDrawn_;  // the game's last recorded frame, without the ad's overlay
   rt::NullRenderer unseen_;
 };
 

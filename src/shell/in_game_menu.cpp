@@ -144,6 +144,14 @@ void InGameNextLevelButton::onTimer(int i) {
   if (here != order.end() && std::next(here) != order.end()) game.world.gotoScene(*std::next(here));
 }
 
+void InGameNextLevelButton::onDraw(rt::SceneRenderer& renderer) {
+  const bool held = image() == "inGameResumeButtonPressed";
+  const rt::ImageInfo* own =
+      game.world.catalogue().find(held ? "inGameNextLevelButtonPressed" : "inGameNextLevelButton");
+  if (!own) return MenuButton::onDraw(renderer);
+  renderer.drawImage(*own, {x, y, scaleX, scaleY, alpha, 0});
+}
+
 void BackButton::onCreate() { park(); }
 
 void BackButton::onBack() {

@@ -116,6 +116,9 @@ class InGameNextLevelButton : public MenuButton {
 
   void onTap() override;
   void onTimer(int i) override;
+  // Draws its own pictures, labelled for where it goes, in place of the
+  // resume button's that it holds.
+  void onDraw(rt::SceneRenderer& renderer) override;
 };
 
 class BackButton : public GameEntity {

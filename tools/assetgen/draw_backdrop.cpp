@@ -7,6 +7,7 @@
 
 #include "draw.h"
 #include "shapes.h"
+#include "widgets.h"
 
 namespace assetgen {
 
@@ -19,11 +20,31 @@ struct Spot {
   double x, y, r;
 };
 
-// Where the board and the top bar stand; backdrop details keep clear of them.
+// The floor along the bottom: its top edge shows just above the banner the
+// ad service lays over y 1170 and below, and the boost buttons stand on it.
+constexpr double kFloorTop = 1160;
+
+// Where the two boost buttons stand, and the two places on the floor between
+// them where each world puts its jars or crystals.
+const Spot kBoostButtons[] = {{120, 1100, 72}, {600, 1100, 72}};
+const double kFloorItemsX[] = {255, 465};
+
+// Where the board, the top bar, the boost buttons and the floor's things
+// stand; backdrop details keep clear of them.
 const std::vector<Spot>& boardSpots() {
-  static const std::vector<Spot> kSpots = {{360, 300, 112},  {590, 500, 112}, {590, 800, 112},
-                                           {360, 1000, 112}, {130, 800, 112}, {130, 500, 112},
-                                           {360, 640, 128},  {360, 82, 62},   {634, 82, 56}};
+  static const std::vector<Spot> kSpots = {{360, 300, 112},
+                                           {590, 500, 112},
+                                           {590, 800, 112},
+                                           {360, 1000, 112},
+                                           {130, 800, 112},
+                                           {130, 500, 112},
+                                           {360, 640, 128},
+                                           {360, 82, 62},
+                                           {634, 82, 56},
+                                           {120, 1100, 72},
+                                           {600, 1100, 72},
+                                           {kFloorItemsX[0], 1120, 48},
+                                           {kFloorItemsX[1], 1120, 48}};
   return kSpots;
 }
 
@@ -137,6 +158,45 @@ void scatterSweets(cairo_t* cr, int world, Rgb colour, double alpha) {
   }
 }
 
+// --- the top bar's signs ------------------------------------------------------
+
+// A deep-coloured sign hung on the top bar, centred where the game writes a
+// white text (`textHeight` tall) on it. Its gloss stays above the text.
+void sign(Canvas& c, double cx, double cy, double w, double h, double textHeight, Rgb colour) {
+  cairo_t* cr = c.cr.get();
+  softShadow(c, darken(colour, 0.6), 0.4, 5, 0, 3, [&](cairo_t* l) {
+    pillPath(l, cx, cy, w, h);
+    cairo_fill(l);
+  });
+  pillPath(cr, cx, cy, w, h);
+  fillWith(cr,
+           linear(0, cy - h / 2, 0, cy + h / 2,
+                  {{0, lighten(colour, 0.1)}, {0.5, colour}, {1, darken(colour, 0.12)}}),
+           true);
+  setSource(cr, darken(colour, 0.4));
+  cairo_set_line_width(cr, 1.6);
+  cairo_stroke(cr);
+  pillPath(cr, cx, cy, w - 5, h - 5);
+  setSource(cr, {1, 1, 1}, 0.22);
+  cairo_set_line_width(cr, 1.2);
+  cairo_stroke(cr);
+  const double glossBottom = cy - textHeight / 2 - 2;
+  const double glossTop = cy - h / 2 + 4;
+  if (glossBottom - glossTop >= 3) {
+    pillPath(cr, cx, (glossTop + glossBottom) / 2, w - h, glossBottom - glossTop);
+    setSource(cr, {1, 1, 1}, 0.16);
+    cairo_fill(cr);
+  }
+}
+
+// The game writes the level's label at (225, 39) and the score at (500, 39)
+// in white: each gets a sign dark enough to carry it over the awning,
+// icicles or bunting.
+void topBarSigns(Canvas& c, Rgb colour) {
+  sign(c, 225, 39, 130, 36, 18, colour);
+  sign(c, 500, 39, 112, 48, 30, colour);
+}
+
 // --- world 1: the candy shop ---------------------------------------------------
 
 // A striped awning along the top with a scalloped hem.
@@ -190,12 +250,13 @@ void counter(Canvas& c, double top, Rgb wood, Rgb trim) {
   cairo_fill(cr);
 }
 
-// Glass jars of round sweets standing on the counter.
+// Glass jars of round sweets standing on the counter between the boost
+// buttons.
 void candyJars(Canvas& c, std::initializer_list<Rgb> sweets, Rgb lid) {
   cairo_t* cr = c.cr.get();
   int i = 0;
   for (Rgb sweet : sweets) {
-    const double x = 90 + 180 * i++, bottom = 1172, w = 70, h = 64;
+    const double x = kFloorItemsX[i++], bottom = kFloorTop + 4, w = 70, h = 64;
     const auto jar = [&](cairo_t* l) {
       roundedRectPath(l, x - w / 2, bottom - h, w, h, 16);
       cairo_fill(l);
@@ -245,10 +306,11 @@ void candyShop(Canvas& c) {
   polkaDots(cr, 72, 5, {1, 1, 1}, 0.55, 18, 1200);
   boardGlow(cr, {1, 1, 1}, 0.45);
   scatterSweets(cr, 1, t.base, 0.35);
-  counter(c, 1165, hex(0xf7a8c4), hex(0xffd1e1));
-  candyJars(c, {t.accent, hex(0xffe37a), hex(0xb9a6f5), hex(0x8fd0ff)}, t.base);
+  counter(c, kFloorTop, hex(0xf7a8c4), hex(0xffd1e1));
+  candyJars(c, {hex(0xffe37a), hex(0xb9a6f5)}, t.base);
   awning(c, t.base, hex(0xfff7fa));
   vignette(cr, t.deep, 0.14);
+  topBarSigns(c, hex(0xb3265f));
 }
 
 // --- world 2: the icy sky ------------------------------------------------------
@@ -287,31 +349,44 @@ void icicles(Canvas& c, Rgb ice) {
   cairo_stroke(cr);
 }
 
-void snowDrifts(Canvas& c, Rgb ice) {
+// A bank of snow for the floor, softly rolling along its top edge.
+void snowBank(Canvas& c, Rgb ice) {
   cairo_t* cr = c.cr.get();
-  const double hills[][3] = {{60, 1230, 150}, {300, 1250, 170}, {560, 1225, 160}, {760, 1245, 130}};
-  for (int layer = 0; layer < 2; ++layer) {
-    for (const auto& h : hills) {
-      circlePath(cr, h[0] + (layer ? 90 : 0), h[1] + (layer ? 40 : 0), h[2]);
-      fillWith(cr, radial(h[0] - 40, h[1] - 110, 10, h[0], h[1], h[2] + 40,
-                          {{0, hex(0xffffff)}, {0.6, lighten(ice, 0.75)}, {1, lighten(ice, 0.3)}}));
+  const auto bank = [&](cairo_t* l) {
+    cairo_move_to(l, 0, kHeight);
+    for (double x = 0; x <= kWidth; x += 8)
+      cairo_line_to(l, x, kFloorTop - 2 - 5 * std::sin(x / 61 + 0.8) - 3 * std::sin(x / 23));
+    cairo_line_to(l, kWidth, kHeight);
+    cairo_close_path(l);
+  };
+  softShadow(c, darken(ice, 0.3), 0.3, 8, 0, -3, [&](cairo_t* l) {
+    bank(l);
+    cairo_fill(l);
+  });
+  bank(cr);
+  fillWith(cr, linear(0, kFloorTop - 12, 0, kHeight,
+                      {{0, hex(0xffffff)}, {0.25, lighten(ice, 0.75)}, {1, lighten(ice, 0.35)}}));
+}
+
+// Ice crystals standing in the snow between the boost buttons.
+void iceCrystals(cairo_t* cr, Rgb ice) {
+  for (double x : kFloorItemsX) {
+    const double parts[][3] = {
+        {x - 18, kFloorTop + 2, 30}, {x + 2, kFloorTop + 4, 50}, {x + 20, kFloorTop + 3, 34}};
+    for (const auto& k : parts) {
+      cairo_move_to(cr, k[0], k[1] - k[2]);
+      cairo_line_to(cr, k[0] + 0.35 * k[2], k[1] - 0.3 * k[2]);
+      cairo_line_to(cr, k[0], k[1]);
+      cairo_line_to(cr, k[0] - 0.35 * k[2], k[1] - 0.3 * k[2]);
+      cairo_close_path(cr);
+      fillWith(cr,
+               linear(k[0] - 10, 0, k[0] + 10, 0,
+                      {{0, hex(0xffffff), 0.9}, {0.5, lighten(ice, 0.4), 0.9}, {1, ice, 0.9}}),
+               true);
+      setSource(cr, darken(ice, 0.25), 0.7);
+      cairo_set_line_width(cr, 1.2);
+      cairo_stroke(cr);
     }
-  }
-  // Ice crystals poking out of the snow.
-  const double crystals[][3] = {{120, 1168, 34}, {170, 1185, 22}, {610, 1160, 38}, {560, 1182, 24}};
-  for (const auto& k : crystals) {
-    cairo_move_to(cr, k[0], k[1] - k[2]);
-    cairo_line_to(cr, k[0] + 0.35 * k[2], k[1]);
-    cairo_line_to(cr, k[0], k[1] + 0.5 * k[2]);
-    cairo_line_to(cr, k[0] - 0.35 * k[2], k[1]);
-    cairo_close_path(cr);
-    fillWith(cr,
-             linear(k[0] - 10, 0, k[0] + 10, 0,
-                    {{0, hex(0xffffff), 0.9}, {0.5, lighten(ice, 0.4), 0.9}, {1, ice, 0.9}}),
-             true);
-    setSource(cr, darken(ice, 0.25), 0.7);
-    cairo_set_line_width(cr, 1.2);
-    cairo_stroke(cr);
   }
 }
 
@@ -336,9 +411,11 @@ void icySky(Canvas& c) {
   polkaDots(cr, 96, 3, {1, 1, 1}, 0.55, 20, 1150);
   boardGlow(cr, {1, 1, 1}, 0.35);
   scatterSweets(cr, 2, {1, 1, 1}, 0.75);
-  snowDrifts(c, t.base);
+  snowBank(c, t.base);
+  iceCrystals(cr, t.base);
   icicles(c, hex(0xbfe8f5));
   vignette(cr, t.deep, 0.12);
+  topBarSigns(c, hex(0x22698f));
 }
 
 // --- world 3: the caramel bakery -----------------------------------------------
@@ -394,7 +471,7 @@ void bakery(Canvas& c) {
   cairo_stroke(cr);
   boardGlow(cr, hex(0xfff6e8), 0.5);
   scatterSweets(cr, 3, t.deep, 0.14);
-  counter(c, 1165, hex(0xc98650), hex(0xe8aa6c));
+  counter(c, kFloorTop, hex(0xc98650), hex(0xe8aa6c));
   // Wood grain on the counter.
   for (int i = 0; i < 6; ++i) {
     const double y = 1195 + i * 15;
@@ -406,6 +483,7 @@ void bakery(Canvas& c) {
   cairo_stroke(cr);
   bunting(c, t);
   vignette(cr, t.deep, 0.14);
+  topBarSigns(c, hex(0x7d4322));
 }
 
 }  // namespace

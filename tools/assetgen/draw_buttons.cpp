@@ -39,9 +39,9 @@ void drawMenuButton(Canvas& c, MenuAction action, bool pressed) {
   // The picture's origin stands where the menus place every button, 86 px
   // left of the pill's middle (the pill spans the whole 400 px picture).
   constexpr double kMiddle = 86, kWidth = 386, kHeight = 80;
-  const Rgb face = action == MenuAction::Continue  ? kGo
-                   : action == MenuAction::Restart ? kRetry
-                                                   : kHome;
+  const Rgb face = action == MenuAction::Continue || action == MenuAction::Next ? kGo
+                   : action == MenuAction::Restart                              ? kRetry
+                                                                                : kHome;
   const double sink = drawRaisedButton(
       c,
       [](cairo_t* cr, double dy) {
@@ -62,6 +62,10 @@ void drawMenuButton(Canvas& c, MenuAction action, bool pressed) {
   switch (action) {
     case MenuAction::Continue:
       buttonIcon(c, face, [&](cairo_t* l) { playIconPath(l, ix, y, 17); });
+      break;
+    case MenuAction::Next:
+      label = "NEXT";
+      buttonIcon(c, face, [&](cairo_t* l) { arrowIconPath(l, ix, y, 18); });
       break;
     case MenuAction::Restart:
       label = "RESTART";

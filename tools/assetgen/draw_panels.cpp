@@ -42,67 +42,94 @@ void panelSprinkles(cairo_t* cr, double x0, double y0, double x1, double y1, dou
   cairo_fill(cr);
 }
 
-void bigStar(Canvas& c, double x, double y, double r, double turn) {
+// A check-mark badge with confetti round it: the level is done. Nothing
+// here is counted or graded, since the game gives no rating.
+void doneBadge(Canvas& c, double x, double y, double r) {
   cairo_t* cr = c.cr.get();
-  const auto star = [&](cairo_t* l) { starPath(l, x, y + r * 0.06, r, r * 0.52, turn); };
-  softShadow(c, hex(0x8a4a08), 0.4, 4, 0, 4, [&](cairo_t* l) {
-    star(l);
-    cairo_set_line_width(l, r * 0.45);
-    cairo_stroke_preserve(l);
+  static const Rgb kConfetti[] = {hex(0xff7eb0), hex(0x7fd6f5), hex(0xb894f0), hex(0x7fe0b0)};
+  Dice dice(29);
+  for (int i = 0; i < 16; ++i) {
+    const double a = dice.range(0, 2 * kPi), d = dice.range(r * 1.3, r * 2.1);
+    const double px = x + d * std::cos(a) * 1.5, py = y + d * std::sin(a) * 0.75;
+    const double turn = dice.range(0, kPi);
+    capsulePath(cr, px - 5 * std::cos(turn), py - 5 * std::sin(turn), px + 5 * std::cos(turn),
+                py + 5 * std::sin(turn), 2.6);
+    setSource(cr, kConfetti[i % 4], 0.85);
+    cairo_fill(cr);
+  }
+  const Rgb face = hex(0x4fc97a);
+  softShadow(c, darken(face, 0.7), 0.4, 5, 0, 4, [&](cairo_t* l) {
+    scallopedCirclePath(l, x, y, r, 14, r * 0.08);
     cairo_fill(l);
   });
-  star(cr);
-  setSource(cr, hex(0xa6560a));
-  cairo_set_line_width(cr, r * 0.45);
+  scallopedCirclePath(cr, x, y, r, 14, r * 0.08);
+  fillWith(cr, linear(0, y - r, 0, y + r, {{0, lighten(face, 0.3)}, {1, darken(face, 0.12)}}),
+           true);
+  setSource(cr, ink(face));
+  cairo_set_line_width(cr, 3);
+  cairo_stroke(cr);
+  circlePath(cr, x, y, r * 0.72);
+  setSource(cr, {1, 1, 1}, 0.3);
+  cairo_set_line_width(cr, 2);
+  cairo_stroke(cr);
+  cairo_move_to(cr, x - r * 0.38, y + r * 0.02);
+  cairo_line_to(cr, x - r * 0.1, y + r * 0.3);
+  cairo_line_to(cr, x + r * 0.42, y - r * 0.3);
+  cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+  cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+  setSource(cr, ink(face));
+  cairo_set_line_width(cr, r * 0.3);
   cairo_stroke_preserve(cr);
-  const Pattern fill =
-      linear(0, y - r, 0, y + r, {{0, hex(0xfff3a0)}, {0.45, hex(0xffd23a)}, {1, hex(0xf59a14)}});
-  cairo_set_source(cr, fill.get());
-  cairo_set_line_width(cr, r * 0.32);
-  cairo_stroke_preserve(cr);
-  cairo_fill(cr);
-  cairo_save(cr);
-  cairo_translate(cr, x - r * 0.28, y - r * 0.22);
-  cairo_rotate(cr, -0.6 + turn);
-  cairo_scale(cr, r * 0.3, r * 0.15);
-  cairo_arc(cr, 0, 0, 1, 0, 2 * kPi);
-  cairo_restore(cr);
-  setSource(cr, {1, 1, 1}, 0.7);
-  cairo_fill(cr);
+  setSource(cr, {1, 1, 1});
+  cairo_set_line_width(cr, r * 0.18);
+  cairo_stroke(cr);
 }
 
-// Three little rings along the bottom: whole when the level is won, with
-// slices missing when it is lost.
-void ringRow(Canvas& c, double y, double scale, bool whole) {
-  for (int world = 1; world <= 3; ++world)
-    drawRingAt(c, world, 1, (world - 2) * 140.0, y, scale, whole ? 6 : 6 - world);
+// A cracked heart: the tries have run out.
+void brokenHeart(Canvas& c, double x, double y, double s) {
+  cairo_t* cr = c.cr.get();
+  drawIcon(
+      c, [&](cairo_t* l) { heartIconPath(l, x, y, s); }, hex(0xff6b8a), ink(hex(0xd9537f)), 3);
+  const double k = s / 34;
+  cairo_move_to(cr, x - 2 * k, y - 24 * k);
+  cairo_line_to(cr, x + 6 * k, y - 10 * k);
+  cairo_line_to(cr, x - 6 * k, y + 2 * k);
+  cairo_line_to(cr, x + 4 * k, y + 16 * k);
+  cairo_line_to(cr, x - 1 * k, y + 28 * k);
+  setSource(cr, ink(hex(0xd9537f)));
+  cairo_set_line_width(cr, 3.5 * k);
+  cairo_stroke(cr);
+}
+
+// The three worlds' rings in a row along the bottom of the pause panel.
+void ringRow(Canvas& c, double y, double scale) {
+  for (int world = 1; world <= 3; ++world) drawRingAt(c, world, 1, (world - 2) * 140.0, y, scale);
+}
+
+// The board behind an end panel, dimmed: the picture reaches past the
+// canvas on every side, so a shaking screen shows no edge of it.
+void dimTheBoard(cairo_t* cr) {
+  cairo_save(cr);
+  cairo_set_source_rgba(cr, 0.11, 0.05, 0.14, 0.6);
+  cairo_paint(cr);
+  cairo_restore(cr);
 }
 
 }  // namespace
 
+// The game stands its buttons on the panel at 0 and 109 px below the
+// origin; the title and the emblem keep above them.
 void drawEndPanel(Canvas& c, bool won) {
   cairo_t* cr = c.cr.get();
+  dimTheBoard(cr);
   const Rgb frame = won ? hex(0xff9cc2) : hex(0xb9a8e8);
-  drawCard(c, -280, -290, 560, 620, {frame, hex(0xfff8f1), 18, 48});
-  panelSprinkles(cr, -250, -255, 250, 300, -190, 225, 235, won ? kBerry : kPlum, won ? 11 : 12);
-  buttonField(cr, -172, 212, 232, frame);
-  ringRow(c, 268, 0.46, won);
+  drawCard(c, -280, -290, 560, 540, {frame, hex(0xfff8f1), 18, 48});
+  panelSprinkles(cr, -250, -255, 250, 220, -82, 182, 235, won ? kBerry : kPlum, won ? 11 : 12);
+  buttonField(cr, -78, 178, 232, frame);
   if (won) {
-    bigStar(c, -118, -208, 32, -0.22);
-    bigStar(c, 118, -208, 32, 0.22);
-    bigStar(c, 0, -222, 42, 0);
+    doneBadge(c, 0, -168, 50);
   } else {
-    // A cracked heart: the tries have run out.
-    drawIcon(
-        c, [](cairo_t* l) { heartIconPath(l, 0, -214, 34); }, hex(0xff6b8a), ink(hex(0xd9537f)), 3);
-    cairo_move_to(cr, -2, -238);
-    cairo_line_to(cr, 6, -224);
-    cairo_line_to(cr, -6, -212);
-    cairo_line_to(cr, 4, -198);
-    cairo_line_to(cr, -1, -186);
-    setSource(cr, ink(hex(0xd9537f)));
-    cairo_set_line_width(cr, 3.5);
-    cairo_stroke(cr);
+    brokenHeart(c, 0, -166, 44);
   }
   drawRibbon(c, 0, -292, 500, 84, won ? kBerry : kPlum, won ? "LEVEL COMPLETE!" : "GAME OVER", 42);
 }
@@ -113,7 +140,7 @@ void drawPausePanel(Canvas& c) {
   drawCard(c, -252, -262, 504, 566, {frame, hex(0xfff8f1), 16, 44});
   panelSprinkles(cr, -225, -225, 225, 280, -172, 168, 220, kPlum, 13);
   buttonField(cr, -172, 168, 220, frame);
-  ringRow(c, 230, 0.42, true);
+  ringRow(c, 230, 0.42);
   drawRibbon(c, 0, -264, 400, 80, kBerry, "PAUSED", 44);
 }
 

@@ -69,6 +69,12 @@ void shineArc(cairo_t* cr, const Span& s, double radius, double width, double al
   }
 }
 
+// A slice's emblem sits towards the outer rim: on the main circle the
+// remaining-tries number stands over the inner half of the top slices, and
+// the emblem must show above it.
+constexpr double kEmblemRadius = 74;
+constexpr double kEmblemSize = 10;
+
 // The point of a slice where its emblem sits.
 void emblemCentre(const Span& s, double radius, double& x, double& y) {
   x = radius * std::cos(s.mid);
@@ -77,7 +83,7 @@ void emblemCentre(const Span& s, double radius, double& x, double& y) {
 
 bool clearOfEmblem(const Span& s, double x, double y, double keep) {
   double ex, ey;
-  emblemCentre(s, kRingMid, ex, ey);
+  emblemCentre(s, kEmblemRadius, ex, ey);
   return std::hypot(x - ex, y - ey) > keep;
 }
 
@@ -536,8 +542,8 @@ void drawSlice(Canvas& c, int world, int kind, const Materials& m, bool withEmbl
   }
   if (withEmblem) {
     double x, y;
-    emblemCentre(spanOf(kind), kRingMid, x, y);
-    drawEmblem(c, kind, x, y, 11.5, m.topping);
+    emblemCentre(spanOf(kind), kEmblemRadius, x, y);
+    drawEmblem(c, kind, x, y, kEmblemSize, m.topping);
   }
 }
 

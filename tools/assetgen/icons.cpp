@@ -158,4 +158,16 @@ void giftIconPath(cairo_t* cr, double x, double y, double s) {
   }
 }
 
+void arrowIconPath(cairo_t* cr, double x, double y, double s) {
+  cairo_new_sub_path(cr);
+  cairo_move_to(cr, x - 0.85 * s, y - 0.28 * s);
+  cairo_line_to(cr, x + 0.05 * s, y - 0.28 * s);
+  cairo_line_to(cr, x + 0.05 * s, y - 0.72 * s);
+  cairo_line_to(cr, x + 0.9 * s, y);
+  cairo_line_to(cr, x + 0.05 * s, y + 0.72 * s);
+  cairo_line_to(cr, x + 0.05 * s, y + 0.28 * s);
+  cairo_line_to(cr, x - 0.85 * s, y + 0.28 * s);
+  cairo_close_path(cr);
+}
+
 }  // namespace assetgen

@@ -26,5 +26,7 @@ void flameIconPath(cairo_t* cr, double x, double y, double s);
 // Two forward triangles and a bar: skip to the next piece.
 void skipIconPath(cairo_t* cr, double x, double y, double s);
 void giftIconPath(cairo_t* cr, double x, double y, double s);
+// A fat arrow pointing right: on to the next level.
+void arrowIconPath(cairo_t* cr, double x, double y, double s);
 
 }  // namespace assetgen

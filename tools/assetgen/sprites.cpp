@@ -42,6 +42,8 @@ const Row kRows[] = {
     {"messageBox", [](const Call& k) { drawMessageBox(k.canvas); }},
     {"inGameResumeButton",
      [](const Call& k) { drawMenuButton(k.canvas, MenuAction::Continue, k.pressed); }},
+    {"inGameNextLevelButton",
+     [](const Call& k) { drawMenuButton(k.canvas, MenuAction::Next, k.pressed); }},
     {"InGameRestartButton",
      [](const Call& k) { drawMenuButton(k.canvas, MenuAction::Restart, k.pressed); }},
     {"InGameHomeButton",

@@ -18,7 +18,7 @@ void drawScoreCoinGold(Canvas& c);
 void drawScoreCoinCover(Canvas& c);
 
 // Buttons (draw_buttons.cpp).
-enum class MenuAction { Continue, Restart, Home };
+enum class MenuAction { Continue, Next, Restart, Home };
 void drawMenuButton(Canvas& c, MenuAction action, bool pressed);
 void drawPlayButton(Canvas& c, bool pressed);
 void drawAudioButton(Canvas& c, bool soundOn);

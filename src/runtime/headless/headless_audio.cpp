@@ -29,7 +29,8 @@ bool HeadlessAudio::present(const std::string& name) const {
 
 std::vector<std::string> HeadlessAudio::playing() const {
   std::vector<std::string> names;
-  for (const Voice& v : voices_) names.push_back(v.name);
+  for (const Voice& v : voices_)
+    if (!v.paused) names.push_back(v.name);
   return names;
 }
 

@@ -93,8 +93,9 @@ bool SdlAudio::present(const std::string& name) const {
 std::vector<std::string> SdlAudio::playing() const {
   std::vector<std::string> names;
   for (std::size_t i = 0; i < channels_.size(); ++i) {
+    const int ch = static_cast<int>(i);
     const std::string& n = channels_[i].name;
-    if (busy(static_cast<int>(i)) && std::find(names.begin(), names.end(), n) == names.end())
+    if (busy(ch) && Mix_Paused(ch) == 0 && std::find(names.begin(), names.end(), n) == names.end())
       names.push_back(n);
   }
   return names;

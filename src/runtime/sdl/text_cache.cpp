@@ -13,9 +13,10 @@ namespace rt::sdl {
 namespace {
 
 std::string cacheKey(const std::string& font, const std::string& text, const TextStyle& s) {
-  char style[96];
-  std::snprintf(style, sizeof style, "%02x%02x%02x%02x%02x%02x|%.6g|%.6g", s.top.r, s.top.g,
-                s.top.b, s.bottom.r, s.bottom.g, s.bottom.b, s.lineSpacing, s.wrapWidth);
+  char style[128];
+  std::snprintf(style, sizeof style, "%02x%02x%02x%02x%02x%02x|%.6g|%.6g|%.6g%02x%02x%02x", s.top.r,
+                s.top.g, s.top.b, s.bottom.r, s.bottom.g, s.bottom.b, s.lineSpacing, s.wrapWidth,
+                s.outline, s.outlineColor.r, s.outlineColor.g, s.outlineColor.b);
   return font + '\x1f' + text + '\x1f' + style;
 }
 
@@ -49,16 +50,58 @@ std::uint8_t mix(std::uint8_t a, std::uint8_t b, double t) {
   return static_cast<std::uint8_t>(std::lround(a + (b - a) * t));
 }
 
-// Turns the coverage mask into colour: top colour on the first row, bottom
-// colour on the last, blended in between.
-void paintRows(SDL_Surface* block, Color top, Color bottom) {
+// The outline's coverage: the glyphs' coverage spread over a disc of
+// `radius` output pixels, its rim smoothed over one pixel.
+std::vector<std::uint8_t> spread(SDL_Surface* block, double radius) {
+  const int w = block->w, h = block->h, reach = static_cast<int>(std::ceil(radius));
+  struct Tap {
+    int dx, dy;
+    double weight;
+  };
+  std::vector<Tap> disc;
+  for (int dy = -reach; dy <= reach; ++dy)
+    for (int dx = -reach; dx <= reach; ++dx) {
+      const double weight = std::clamp(radius + 0.5 - std::hypot(dx, dy), 0.0, 1.0);
+      if (weight > 0) disc.push_back({dx, dy, weight});
+    }
+  std::vector<std::uint8_t> out(static_cast<std::size_t>(w) * h, 0);
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x) {
+      double best = 0;
+      for (const Tap& t : disc) {
+        const int sx = x + t.dx, sy = y + t.dy;
+        if (sx < 0 || sy < 0 || sx >= w || sy >= h) continue;
+        best = std::max(best, (row(block, sy)[sx] & 255) * t.weight);
+      }
+      out[static_cast<std::size_t>(y) * w + x] = static_cast<std::uint8_t>(std::lround(best));
+    }
+  return out;
+}
+
+// Turns the coverage mask into colour: top colour on the first row of the
+// text, bottom colour on its last, blended in between; rows `inset` deep
+// on each side are the outline's margin. Where an outline is given, the
+// glyphs lie over it.
+void paintRows(SDL_Surface* block, Color top, Color bottom, int inset = 0,
+               const std::vector<std::uint8_t>* outline = nullptr, Color outlineColor = {}) {
+  const int textRows = block->h - 2 * inset;
   for (int y = 0; y < block->h; ++y) {
-    const double t = block->h > 1 ? static_cast<double>(y) / (block->h - 1) : 0;
-    const std::uint32_t rgb = (std::uint32_t{mix(top.r, bottom.r, t)} << 16) |
-                              (std::uint32_t{mix(top.g, bottom.g, t)} << 8) |
-                              mix(top.b, bottom.b, t);
+    const double t =
+        textRows > 1 ? std::clamp((y - inset) / static_cast<double>(textRows - 1), 0.0, 1.0) : 0;
+    const Color text{mix(top.r, bottom.r, t), mix(top.g, bottom.g, t), mix(top.b, bottom.b, t)};
     std::uint32_t* p = row(block, y);
-    for (int x = 0; x < block->w; ++x) p[x] = (p[x] << 24) | rgb;
+    for (int x = 0; x < block->w; ++x) {
+      const double a = (p[x] & 255) / 255.0;
+      const double o = outline ? (*outline)[static_cast<std::size_t>(y) * block->w + x] / 255.0 : 0;
+      const double under = o * (1 - a), alpha = a + under;
+      const auto channel = [&](std::uint8_t fg, std::uint8_t bg) {
+        return alpha > 0 ? static_cast<std::uint32_t>(std::lround((fg * a + bg * under) / alpha))
+                         : std::uint32_t{fg};
+      };
+      p[x] = static_cast<std::uint32_t>(std::lround(alpha * 255)) << 24 |
+             channel(text.r, outlineColor.r) << 16 | channel(text.g, outlineColor.g) << 8 |
+             channel(text.b, outlineColor.b);
+    }
   }
 }
 
@@ -123,18 +166,30 @@ TextBlock TextCache::render(TTF_Font* f, const std::string& text, const TextStyl
     rendered.push_back(std::move(s));
   }
   const double step = TTF_FontLineSkip(f) * std::max(0.0, style.lineSpacing);
-  const int height = static_cast<int>(std::ceil(step * (static_cast<double>(lines.size()) - 1))) +
-                     TTF_FontHeight(f);
+  int height = static_cast<int>(std::ceil(step * (static_cast<double>(lines.size()) - 1))) +
+               TTF_FontHeight(f);
   if (width <= 0 || height <= 0) return {};
 
-  Handle<SDL_Surface> block = argbSurface(width, height);
+  // An outline widens the block evenly on every side, so the text stays
+  // centred where it was.
+  const double radius = std::max(0.0, style.outline) * scale_;
+  const int pad = radius > 0 ? static_cast<int>(std::ceil(radius)) + 1 : 0;
+  Handle<SDL_Surface> block = argbSurface(width + 2 * pad, height + 2 * pad);
   if (!block) return {};
   for (std::size_t i = 0; i < rendered.size(); ++i) {
     if (!rendered[i]) continue;
     const int x0 = (width - rendered[i]->w) / 2;  // every line centred
-    stampCoverage(block.get(), rendered[i].get(), x0, static_cast<int>(std::lround(i * step)));
+    stampCoverage(block.get(), rendered[i].get(), pad + x0,
+                  pad + static_cast<int>(std::lround(i * step)));
   }
-  paintRows(block.get(), style.top, style.bottom);
+  if (pad > 0) {
+    const std::vector<std::uint8_t> outline = spread(block.get(), radius);
+    paintRows(block.get(), style.top, style.bottom, pad, &outline, style.outlineColor);
+  } else {
+    paintRows(block.get(), style.top, style.bottom);
+  }
+  width += 2 * pad;
+  height += 2 * pad;
 
   TextBlock out;
   out.texture.reset(SDL_CreateTextureFromSurface(target_, block.get()));
