@@ -181,6 +181,25 @@ nlohmann::json entity(const nlohmann::json& dump, const std::string& kind) {
 
 }  // namespace
 
+// A session of millions of frames answers hundreds of thousands of ad
+// events: the scripted service counts them all but keeps only the latest.
+TEST(AdScript, TheScriptedServiceCountsEveryCallAndKeepsTheLatest) {
+  rt::ScriptedAdService ads;
+  constexpr int kRequests = 100'000;
+  for (int i = 0; i < kRequests; ++i) ads.requestRewarded("unit-" + std::to_string(i));
+  ads.showInterstitial();
+  EXPECT_EQ(ads.count("requestRewarded"), kRequests);
+  EXPECT_EQ(ads.count("showInterstitial"), 1);
+  const std::vector<std::string> latest = ads.calls();
+  ASSERT_EQ(latest.size(), rt::ScriptedAdService::kKeptCalls);
+  EXPECT_EQ(latest.back(), "showInterstitial");
+  EXPECT_EQ(latest.front(), "requestRewarded unit-" +
+                                std::to_string(kRequests - static_cast<int>(latest.size()) + 1));
+  nlohmann::json described;
+  ads.describe(described);
+  EXPECT_EQ(described.at("calls").at("requestRewarded"), kRequests);
+}
+
 // `F ad EVENT` reaches the game just before frame F runs, so frame F's own
 // per-frame step already grants the boost it pays for.
 TEST(AdScript, AdLinesOfAHeadlessScriptReachTheGame) {

@@ -1,6 +1,8 @@
 // The game's side of the ad service: the app start, the events, the banner,
 // the interstitial at scene changes, the rewarded retry, no network at all.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <array>
 #include <cstdlib>
@@ -102,6 +104,23 @@ TEST(AdSettings, IdentifiersFromTheFileAndTheEnvironmentOverTheTestDefaults) {
     EXPECT_EQ(got.interstitialUnit, c.expected.interstitialUnit);
     EXPECT_EQ(got.rewardedUnit, c.expected.rewardedUnit);
     EXPECT_EQ(got.testDevice, c.expected.testDevice);
+  }
+}
+
+TEST(AdSettings, ASettingsFileThatIsNoRegularFileIsPassedOverWithoutWaiting) {
+  const game::AdIdentifiers defaults = game::defaultAdIdentifiers("desktop");
+  for (const char* what : {"fifo", "directory"}) {
+    SCOPED_TRACE(what);
+    TempDir dir;
+    const std::filesystem::path file = dir.path() / "ads.ini";
+    if (std::string(what) == "fifo")
+      ASSERT_EQ(::mkfifo(file.c_str(), 0644), 0);
+    else
+      std::filesystem::create_directories(file / "inside");
+    ::alarm(30);  // a FIFO opened the plain way would block for ever
+    EXPECT_EQ(game::loadAdIdentifiers(dir.path()).appId, defaults.appId);
+    EXPECT_EQ(game::loadSimulatedAdTiming(dir.path()).loadFrames, 180);
+    ::alarm(0);
   }
 }
 

@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <iterator>
 #include <optional>
 #include <string>
 #include <vector>
@@ -40,6 +44,11 @@ class ProgressStoreTest : public testing::Test {
 
 void writeBytes(const fs::path& path, const std::string& bytes) {
   std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
+}
+
+std::string slurp(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
 double loadFresh(const fs::path& dir) { return game::ProgressStore(dir).load(); }
@@ -99,6 +108,142 @@ TEST_F(ProgressStoreTest, EveryStoredStateGivesALevelTheMapCanShow) {
   }
 }
 
+// A FIFO blocks a plain open() for ever; the alarm turns such a hang into a
+// failed test instead of a stalled run.
+class HangGuard {
+ public:
+  HangGuard() { ::alarm(30); }
+  ~HangGuard() { ::alarm(0); }
+  HangGuard(const HangGuard&) = delete;
+  HangGuard& operator=(const HangGuard&) = delete;
+};
+
+double storedIn(const fs::path& file) { return rt::IniFile(file).readReal("Level", "Latest", 0); }
+
+struct HostileCase {
+  const char* name;
+  std::function<void(const fs::path& dir)> lay;         // puts the hostile things in the folder
+  double loads;                                         // what a run starts with
+  double saving;                                        // the level the run then saves
+  bool saved;                                           // whether that save can succeed
+  double reloads;                                       // what the next run starts with
+  std::function<void(const fs::path& dir)> after = {};  // what must still be true
+};
+
+void fifo(const fs::path& path) { ASSERT_EQ(::mkfifo(path.c_str(), 0644), 0) << path; }
+
+TEST_F(ProgressStoreTest, HostileSaveFoldersNeitherHangNorLoseProgress) {
+  const auto backupHolds = [](double level) {
+    return [level](const fs::path& dir) { EXPECT_EQ(storedIn(dir / "save.ini.bak"), level); };
+  };
+  const auto withBackup = [](std::string file) {
+    return [file](const fs::path& dir) {
+      writeBytes(dir / "save.ini", file);
+      writeBytes(dir / "save.ini.bak", saveFile(23));
+    };
+  };
+  const auto stillA = [](fs::file_type type, const char* name) {
+    return [type, name](const fs::path& dir) {
+      EXPECT_EQ(fs::symlink_status(dir / name).type(), type) << name << " was replaced";
+    };
+  };
+  const HostileCase cases[] = {
+      // Things that are no regular file are read as missing and never replaced.
+      {"save.ini is a FIFO", [](const fs::path& d) { fifo(d / "save.ini"); }, 11, 12, false, 11,
+       stillA(fs::file_type::fifo, "save.ini")},
+      {"save.ini is a FIFO, the backup is good",
+       [](const fs::path& d) {
+         fifo(d / "save.ini");
+         writeBytes(d / "save.ini.bak", saveFile(23));
+       },
+       23, 24, false, 23, stillA(fs::file_type::fifo, "save.ini")},
+      {"the backup is a FIFO",
+       [](const fs::path& d) {
+         writeBytes(d / "save.ini", saveFile(23));
+         fifo(d / "save.ini.bak");
+       },
+       23, 24, false, 23, stillA(fs::file_type::fifo, "save.ini.bak")},
+      {"save.ini is a directory, the backup is good",
+       [](const fs::path& d) {
+         fs::create_directories(d / "save.ini" / "inside");
+         writeBytes(d / "save.ini.bak", saveFile(23));
+       },
+       23, 24, false, 23, stillA(fs::file_type::directory, "save.ini")},
+      // A link is followed: the file it names is read and written, the link stays.
+      {"save.ini is a link to a file elsewhere",
+       [](const fs::path& d) {
+         fs::create_directories(d / "synced");
+         writeBytes(d / "synced" / "progress.ini", saveFile(22));
+         fs::create_symlink("synced/progress.ini", d / "save.ini");
+       },
+       22, 23, true, 23,
+       [](const fs::path& d) {
+         EXPECT_TRUE(fs::is_symlink(d / "save.ini"));
+         EXPECT_EQ(storedIn(d / "synced" / "progress.ini"), 23);
+         EXPECT_EQ(storedIn(d / "save.ini.bak"), 22);
+       }},
+      {"save.ini is a link to a file not made yet",
+       [](const fs::path& d) {
+         fs::create_directories(d / "synced");
+         fs::create_symlink(d / "synced" / "progress.ini", d / "save.ini");
+       },
+       11, 12, true, 12,
+       [](const fs::path& d) {
+         EXPECT_TRUE(fs::is_symlink(d / "save.ini"));
+         EXPECT_EQ(storedIn(d / "synced" / "progress.ini"), 12);
+       }},
+      {"save.ini is a link to a FIFO",
+       [](const fs::path& d) {
+         fifo(d / "pipe");
+         fs::create_symlink("pipe", d / "save.ini");
+       },
+       11, 12, false, 11, stillA(fs::file_type::fifo, "pipe")},
+      {"save.ini is a link to itself",
+       [](const fs::path& d) { fs::create_symlink("save.ini", d / "save.ini"); }, 11, 12, false, 11,
+       stillA(fs::file_type::symlink, "save.ini")},
+      // Text without a usable value is damaged: the backup is read and kept.
+      {"no value", withBackup("[Level]\nLatest =\n"), 23, 24, true, 24, backupHolds(23)},
+      {"cut short in the key", withBackup("[Level]\nLat"), 23, 24, true, 24, backupHolds(23)},
+      {"cut short in the section", withBackup("[Lev"), 23, 24, true, 24, backupHolds(23)},
+      {"nan", withBackup("[Level]\nLatest = nan\n"), 23, 24, true, 24, backupHolds(23)},
+      {"other sections only", withBackup("[Sound]\nvolume = 3\n"), 23, 24, true, 24,
+       backupHolds(23)},
+      // Progress never goes down: of several values the highest counts.
+      {"the key twice",
+       [](const fs::path& d) { writeBytes(d / "save.ini", "[Level]\nLatest = 23\nLatest = 12\n"); },
+       23, 13, true, 23,
+       [](const fs::path& d) {
+         const std::string text = slurp(d / "save.ini");
+         EXPECT_EQ(text.find("Latest"), text.rfind("Latest")) << text;
+       }},
+      {"the key twice, the last one broken",
+       [](const fs::path& d) { writeBytes(d / "save.ini", "[Level]\nLatest = 23\nLatest = x\n"); },
+       23, 13, true, 23},
+      {"the section twice",
+       [](const fs::path& d) {
+         writeBytes(d / "save.ini", "[Level]\nLatest = 23\n[Level]\nLatest = 12\n");
+       },
+       23, 13, true, 23},
+  };
+  int n = 0;
+  for (const HostileCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    const fs::path dir = root() / std::to_string(n++);
+    fs::create_directories(dir);
+    c.lay(dir);
+    const HangGuard guard;
+
+    EXPECT_EQ(loadFresh(dir), c.loads);
+    std::vector<std::string> log;
+    game::ProgressStore store(dir, [&](const std::string& line) { log.push_back(line); });
+    EXPECT_EQ(store.save(c.saving), c.saved);
+    EXPECT_EQ(log.size(), c.saved ? 0u : 1u);
+    for (const std::string& line : log) EXPECT_NE(line.find("save.ini"), std::string::npos) << line;
+    EXPECT_EQ(loadFresh(dir), c.reloads);
+    if (c.after) c.after(dir);
+  }
+}
+
 TEST_F(ProgressStoreTest, EveryLevelCodeSurvivesSaveAndLoad) {
   for (int code : kLevelCodes) {
     SCOPED_TRACE(code);
@@ -110,15 +255,23 @@ TEST_F(ProgressStoreTest, EveryLevelCodeSurvivesSaveAndLoad) {
 }
 
 TEST_F(ProgressStoreTest, RealsReadBackExactlyAsWritten) {
-  const double values[] = {24, 0.1, -2.5, 1e-7, 1e300, 123456.78901234567, 4.9e-324};
+  const double values[] = {
+      24, 0.1, -2.5, 1e-7, 1e300, 123456.78901234567, 4.9e-324, -0.0, 1e21, 2.225073858507201e-308};
   const fs::path path = root() / "settings.ini";
   for (double v : values) {
     SCOPED_TRACE(v);
     rt::IniFile out(path);
     ASSERT_TRUE(out.writeReal("Numbers", "value", v));
     ASSERT_TRUE(out.save()) << out.error();
-    EXPECT_EQ(rt::IniFile(path).readReal("Numbers", "value", 0), v);
+    const double back = rt::IniFile(path).readReal("Numbers", "value", 1);
+    EXPECT_EQ(back, v);
+    EXPECT_EQ(std::signbit(back), std::signbit(v));
   }
+}
+
+TEST_F(ProgressStoreTest, TheSaveFileHoldsTheLevelCodeAsAPlainWholeNumber) {
+  ASSERT_TRUE(game::ProgressStore(root()).save(23));
+  EXPECT_EQ(slurp(root() / "save.ini"), "[Level]\nLatest = 23\n");
 }
 
 TEST_F(ProgressStoreTest, ProgressNeverGoesDown) {

@@ -157,9 +157,31 @@ TEST(Progress, OnlyTheFurthestLevelAdvancesAndItIsStored) {
     EXPECT_EQ(app.g().levelFinished, 14);
   }
   App next("splash_screen", dir.path());
-  EXPECT_EQ(next.g().levelFinished, 11) << "one frame with the start value";
-  next.frame();
-  EXPECT_EQ(next.g().levelFinished, 14) << "then the stored one";
+  EXPECT_EQ(next.g().levelFinished, 14) << "read at app start";
+}
+
+// Progress is read before the first scene is built, so a run started on
+// the map or in a level shows it: every unlocked level's button, and no
+// first-run arrow.
+TEST(Progress, AScenePickedAtStartSeesTheStoredProgress) {
+  struct Case {
+    const char* scene;
+    const char* arrow;
+  };
+  for (const Case& c :
+       {Case{"map_menu", "introductionArrow3"}, Case{"level11", "introductionArrow2"}}) {
+    SCOPED_TRACE(c.scene);
+    TempDir dir;
+    std::ofstream(dir.path() / "save.ini") << "[Level]\nLatest = 35\n";
+    App app(c.scene, dir.path());
+    app.frame();
+    EXPECT_EQ(app.g().levelFinished, 35);
+    EXPECT_EQ(app.first(c.arrow), nullptr) << "no first-run arrow";
+    if (std::string(c.scene) == "map_menu") {
+      for (int code : {11, 25, 35})
+        EXPECT_TRUE(app.first("level" + std::to_string(code) + "Button")) << code;
+    }
+  }
 }
 
 TEST(Progress, ABrokenSaveNeverLocksThePlayerOut) {

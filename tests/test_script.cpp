@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "runtime/ad_service.h"
 #include "runtime/input.h"
 #include "runtime/script.h"
 
@@ -30,13 +31,16 @@ TEST(ScriptLine, GoodLinesParse) {
       {"8 move 1e2 4.25", 8, C::Move, 100, 4.25, "", 0},
       {"9 release 10 20", 9, C::Release, 10, 20, "", 0},
       {"3 back", 3, C::Back, 0, 0, "", 0},
+      {"3 background", 3, C::Background, 0, 0, "", 0},
+      {"4 foreground", 4, C::Foreground, 0, 0, "", 0},
       {"12 dump", 12, C::Dump, 0, 0, "", 0},
       {"4 screenshot shots/board.png", 4, C::Screenshot, 0, 0, "shots/board.png", 0},
       {"5 ad reward", 5, C::Ad, 0, 0, "reward", 0},
       {"5 ad interstitial-closed", 5, C::Ad, 0, 0, "interstitial-closed", 0},
       {"6 ad rewarded-failed 3", 6, C::Ad, 0, 0, "rewarded-failed", 3},
       {"  2 \t tap   1   2  ", 2, C::Tap, 1, 2, "", 0},
-      {"123456789 dump", 123456789, C::Dump, 0, 0, "", 0},
+      {"5184000 dump", rt::kMaxFrames, C::Dump, 0, 0, "", 0},
+      {"1 tap +5 .25", 1, C::Tap, 5, 0.25, "", 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);
@@ -74,10 +78,16 @@ TEST(ScriptLine, BadLinesAreRefusedWithTheirLineNumberAndTheReason) {
       {"1 press 100px 200", "coordinates must be numbers"},
       {"1 move nan 200", "coordinates must be numbers"},
       {"1 release 100 inf", "coordinates must be numbers"},
+      {"1 tap 0x10 200", "coordinates must be numbers"},
+      {"1 tap 1,5 200", "coordinates must be numbers"},
+      {"1 tap 1e999 200", "coordinates must be numbers"},
       {"0 dump", "whole number from 1"},
       {"-3 dump", "whole number from 1"},
       {"1.5 dump", "whole number from 1"},
       {"tap 100 200", "whole number from 1"},
+      {"5184001 dump", "whole number from 1 to 5184000"},
+      {"2147483648 tap 1 2", "whole number from 1 to 5184000"},
+      {"99999999999999999999999 dump", "whole number from 1 to 5184000"},
       {"5", "command is missing"},
       {"5 jump", "unknown command 'jump'"},
       {"5 TAP 1 2", "unknown command 'TAP'"},
@@ -91,6 +101,7 @@ TEST(ScriptLine, BadLinesAreRefusedWithTheirLineNumberAndTheReason) {
       {"5 ad rewarded-failed", "takes an error code"},
       {"5 ad rewarded-failed three", "error code must be a whole number"},
       {"5 ad reward 3", "takes no argument"},
+      {"5 ad rewarded-failed 99999999999", "error code must be a whole number"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);
@@ -98,6 +109,34 @@ TEST(ScriptLine, BadLinesAreRefusedWithTheirLineNumberAndTheReason) {
     EXPECT_FALSE(rt::parseScriptLine(c.text, 42, error).has_value());
     EXPECT_NE(error.find("line 42"), std::string::npos) << error;
     EXPECT_NE(error.find(c.fragment), std::string::npos) << error;
+  }
+}
+
+TEST(ScriptLine, AMessageQuotesOnlyAShortPrintablePartOfTheLine) {
+  std::string huge(10'000'000, 'x');
+  for (std::size_t i = 0; i < huge.size(); i += 7) huge[i] = static_cast<char>(i % 256);
+  huge[0] = '\x01';
+  for (const std::string& text : {huge, "1 " + huge, "1 tap " + huge + " 3", "1 ad " + huge}) {
+    std::string error;
+    EXPECT_FALSE(rt::parseScriptLine(text, 8, error).has_value());
+    EXPECT_NE(error.find("line 8"), std::string::npos) << error;
+    EXPECT_LT(error.size(), 160u) << error;
+    for (char c : error) EXPECT_TRUE(c >= 0x20 && c < 0x7f) << error;
+  }
+}
+
+TEST(ScriptLine, EveryAdEventReadsWithItsErrorCodeOrWithout) {
+  for (const rt::AdEventInfo& e : rt::adEvents()) {
+    SCOPED_TRACE(e.name);
+    const std::string name = e.name;
+    std::string error;
+    const auto line = rt::parseScriptLine("4 ad " + name + (e.takesCode ? " 7" : ""), 1, error);
+    ASSERT_TRUE(line.has_value()) << error;
+    EXPECT_EQ(line->arg, name);
+    EXPECT_EQ(line->code, e.takesCode ? 7 : 0);
+    EXPECT_EQ(rt::adEventType(line->arg), e.type);
+    EXPECT_EQ(rt::adEventName(e.type), name);
+    EXPECT_FALSE(rt::parseScriptLine("4 ad " + name + (e.takesCode ? "" : " 7"), 1, error));
   }
 }
 
@@ -161,12 +200,13 @@ TEST(ScriptReader, AnErrorMetWhileAskingForTheEndIsNotLost) {
 // --- writing input back --------------------------------------------------------
 
 std::string show(const rt::FrameInput& in) {
-  static constexpr const char* kNames[] = {"press", "move", "release", "tap"};
   std::ostringstream out;
   out.precision(17);
   for (const rt::PointerEvent& p : in.pointer)
-    out << kNames[static_cast<int>(p.action)] << '(' << p.x << ',' << p.y << ") ";
-  if (in.back) out << "back";
+    out << rt::pointerCommandName(p.action) << '(' << p.x << ',' << p.y << ") ";
+  if (in.back) out << "back ";
+  if (in.background) out << "background ";
+  if (in.foreground) out << "foreground";
   return out.str();
 }
 
@@ -213,6 +253,7 @@ TEST(ScriptWriting, InputReadsBackTheSame) {
       {"1 press 20 1000", "3 tap 123.456 0.7", "4 tap 130 800"},
       {"1 press 1 2", "1 tap 3 4", "1 press 5 6", "1 release 7 8"},
       {"2 back", "5 press -4.5 1300.125", "5 back"},
+      {"3 background", "3 foreground", "9 background", "12 foreground"},
   };
   for (const auto& lines : cases) {
     SCOPED_TRACE(lines.front());

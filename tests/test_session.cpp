@@ -300,3 +300,31 @@ TEST(Session, BackClosesACardAndOnlyAWatchedVideoPays) {
         << events;
   }
 }
+
+// A script's trip to the background is the window's: the sound pauses, and
+// the dump says so; back in the foreground it plays again unless the player
+// had switched it off.
+TEST(Session, AScriptsTripToTheBackgroundPausesTheSound) {
+  for (const int audioSwitch : {0, 1}) {
+    SCOPED_TRACE(audioSwitch);
+    TempDir dir;
+    rt::NoAdService ads;
+    AppRun run(ads, dir, "level11");
+    run.frames(1);
+    const auto music = [&](const nlohmann::json& dump) {
+      for (const auto& name : dump["playing"])
+        if (name == "snd_gamePlayBackgroundMusic") return true;
+      return false;
+    };
+    std::istringstream script("10 dump\n40 background\n60 dump\n70 foreground\n80 dump\n");
+    run.session.readScript(script, false);
+    run.frames(9);
+    run.session.game().g.audio = audioSwitch;  // as the sound button leaves it
+    run.frames(75);
+    ASSERT_EQ(run.dumps.size(), 3u);
+    EXPECT_TRUE(music(run.dumps[0]));
+    EXPECT_FALSE(music(run.dumps[1])) << "paused while away";
+    EXPECT_EQ(music(run.dumps[2]), audioSwitch == 0);
+    EXPECT_EQ(run.dumps[1]["globals"]["gamePaused"], 2) << "and the level paused";
+  }
+}

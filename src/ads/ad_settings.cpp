@@ -1,17 +1,14 @@
 #include "ads/ad_settings.h"
 
-// Debian's SimpleIni lacks its UTF-8 converter; plain bytes need none.
-#ifndef SI_NO_CONVERSION
-#define SI_NO_CONVERSION
-#endif
-#include <SimpleIni.h>
-
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <memory>
 #include <optional>
 
 #include "runtime/frame_clock.h"
+#include "runtime/ini_file.h"
+#include "runtime/numbers.h"
 
 namespace game {
 
@@ -37,21 +34,17 @@ constexpr Setting kIdentifiers[] = {
 class SettingsFile {
  public:
   explicit SettingsFile(const std::filesystem::path& saveDir) {
-    if (saveDir.empty()) return;  // no save folder: no file either
-    std::error_code ec;
-    const std::filesystem::path path = saveDir / kAdSettingsFile;
-    loaded_ = std::filesystem::is_regular_file(path, ec) && ini_.LoadFile(path.c_str()) >= 0;
+    if (!saveDir.empty()) file_ = std::make_unique<rt::IniFile>(saveDir / kAdSettingsFile);
   }
   std::optional<std::string> text(std::string_view section, const char* key) const {
-    if (!loaded_) return std::nullopt;
-    const char* v = ini_.GetValue(std::string(section).c_str(), key, nullptr);
-    if (!v || !*v) return std::nullopt;
-    return std::string(v);
+    if (!file_) return std::nullopt;  // no save folder: no file either
+    std::optional<std::string> v = file_->readText(section, key);
+    if (v && v->empty()) return std::nullopt;
+    return v;
   }
 
  private:
-  CSimpleIniA ini_;
-  bool loaded_ = false;
+  std::unique_ptr<const rt::IniFile> file_;
 };
 
 std::optional<std::string> fromEnvironment(const char* name) {
@@ -62,11 +55,9 @@ std::optional<std::string> fromEnvironment(const char* name) {
 
 std::optional<int> framesOf(const std::optional<std::string>& seconds) {
   if (!seconds) return std::nullopt;
-  char* end = nullptr;
-  const double s = std::strtod(seconds->c_str(), &end);
-  if (end == seconds->c_str() || *end != '\0' || !std::isfinite(s) || s < 0 || s > kLongestSeconds)
-    return std::nullopt;
-  return std::max(1, static_cast<int>(std::lround(s * rt::kLogicRate)));
+  const std::optional<double> s = rt::parseReal(*seconds);
+  if (!s || *s < 0 || *s > kLongestSeconds) return std::nullopt;
+  return std::max(1, static_cast<int>(std::lround(*s * rt::kLogicRate)));
 }
 
 }  // namespace

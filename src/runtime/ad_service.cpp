@@ -12,35 +12,40 @@ namespace rt {
 
 namespace {
 
-struct EventName {
-  AdEventType type;
-  const char* name;
-};
-
-constexpr EventName kEventNames[] = {
-    {AdEventType::BannerLoaded, "banner-loaded"},
-    {AdEventType::InterstitialLoaded, "interstitial-loaded"},
-    {AdEventType::InterstitialClosed, "interstitial-closed"},
-    {AdEventType::RewardedLoaded, "rewarded-loaded"},
-    {AdEventType::RewardedFailed, "rewarded-failed"},
-    {AdEventType::RewardedOpened, "rewarded-opened"},
-    {AdEventType::RewardedStarted, "rewarded-started"},
-    {AdEventType::Reward, "reward"},
-    {AdEventType::RewardedClosed, "rewarded-closed"},
+constexpr AdEventInfo kEvents[] = {
+    {AdEventType::BannerLoaded, "banner-loaded", false},
+    {AdEventType::InterstitialLoaded, "interstitial-loaded", false},
+    {AdEventType::InterstitialClosed, "interstitial-closed", false},
+    {AdEventType::RewardedLoaded, "rewarded-loaded", false},
+    {AdEventType::RewardedFailed, "rewarded-failed", true},
+    {AdEventType::RewardedOpened, "rewarded-opened", false},
+    {AdEventType::RewardedStarted, "rewarded-started", false},
+    {AdEventType::Reward, "reward", false},
+    {AdEventType::RewardedClosed, "rewarded-closed", false},
 };
 
 }  // namespace
 
-const char* adEventName(AdEventType type) {
-  for (const EventName& e : kEventNames)
-    if (e.type == type) return e.name;
-  return "";
+std::span<const AdEventInfo> adEvents() { return kEvents; }
+
+const AdEventInfo& adEventInfo(AdEventType type) {
+  for (const AdEventInfo& e : kEvents)
+    if (e.type == type) return e;
+  return kEvents[0];  // not reached: every type has its row
 }
 
+const AdEventInfo* findAdEvent(std::string_view name) {
+  for (const AdEventInfo& e : kEvents)
+    if (name == e.name) return &e;
+  return nullptr;
+}
+
+const char* adEventName(AdEventType type) { return adEventInfo(type).name; }
+
 std::optional<AdEventType> adEventType(std::string_view name) {
-  for (const EventName& e : kEventNames)
-    if (name == e.name) return e.type;
-  return std::nullopt;
+  const AdEventInfo* e = findAdEvent(name);
+  if (!e) return std::nullopt;
+  return e->type;
 }
 
 void debugLog(std::string_view message) {
@@ -77,6 +82,7 @@ void NoAdService::describe(nlohmann::json& out) const {
 void ScriptedAdService::record(std::string call) {
   const std::string operation = call.substr(0, call.find(' '));
   ++counts_[operation];
+  if (calls_.size() == kKeptCalls) calls_.pop_front();
   calls_.push_back(std::move(call));
 }
 

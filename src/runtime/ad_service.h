@@ -9,9 +9,11 @@
 // takes the events between frames and hands them to the world.
 #pragma once
 
+#include <deque>
 #include <map>
 #include <nlohmann/json_fwd.hpp>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -40,7 +42,20 @@ struct AdEvent {
   int errorCode = 0;    // why a rewarded video failed to load
 };
 
-// The names of the events in scripts: "interstitial-loaded", "reward", ...
+// An event as scripts and records write it: its name ("interstitial-loaded",
+// "reward", ...) and whether an error code follows the name.
+struct AdEventInfo {
+  AdEventType type;
+  const char* name;
+  bool takesCode;
+};
+
+// Every event, each once.
+std::span<const AdEventInfo> adEvents();
+const AdEventInfo& adEventInfo(AdEventType type);
+// The event of that name, or null.
+const AdEventInfo* findAdEvent(std::string_view name);
+
 const char* adEventName(AdEventType type);
 std::optional<AdEventType> adEventType(std::string_view name);
 
@@ -128,8 +143,10 @@ class NoAdService : public AdService {
 };
 
 // Driven by a script: its state follows the `ad` lines (a loaded event makes
-// that ad ready, showing it uses it up), and it records every call, so a
-// headless run or a test sees exactly what the game asked for.
+// that ad ready, showing it uses it up), and it counts every call and keeps
+// the latest ones, so a headless run or a test sees what the game asked for.
+// A run of any length holds no more than that: a session of millions of
+// frames answers hundreds of thousands of ad events.
 class ScriptedAdService : public AdService {
  public:
   const std::string& id() const override { return id_; }
@@ -153,8 +170,10 @@ class ScriptedAdService : public AdService {
   void scriptEvent(AdEventType type, int code) override;
   void describe(nlohmann::json& out) const override;
 
-  // Every call, in order, as "operation argument...".
-  const std::vector<std::string>& calls() const { return calls_; }
+  // How many of the latest calls are kept.
+  static constexpr std::size_t kKeptCalls = 32;
+  // The latest calls, oldest first, as "operation argument...".
+  std::vector<std::string> calls() const { return {calls_.begin(), calls_.end()}; }
   // How many times an operation ("requestRewarded", ...) was called.
   int count(const std::string& operation) const;
   // Where the banner was last moved to.
@@ -168,7 +187,7 @@ class ScriptedAdService : public AdService {
   bool rewardedReady_ = false;
   double bannerX_ = 0, bannerY_ = 0;
   std::vector<AdEvent> events_;
-  std::vector<std::string> calls_;
+  std::deque<std::string> calls_;
   std::map<std::string, int> counts_;
 };
 

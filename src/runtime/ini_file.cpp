@@ -8,19 +8,23 @@
 #endif
 #include <SimpleIni.h>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
-#include <charconv>
 #include <cmath>
-#include <optional>
 #include <system_error>
 #include <utility>
+
+#include "runtime/numbers.h"
 
 namespace rt {
 
 struct IniFile::Values {
-  CSimpleIniA ini;
+  // Several values of one key are all kept, so a reader can choose among
+  // them rather than lose all but the last.
+  CSimpleIniA ini{false, true};
+  std::string text;  // the file as it was read, when it was read
 };
 
 namespace {
@@ -59,13 +63,34 @@ std::string failure(std::string_view doing, const std::filesystem::path& file) {
          std::error_code(err, std::generic_category()).message();
 }
 
+std::string notRegular(const std::filesystem::path& file) {
+  return file.filename().string() + " is not a regular file; it is left as it is";
+}
+
 enum class ReadResult { Missing, Failed, Ok };
 
 ReadResult readWhole(const std::filesystem::path& path, std::string& out, std::string& error) {
   out.clear();
-  UniqueFd fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+  // Opening a FIFO waits for a writer unless it is opened without blocking;
+  // what is not a regular file is refused before anything is read from it.
+  UniqueFd fd(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
   if (!fd.valid()) {
     if (errno == ENOENT) return ReadResult::Missing;
+    error = failure("reading", path);
+    return ReadResult::Failed;
+  }
+  struct stat info {};
+  if (::fstat(fd.get(), &info) != 0) {
+    error = failure("reading", path);
+    return ReadResult::Failed;
+  }
+  if (!S_ISREG(info.st_mode)) {
+    error = notRegular(path);
+    return ReadResult::Failed;
+  }
+  // Non-blocking reads of a regular file are not defined everywhere.
+  const int flags = ::fcntl(fd.get(), F_GETFL);
+  if (flags < 0 || ::fcntl(fd.get(), F_SETFL, flags & ~O_NONBLOCK) != 0) {
     error = failure("reading", path);
     return ReadResult::Failed;
   }
@@ -109,18 +134,6 @@ bool isText(std::string_view s) {
   return true;
 }
 
-// Accepts exactly what writeReal writes and what SimpleIni's own real setter
-// writes ("24.000000"), plus a leading '+', in any locale; rejects trailing
-// junk and non-finite values.
-std::optional<double> parseReal(std::string_view text) {
-  if (!text.empty() && text.front() == '+') text.remove_prefix(1);
-  double value = 0;
-  const char* end = text.data() + text.size();
-  const auto [ptr, ec] = std::from_chars(text.data(), end, value);
-  if (ec != std::errc() || ptr != end || !std::isfinite(value)) return std::nullopt;
-  return value;
-}
-
 // Makes the rename of `file` itself durable.
 bool syncDirectoryOf(const std::filesystem::path& file, std::string& error) {
   std::filesystem::path dir = file.parent_path();
@@ -145,10 +158,40 @@ bool writeAll(int fd, std::string_view data) {
   return true;
 }
 
-// Replaces `path` by `data` so that at every moment the disk holds the whole
-// old file or the whole new one. The temporary name is fixed: a leftover of
-// a crashed save is simply replaced by the next one instead of piling up.
-bool writeDurably(const std::filesystem::path& path, std::string_view data, std::string& error) {
+// Where a chain of symbolic links from `path` ends (`path` itself when it is
+// no link), so that a save replaces the file a link names and keeps the
+// link. The end need not exist yet.
+bool followLinks(const std::filesystem::path& path, std::filesystem::path& end,
+                 std::string& error) {
+  constexpr int kMostLinks = 40;  // as many as the kernel follows in one path
+  end = path;
+  for (int links = 0; links < kMostLinks; ++links) {
+    struct stat info {};
+    if (::lstat(end.c_str(), &info) != 0 || !S_ISLNK(info.st_mode)) return true;
+    std::error_code ec;
+    const std::filesystem::path target = std::filesystem::read_symlink(end, ec);
+    if (ec) {
+      error = "reading the link " + path.filename().string() + ": " + ec.message();
+      return false;
+    }
+    end = target.is_absolute() ? target : end.parent_path() / target;
+  }
+  error = path.filename().string() + ": too many levels of symbolic links";
+  return false;
+}
+
+// Replaces `path` (or the file its links name) by `data` so that at every
+// moment the disk holds the whole old file or the whole new one. The
+// temporary name is fixed: a leftover of a crashed save is simply replaced
+// by the next one instead of piling up.
+bool writeDurably(const std::filesystem::path& link, std::string_view data, std::string& error) {
+  std::filesystem::path path;
+  if (!followLinks(link, path, error)) return false;
+  struct stat info {};
+  if (::stat(path.c_str(), &info) == 0 && !S_ISREG(info.st_mode)) {
+    error = notRegular(link);
+    return false;
+  }
   std::filesystem::path temp = path;
   temp += ".tmp";
   // A leftover that cannot be removed makes the exclusive create below fail
@@ -187,28 +230,44 @@ bool parseInto(CSimpleIniA& ini, const std::string& text) {
   return true;
 }
 
-// Reads `path` into `ini`; false when it is missing, unreadable or damaged,
-// with a note in `error` for anything but a missing file.
-bool loadFrom(const std::filesystem::path& path, CSimpleIniA& ini, std::string& error) {
-  std::string text;
-  if (readWhole(path, text, error) != ReadResult::Ok) return false;
-  if (parseInto(ini, text)) return true;
-  error = path.filename().string() + " is damaged";
-  return false;
-}
-
 }  // namespace
 
-IniFile::IniFile(std::filesystem::path path)
-    : path_(std::move(path)), values_(std::make_unique<Values>()) {
-  if (loadFrom(path_, values_->ini, error_)) {
+IniFile::IniFile(std::filesystem::path path, Usable usable)
+    : path_(std::move(path)), usable_(std::move(usable)), values_(std::make_unique<Values>()) {
+  if (load(path_, error_)) {
     origin_ = Origin::File;
-  } else if (std::string ignored; loadFrom(backupPath(), values_->ini, ignored)) {
+  } else if (std::string ignored; load(backupPath(), ignored)) {
     origin_ = Origin::Backup;
   }
 }
 
 IniFile::~IniFile() = default;
+
+// Reads `from` into the values; false when it is missing, unreadable,
+// damaged or of no use to the reader, with a note in `error` for anything
+// but a missing file.
+bool IniFile::load(const std::filesystem::path& from, std::string& error) {
+  if (readWhole(from, values_->text, error) != ReadResult::Ok) return false;
+  if (!parseInto(values_->ini, values_->text)) {
+    error = from.filename().string() + " is damaged";
+  } else if (usable_ && !usable_(*this)) {
+    error = from.filename().string() + " holds nothing usable";
+  } else {
+    return true;
+  }
+  values_->ini.Reset();
+  values_->text.clear();
+  return false;
+}
+
+std::vector<std::string> IniFile::texts(std::string_view section, std::string_view key) const {
+  CSimpleIniA::TNamesDepend values;
+  values_->ini.GetAllValues(std::string(section).c_str(), std::string(key).c_str(), values);
+  values.sort(CSimpleIniA::Entry::LoadOrder());
+  std::vector<std::string> out;
+  for (const CSimpleIniA::Entry& v : values) out.emplace_back(v.pItem);
+  return out;
+}
 
 std::filesystem::path IniFile::backupPath() const {
   std::filesystem::path backup = path_;
@@ -216,11 +275,23 @@ std::filesystem::path IniFile::backupPath() const {
   return backup;
 }
 
+std::optional<std::string> IniFile::readText(std::string_view section, std::string_view key) const {
+  std::vector<std::string> all = texts(section, key);
+  if (all.empty()) return std::nullopt;
+  return std::move(all.back());
+}
+
 double IniFile::readReal(std::string_view section, std::string_view key, double fallback) const {
-  const char* text =
-      values_->ini.GetValue(std::string(section).c_str(), std::string(key).c_str(), nullptr);
-  if (text == nullptr) return fallback;
-  return parseReal(text).value_or(fallback);
+  const std::optional<std::string> text = readText(section, key);
+  if (!text) return fallback;
+  return parseReal(*text).value_or(fallback);
+}
+
+std::vector<double> IniFile::readReals(std::string_view section, std::string_view key) const {
+  std::vector<double> out;
+  for (const std::string& text : texts(section, key))
+    if (const std::optional<double> v = parseReal(text)) out.push_back(*v);
+  return out;
 }
 
 bool IniFile::writeReal(std::string_view section, std::string_view key, double value) {
@@ -228,16 +299,11 @@ bool IniFile::writeReal(std::string_view section, std::string_view key, double v
     error_ = "a value that is not a finite number cannot be stored";
     return false;
   }
-  // Shortest round-trip form, independent of the locale (SimpleIni's own
-  // setter prints six decimals and would turn 1e-7 into 0).
-  char text[32];
-  const auto [end, ec] = std::to_chars(text, text + sizeof text - 1, value);
-  if (ec != std::errc()) {
-    error_ = "a value could not be formatted";
-    return false;
-  }
-  *end = '\0';
-  if (values_->ini.SetValue(std::string(section).c_str(), std::string(key).c_str(), text) < 0) {
+  // SimpleIni's own setter prints six decimals and would turn 1e-7 into 0.
+  const std::string text = formatReal(value);
+  const bool replaceAll = true;
+  if (values_->ini.SetValue(std::string(section).c_str(), std::string(key).c_str(), text.c_str(),
+                            nullptr, replaceAll) < 0) {
     error_ = "out of memory";
     return false;
   }
@@ -253,11 +319,9 @@ bool IniFile::save() {
   }
   // The file now on disk becomes the backup, but only when it is sound: a
   // damaged file must not replace a good backup.
-  std::string current;
-  std::string ignored;
-  CSimpleIniA probe;
-  if (readWhole(path_, current, ignored) == ReadResult::Ok && parseInto(probe, current) &&
-      !writeDurably(backupPath(), current, error_)) {
+  const IniFile onDisk(path_, usable_);
+  if (onDisk.origin() == Origin::File &&
+      !writeDurably(backupPath(), onDisk.values_->text, error_)) {
     return false;
   }
   return writeDurably(path_, text, error_);

@@ -19,7 +19,8 @@ struct FrameInput {
   std::vector<PointerEvent> pointer;  // in the order they happened
   bool back = false;
   bool background = false;  // the app went to the background (focus lost, minimised)
-  bool empty() const { return pointer.empty() && !back && !background; }
+  bool foreground = false;  // and came back
+  bool empty() const { return pointer.empty() && !back && !background && !foreground; }
 };
 
 }  // namespace rt

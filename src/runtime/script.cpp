@@ -1,35 +1,44 @@
 #include "runtime/script.h"
 
-#include <cmath>
-#include <iomanip>
 #include <limits>
 #include <sstream>
+#include <string_view>
 #include <vector>
+
+#include "runtime/ad_service.h"
+#include "runtime/numbers.h"
 
 namespace rt {
 
 namespace {
 
-const char* kAdEvents[] = {
-    "interstitial-loaded", "interstitial-closed", "rewarded-loaded", "rewarded-failed",
-    "rewarded-opened",     "rewarded-started",    "reward",          "rewarded-closed",
-    "banner-loaded"};
+using C = ScriptLine::Command;
 
-bool parseNumber(const std::string& word, double& out) {
-  std::size_t used = 0;
-  try {
-    out = std::stod(word, &used);
-  } catch (...) {
-    return false;
+// The pointer commands: their names and what each puts in a frame's input.
+struct PointerCommand {
+  const char* name;
+  C command;
+  PointerAction action;
+};
+
+constexpr PointerCommand kPointerCommands[] = {
+    {"tap", C::Tap, PointerAction::Tap},
+    {"press", C::Press, PointerAction::Press},
+    {"move", C::Move, PointerAction::Move},
+    {"release", C::Release, PointerAction::Release},
+};
+
+// A bad line may be megabytes long and hold any bytes: a message shows no
+// more of it than fits on a line, and only printable characters.
+std::string quoted(std::string_view word) {
+  constexpr std::size_t kShown = 32;
+  std::string out = "'";
+  for (std::size_t i = 0; i < word.size() && i < kShown; ++i) {
+    const auto c = static_cast<unsigned char>(word[i]);
+    out += c >= 0x20 && c < 0x7f ? static_cast<char>(c) : '?';
   }
-  return used == word.size() && std::isfinite(out);
-}
-
-bool parseWhole(const std::string& word, std::int64_t& out) {
-  if (word.empty() || word.find_first_not_of("0123456789") != std::string::npos) return false;
-  if (word.size() > 15) return false;
-  out = std::stoll(word);
-  return true;
+  if (word.size() > kShown) out += "...";
+  return out + "'";
 }
 
 std::string at(int line, const std::string& what) {
@@ -37,6 +46,12 @@ std::string at(int line, const std::string& what) {
 }
 
 }  // namespace
+
+const char* pointerCommandName(PointerAction action) {
+  for (const PointerCommand& p : kPointerCommands)
+    if (p.action == action) return p.name;
+  return "";
+}
 
 std::optional<ScriptLine> parseScriptLine(const std::string& text, int lineNumber,
                                           std::string& error) {
@@ -47,10 +62,13 @@ std::optional<ScriptLine> parseScriptLine(const std::string& text, int lineNumbe
   if (w.empty() || w[0][0] == '#') return std::nullopt;
   ScriptLine line;
   line.lineNumber = lineNumber;
-  if (!parseWhole(w[0], line.frame) || line.frame < 1) {
-    error = at(lineNumber, "the frame '" + w[0] + "' is not a whole number from 1");
+  const std::optional<std::int64_t> frame = parseWhole(w[0], kMaxFrames);
+  if (!frame || *frame < 1) {
+    error = at(lineNumber, "the frame " + quoted(w[0]) + " is not a whole number from 1 to " +
+                               std::to_string(kMaxFrames) + " (a day at 60 frames a second)");
     return std::nullopt;
   }
+  line.frame = *frame;
   if (w.size() < 2) {
     error = at(lineNumber, "a command is missing after the frame");
     return std::nullopt;
@@ -58,27 +76,28 @@ std::optional<ScriptLine> parseScriptLine(const std::string& text, int lineNumbe
   const std::string& cmd = w[1];
   const auto args = [&](std::size_t n) {
     if (w.size() == n + 2) return true;
-    error = at(lineNumber, "'" + cmd + "' takes " + std::to_string(n) + " argument(s)");
+    error = at(lineNumber, quoted(cmd) + " takes " + std::to_string(n) + " argument(s)");
     return false;
   };
-  using C = ScriptLine::Command;
-  const struct {
-    const char* name;
-    C command;
-  } kPointer[] = {{"tap", C::Tap}, {"press", C::Press}, {"move", C::Move}, {"release", C::Release}};
-  for (const auto& p : kPointer) {
+  for (const PointerCommand& p : kPointerCommands) {
     if (cmd != p.name) continue;
     if (!args(2)) return std::nullopt;
     line.command = p.command;
-    if (!parseNumber(w[2], line.x) || !parseNumber(w[3], line.y)) {
-      error = at(lineNumber, "coordinates must be numbers: '" + w[2] + " " + w[3] + "'");
+    const std::optional<double> x = parseReal(w[2]), y = parseReal(w[3]);
+    if (!x || !y) {
+      error = at(lineNumber, "coordinates must be numbers: " + quoted(w[2] + " " + w[3]));
       return std::nullopt;
     }
+    line.x = *x;
+    line.y = *y;
     return line;
   }
-  if (cmd == "back" || cmd == "dump" || cmd == "background") {
+  if (cmd == "back" || cmd == "dump" || cmd == "background" || cmd == "foreground") {
     if (!args(0)) return std::nullopt;
-    line.command = cmd == "back" ? C::Back : cmd == "dump" ? C::Dump : C::Background;
+    line.command = cmd == "back"         ? C::Back
+                   : cmd == "dump"       ? C::Dump
+                   : cmd == "background" ? C::Background
+                                         : C::Foreground;
     return line;
   }
   if (cmd == "screenshot") {
@@ -92,31 +111,29 @@ std::optional<ScriptLine> parseScriptLine(const std::string& text, int lineNumbe
       error = at(lineNumber, "'ad' needs an event name");
       return std::nullopt;
     }
+    const AdEventInfo* event = findAdEvent(w[2]);
+    if (!event) {
+      error = at(lineNumber, "unknown ad event " + quoted(w[2]));
+      return std::nullopt;
+    }
     line.command = C::Ad;
-    line.arg = w[2];
-    bool known = false;
-    for (const char* e : kAdEvents) known = known || line.arg == e;
-    if (!known) {
-      error = at(lineNumber, "unknown ad event '" + line.arg + "'");
+    line.arg = event->name;
+    if (w.size() != (event->takesCode ? 4u : 3u)) {
+      error = at(lineNumber, "'ad " + line.arg + "' takes " +
+                                 (event->takesCode ? "an error code" : "no argument"));
       return std::nullopt;
     }
-    const bool needsCode = line.arg == "rewarded-failed";
-    if (w.size() != (needsCode ? 4u : 3u)) {
-      error = at(lineNumber, needsCode ? "'ad rewarded-failed' takes an error code"
-                                       : "'ad " + line.arg + "' takes no argument");
-      return std::nullopt;
-    }
-    std::int64_t code = 0;
-    if (needsCode) {
-      if (!parseWhole(w[3], code)) {
+    if (event->takesCode) {
+      const std::optional<std::int64_t> code = parseWhole(w[3], std::numeric_limits<int>::max());
+      if (!code) {
         error = at(lineNumber, "the error code must be a whole number");
         return std::nullopt;
       }
-      line.code = static_cast<int>(code);
+      line.code = static_cast<int>(*code);
     }
     return line;
   }
-  error = at(lineNumber, "unknown command '" + cmd + "'");
+  error = at(lineNumber, "unknown command " + quoted(cmd));
   return std::nullopt;
 }
 
@@ -155,7 +172,6 @@ bool ScriptReader::nextFor(std::int64_t frame, ScriptLine& out, std::string& err
   if (!pending_ || pending_->frame > frame) return false;
   out = *pending_;
   pending_.reset();
-  using C = ScriptLine::Command;
   if (answerAtOnce_ && (out.command == C::Dump || out.command == C::Screenshot)) answered_ = frame;
   return true;
 }
@@ -166,7 +182,6 @@ bool ScriptReader::ended() {
 }
 
 bool addInput(const ScriptLine& line, FrameInput& input, bool& fingerDown) {
-  using C = ScriptLine::Command;
   switch (line.command) {
     case C::Tap:
       // A tap is a press and a release at one point.
@@ -192,6 +207,9 @@ bool addInput(const ScriptLine& line, FrameInput& input, bool& fingerDown) {
     case C::Background:
       input.background = true;
       return true;
+    case C::Foreground:
+      input.foreground = true;
+      return true;
     default:
       return false;
   }
@@ -199,9 +217,11 @@ bool addInput(const ScriptLine& line, FrameInput& input, bool& fingerDown) {
 
 void writeInput(std::ostream& out, std::int64_t frame, const FrameInput& input) {
   const auto& p = input.pointer;
-  out << std::setprecision(std::numeric_limits<double>::max_digits10);
   const auto samePoint = [](const PointerEvent& a, const PointerEvent& b) {
     return a.x == b.x && a.y == b.y;
+  };
+  const auto write = [&](const char* name, const PointerEvent& e) {
+    out << frame << ' ' << name << ' ' << formatReal(e.x) << ' ' << formatReal(e.y) << '\n';
   };
   for (std::size_t i = 0; i < p.size(); ++i) {
     // A tap and its release at one point (with or without the press right
@@ -209,22 +229,21 @@ void writeInput(std::ostream& out, std::int64_t frame, const FrameInput& input) 
     if (p[i].action == PointerAction::Press && i + 2 < p.size() &&
         p[i + 1].action == PointerAction::Tap && p[i + 2].action == PointerAction::Release &&
         samePoint(p[i], p[i + 1]) && samePoint(p[i], p[i + 2])) {
-      out << frame << " tap " << p[i].x << ' ' << p[i].y << '\n';
+      write("tap", p[i]);
       i += 2;
       continue;
     }
     if (p[i].action == PointerAction::Tap && i + 1 < p.size() &&
         p[i + 1].action == PointerAction::Release && samePoint(p[i], p[i + 1])) {
-      out << frame << " tap " << p[i].x << ' ' << p[i].y << '\n';
+      write("tap", p[i]);
       i += 1;
       continue;
     }
-    static const char* kNames[] = {"press", "move", "release", "tap"};
-    out << frame << ' ' << kNames[static_cast<int>(p[i].action)] << ' ' << p[i].x << ' ' << p[i].y
-        << '\n';
+    write(pointerCommandName(p[i].action), p[i]);
   }
   if (input.back) out << frame << " back\n";
   if (input.background) out << frame << " background\n";
+  if (input.foreground) out << frame << " foreground\n";
 }
 
 }  // namespace rt

@@ -12,8 +12,24 @@
 
 namespace rt {
 
+// The longest run a script or the command line may ask for: a day at 60
+// frames a second, far beyond any session, while a mistyped frame number
+// is refused instead of running for hours.
+inline constexpr std::int64_t kMaxFrames = std::int64_t{24} * 60 * 60 * 60;
+
 struct ScriptLine {
-  enum class Command { Tap, Press, Move, Release, Back, Background, Dump, Screenshot, Ad };
+  enum class Command {
+    Tap,
+    Press,
+    Move,
+    Release,
+    Back,
+    Background,
+    Foreground,
+    Dump,
+    Screenshot,
+    Ad
+  };
   std::int64_t frame = 0;
   Command command = Command::Dump;
   double x = 0, y = 0;
@@ -23,7 +39,8 @@ struct ScriptLine {
 };
 
 // Parses one line; nullopt with `error` set when it does not parse. Blank
-// lines and lines starting with # give nullopt with an empty error.
+// lines and lines starting with # give nullopt with an empty error. A
+// message quotes no more than a short, printable part of the line.
 std::optional<ScriptLine> parseScriptLine(const std::string& text, int lineNumber,
                                           std::string& error);
 
@@ -60,6 +77,9 @@ class ScriptReader {
 // releases: a tap while the finger is already down (a press recorded
 // earlier) is only its tap and release.
 bool addInput(const ScriptLine& line, FrameInput& input, bool& fingerDown);
+
+// The script command of a pointer action ("tap", "press", ...).
+const char* pointerCommandName(PointerAction action);
 
 // Writes a frame's input as script lines that addInput reads back the same.
 void writeInput(std::ostream& out, std::int64_t frame, const FrameInput& input);

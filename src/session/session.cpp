@@ -57,7 +57,7 @@ void recordAdEvents(std::ostream& out, std::int64_t frame, const rt::AdService& 
     // The game ignores other services' events and loads without the mark.
     if (e.service != ads.id() || e.loaded != 1) continue;
     out << frame << " ad " << rt::adEventName(e.type);
-    if (e.type == rt::AdEventType::RewardedFailed) out << ' ' << e.errorCode;
+    if (rt::adEventInfo(e.type).takesCode) out << ' ' << e.errorCode;
     out << '\n';
   }
 }
@@ -133,11 +133,16 @@ bool Session::step(rt::FrameInput live, bool shown) {
   // and its events reach the game just before the game's frame runs.
   ads_.beginFrame();
   input = router_->route(std::move(input));
+  // A trip to the background in a script is the same as in a window, where
+  // the backend has told the session at once already.
+  if (input.background) focused_ = false;
+  if (input.foreground) focused_ = true;
   for (rt::AdEvent& e : ads_.takeEvents()) heldEvents_.push_back(std::move(e));
   const bool record = shown || asksForScreenshot(requests);
   if (held()) {
     for (const rt::PointerEvent& ev : input.pointer) heldInput_.pointer.push_back(ev);
     heldInput_.background = heldInput_.background || input.background;
+    heldInput_.foreground = heldInput_.foreground || input.foreground;
     showHeldFrame(record);
   } else {
     runGameFrame(std::move(input), record);
@@ -152,6 +157,7 @@ void Session::runGameFrame(rt::FrameInput input, bool record) {
     input.pointer.insert(input.pointer.begin(), heldInput_.pointer.begin(),
                          heldInput_.pointer.end());
     input.background = input.background || heldInput_.background;
+    input.foreground = input.foreground || heldInput_.foreground;
     heldInput_ = {};
   }
   const std::vector<rt::AdEvent> events = std::exchange(heldEvents_, {});

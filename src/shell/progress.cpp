@@ -14,14 +14,12 @@ ProgressStore& store(Game& game) {
 
 }  // namespace
 
+// Read at once, before the first scene is built: a run that starts on the
+// map or in a level shows the progress it has (a frame's wait would build
+// the map from the start value, with the first-run arrow).
 void SaveLoadController::onCreate() {
   park();
-  g.levelFinished = 11;
-  setTimer(kLoad, 1);
-}
-
-void SaveLoadController::onTimer(int i) {
-  if (i == kLoad) g.levelFinished = store(game).load();
+  g.levelFinished = store(game).load();
 }
 
 void completedLevelController(Game& game) {

@@ -6,17 +6,11 @@
 
 namespace game {
 
-// Reads the stored progress one frame after app start.
+// Reads the stored progress at app start, before the first scene.
 class SaveLoadController : public GameEntity {
  public:
   explicit SaveLoadController(Game& game) : GameEntity(game, game.kinds.saveLoadController) {}
-
-  enum Timer {
-    kLoad = 0,  // the stored progress is read
-  };
-
   void onCreate() override;
-  void onTimer(int i) override;
 };
 
 // Run by the level-completed menu: finishing the furthest unlocked level

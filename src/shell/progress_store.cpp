@@ -1,12 +1,12 @@
 #include "shell/progress_store.h"
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 #include <cstdio>
-#include <limits>
+#include <optional>
 #include <system_error>
 #include <utility>
+#include <vector>
 
 #include "runtime/geometry.h"
 #include "runtime/ini_file.h"
@@ -33,6 +33,19 @@ double mendLevelCode(double stored) {
 
 void logToStderr(const std::string& message) { std::fprintf(stderr, "%s\n", message.c_str()); }
 
+// Of several values under the key (an edit, a merge of two copies) the
+// highest counts: progress never goes down. None when there is no number.
+std::optional<double> highestStored(const rt::IniFile& file) {
+  const std::vector<double> stored = file.readReals(kSection, kKey);
+  if (stored.empty()) return std::nullopt;
+  return *std::max_element(stored.begin(), stored.end());
+}
+
+// A file without a number under the key (cut short, emptied, edited away)
+// counts as damaged: its backup is read instead, and it never becomes the
+// backup itself.
+bool holdsProgress(const rt::IniFile& file) { return highestStored(file).has_value(); }
+
 }  // namespace
 
 ProgressStore::ProgressStore(std::filesystem::path dir, Log log)
@@ -42,8 +55,8 @@ ProgressStore::ProgressStore(std::filesystem::path dir, Log log)
       kept_(kFirstLevel) {}
 
 double ProgressStore::load() const {
-  const rt::IniFile file(file_);
-  return std::max(mendLevelCode(file.readReal(kSection, kKey, kFirstLevel)), kept_);
+  const rt::IniFile file(file_, holdsProgress);
+  return std::max(mendLevelCode(highestStored(file).value_or(kFirstLevel)), kept_);
 }
 
 bool ProgressStore::save(double levelCode) {
@@ -52,12 +65,14 @@ bool ProgressStore::save(double levelCode) {
   std::filesystem::create_directories(dir_, ec);
   if (ec) return fail(ec.message());
 
-  rt::IniFile file(file_);
-  const double stored = file.readReal(kSection, kKey, std::numeric_limits<double>::quiet_NaN());
-  const double best = std::max(mendLevelCode(stored), kept_);
-  // Nothing to write when the file itself already holds exactly this code;
-  // a value read from the backup still means the file needs repair.
-  if (file.origin() == rt::IniFile::Origin::File && stored == best) return true;
+  rt::IniFile file(file_, holdsProgress);
+  const double best = std::max(mendLevelCode(highestStored(file).value_or(kFirstLevel)), kept_);
+  // Nothing to write when the file itself already holds exactly this code
+  // and nothing else; a value read from the backup still means the file
+  // needs repair.
+  if (file.origin() == rt::IniFile::Origin::File &&
+      file.readReals(kSection, kKey) == std::vector<double>{best})
+    return true;
   if (!file.writeReal(kSection, kKey, best) || !file.save()) return fail(file.error());
   return true;
 }

@@ -21,9 +21,11 @@ class ProgressStore {
 
   // The furthest unlocked level code: 11 when nothing is stored, otherwise
   // the stored value mended to a level code (a value that is none would
-  // leave the map without a single level button). Never below what this
-  // store was asked to save during the run, so progress that could not be
-  // written is still kept until the app quits.
+  // leave the map without a single level button); of several values, the
+  // highest. A file without a number under the key is damaged: the backup
+  // counts instead. Never below what this store was asked to save during
+  // the run, so progress that could not be written is still kept until the
+  // app quits.
   double load() const;
 
   // Stores `levelCode` unless the file already holds a higher one. Creates

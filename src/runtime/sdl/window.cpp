@@ -89,8 +89,10 @@ double Window::mouseToOutputY(int y) const {
 
 void Window::setFocus(bool focused, FrameInput& into) {
   if (!focused) pointer_.cancel(into);
-  // The game hears of a trip to the background once, in its next frame.
+  // The game hears of a trip to the background once, in its next frame,
+  // and of the way back (which only the sound minds).
   if (!focused && !backgroundReported_) into.background = true;
+  if (focused && backgroundReported_) into.foreground = true;
   backgroundReported_ = !focused;
   if (focusLost_ == !focused) return;
   focusLost_ = !focused;
