@@ -33,7 +33,7 @@ class BusyLevel {
       for (int k = 1; k <= (n == 4 ? 6 : 2 + n % 3 + 1); ++k) place(n, k);
   }
   bool starsOrWindow() {
-    const auto* counter = game_.first<game::ScoreCounter>(game_.kinds.scoreCounter);
+    const auto* counter = game::scoreCounter(game_);
     return world_.exists(game_.kinds.star) || world_.exists(game_.kinds.star2) ||
            (counter && counter->scoreAlert == 1);
   }

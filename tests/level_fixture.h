@@ -66,7 +66,7 @@ class Level {
   void tapCircle(int n) { tap(g().circleX[n], g().circleY[n]); }
 
   game::Circle& circle(int n) { return *game::circleAt(game_, n); }
-  game::Randomer& randomer() { return *game_.first<game::Randomer>(game_.kinds.randomer); }
+  game::Randomer& randomer() { return *game::randomer(game_); }
 
   // Lays a placed part of a kind on a circle, as a landing would.
   void place(int circle, int kind) {

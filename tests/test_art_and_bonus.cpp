@@ -3,10 +3,10 @@
 
 #include <set>
 
+#include "board/bonus_donut.h"
+#include "game/piece_codes.h"
 #include "level_fixture.h"
 #include "pieces/art_tables.h"
-#include "pieces/bonus_donut.h"
-#include "pieces/piece_codes.h"
 
 using testing_support::Level;
 

@@ -145,12 +145,7 @@ TEST(TapDispatch, RefusedTapsSoundButChangeNothing) {
   } kCases[] = {
       {"paused", [](Level& l) { l.g().gamePaused = game::Paused::kMenuOpen; }, 4},
       {"busy", [](Level& l) { l.g().gamePaused = game::Paused::kBusy; }, 4},
-      {"frozen circle",
-       [](Level& l) {
-         l.game().first<game::ScoreCoinController>(l.game().kinds.scoreCoinController)->icedCircle =
-             4;
-       },
-       4},
+      {"frozen circle", [](Level& l) { game::scoreCoin(l.game())->icedCircle = 4; }, 4},
       {"completion marker",
        [](Level& l) {
          l.world().create<game::Prop>(360, 300, 99, l.game(), l.game().kinds.starDonut, "");
@@ -162,12 +157,7 @@ TEST(TapDispatch, RefusedTapsSoundButChangeNothing) {
        },
        4},
       {"extra try being granted",
-       [](Level& l) {
-         l.game()
-             .first<game::ExtraLifeButton>(l.game().kinds.extraLifeButton)
-             ->extraLifeButtonTapped = 1;
-       },
-       4},
+       [](Level& l) { game::extraLifeButton(l.game())->extraLifeButtonTapped = 1; }, 4},
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.why);
@@ -189,9 +179,7 @@ TEST(TapDispatch, RefusedTapsSoundButChangeNothing) {
 TEST(TapDispatch, OtherCircleAcceptedWhileOneIsFrozen) {
   Level level("level21");
   level.frames(3);
-  level.game()
-      .first<game::ScoreCoinController>(level.game().kinds.scoreCoinController)
-      ->icedCircle = 4;
+  game::scoreCoin(level.game())->icedCircle = 4;
   level.tapCircle(2);
   EXPECT_EQ(level.g().tries, 1);
   EXPECT_EQ(level.g().whichCircleTapped, 2);

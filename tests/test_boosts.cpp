@@ -24,7 +24,7 @@ rt::Entity& freeze(App& app, int n) {
   game::Game& game = app.game();
   rt::Entity& ice = app.world().create<game::Prop>(app.g().circleX[n], app.g().circleY[n], -990,
                                                    game, game.kinds.ice, "ice");
-  game.first<game::ScoreCoinController>(game.kinds.scoreCoinController)->icedCircle = n;
+  game::scoreCoin(game)->icedCircle = n;
   app.g().iceNow = game::IceNow::kFrozen;
   return ice;
 }
@@ -32,7 +32,7 @@ rt::Entity& freeze(App& app, int n) {
 // The ice gone by itself, as its breaking leaves it.
 void thawByItself(App& app, rt::Entity& ice) {
   app.world().deactivate(ice);
-  app.game().first<game::ScoreCoinController>(app.game().kinds.scoreCoinController)->icedCircle = 0;
+  game::scoreCoin(app.game())->icedCircle = 0;
   app.g().iceNow = game::IceNow::kThawed;
 }
 

@@ -123,9 +123,7 @@ std::string takeAll() {
     app.frames(3);
     for (int k : {2, 4}) app.place(3, k);
     app.frame();
-    app.game()
-        .first<game::HandController>(app.game().kinds.handController)
-        ->setTimer(game::HandController::kSendHand, 1);
+    game::handController(app.game())->setTimer(game::HandController::kSendHand, 1);
     for (int i = 0; i < 200 && !app.world().exists(app.game().kinds.hand); ++i) app.frame();
     app.frames(3);
     shots.take("level33 hand", app);

@@ -4,8 +4,8 @@
 #include <map>
 #include <set>
 
+#include "game/piece_codes.h"
 #include "level_fixture.h"
-#include "pieces/piece_codes.h"
 
 using testing_support::Level;
 

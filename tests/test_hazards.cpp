@@ -11,12 +11,8 @@ using testing_support::Level;
 
 namespace {
 
-game::ScoreCoinController& coin(Level& l) {
-  return *l.game().first<game::ScoreCoinController>(l.game().kinds.scoreCoinController);
-}
-game::HandController& hands(Level& l) {
-  return *l.game().first<game::HandController>(l.game().kinds.handController);
-}
+game::ScoreCoinController& coin(Level& l) { return *game::scoreCoin(l.game()); }
+game::HandController& hands(Level& l) { return *game::handController(l.game()); }
 
 // Sets the score and runs a few frames, so the rules and the placing act.
 void scoreTo(Level& l, double s, int frames = 3) {

@@ -2,9 +2,9 @@
 #include <gtest/gtest.h>
 
 #include "app_fixture.h"
+#include "game/audio_controller.h"
 #include "scoring/hand.h"
 #include "scoring/ice.h"
-#include "shell/audio_controller.h"
 #include "shell/end_menus.h"
 #include "shell/in_game_menu.h"
 #include "shell/level_map.h"
@@ -126,13 +126,13 @@ TEST(Sound, EveryRowNamesASoundFlagItsKindLists) {
   TempDir dir;
   App menu("main_menu", dir.path());
   menu.frame();
-  EXPECT_TRUE(menu.game().sound->rowsWithoutFlag(menu.game()).empty());
+  EXPECT_TRUE(menu.game().sound.rowsWithoutFlag(menu.game()).empty());
 
   App map("map_menu", dir.path());
   map.g().levelFinished = 35;
   map.world().gotoScene("map_menu");
   map.frame();
-  EXPECT_TRUE(map.game().sound->rowsWithoutFlag(map.game()).empty());
+  EXPECT_TRUE(map.game().sound.rowsWithoutFlag(map.game()).empty());
 
   App level("level35", dir.path());
   level.frames(3);
@@ -142,7 +142,7 @@ TEST(Sound, EveryRowNamesASoundFlagItsKindLists) {
   level.world().create<game::InGameMenu>(360, 640, -999, game);
   level.world().create<game::GameOverMenu>(360, 640, -9998, game);
   level.world().create<game::LevelCompletedMenu>(360, 640, -9998, game);
-  EXPECT_EQ(game.sound->rowsWithoutFlag(game), std::vector<std::string>{});
+  EXPECT_EQ(game.sound.rowsWithoutFlag(game), std::vector<std::string>{});
 }
 
 TEST(Sound, WithSoundOffFlagsStayRaised) {

@@ -1,8 +1,8 @@
 // Completions, partial clears, stars, the score meter and the goal.
 #include <gtest/gtest.h>
 
+#include "game/level_table.h"
 #include "level_fixture.h"
-#include "scoring/level_table.h"
 #include "scoring/score_coin_controller.h"
 #include "scoring/score_counter.h"
 
@@ -10,9 +10,7 @@ using testing_support::Level;
 
 namespace {
 
-game::ScoreCounter& counter(Level& l) {
-  return *l.game().first<game::ScoreCounter>(l.game().kinds.scoreCounter);
-}
+game::ScoreCounter& counter(Level& l) { return *game::scoreCounter(l.game()); }
 
 // Fills a circle with the given number of parts, kinds 1 upward.
 void fill(Level& l, int circle, int parts) {

@@ -115,7 +115,9 @@ void AdController::fields(FieldVisitor& v) {
     }});
 }
 
-AdController* adController(Game& game) { return game.first<AdController>(game.kinds.adController); }
+AdController* adController(Game& game) {
+  return static_cast<AdController*>(game.world.first(game.kinds.adController));
+}
 
 void showInterstitial(Game& game) {
   AdController* ads = adController(game);

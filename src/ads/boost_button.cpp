@@ -1,7 +1,7 @@
 #include "ads/boost_button.h"
 
 #include "ads/ad_controller.h"
-#include "shell/audio_controller.h"
+#include "game/audio_controller.h"
 
 namespace game {
 

@@ -1,8 +1,8 @@
 #include "ads/extra_life_button.h"
 
 #include "ads/ad_controller.h"
+#include "game/audio_controller.h"
 #include "scoring/game_over.h"
-#include "shell/audio_controller.h"
 
 namespace game {
 
@@ -104,6 +104,12 @@ void ExtraLifeButton::onTimer(int i) {
     default:
       break;
   }
+}
+
+bool ExtraLifeButton::holdsBackTapOn(int /*circle*/) const { return extraLifeButtonTapped != 0; }
+
+ExtraLifeButton* extraLifeButton(Game& game) {
+  return static_cast<ExtraLifeButton*>(game.world.first(game.kinds.extraLifeButton));
 }
 
 void ExtraLifeButton::fields(FieldVisitor& v) {

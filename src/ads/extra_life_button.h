@@ -23,6 +23,8 @@ class ExtraLifeButton : public BoostButton {
   void onStep() override;
   void onTimer(int i) override;
   void fields(FieldVisitor& v) override;
+  // While a bought try is being granted no circle takes a tap.
+  bool holdsBackTapOn(int circle) const override;
 
   int tapped = 0;                 // pending extra-try request
   int iceTapped = 0;              // pending thaw request
@@ -37,6 +39,9 @@ class ExtraLifeButton : public BoostButton {
   void grantThaw(AdController& ads);
   void grantExtraTry(AdController& ads);
 };
+
+// The level's extra-try button, or nullptr.
+ExtraLifeButton* extraLifeButton(Game& game);
 
 inline constexpr double kExtraLifeButtonX = 120;
 inline constexpr double kBoostButtonY = 1100;

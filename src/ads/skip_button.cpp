@@ -47,8 +47,7 @@ void SkipButton::grantSkip(AdController& a) {
   w.reactivate(game.kinds.tapCountController);
   w.reactivate(game.kinds.circlemain);
   skipButtonTapped = kIdle;
-  if (auto* randomer = game.first<Randomer>(game.kinds.randomer))
-    randomer->setTimer(Randomer::kSkipDraw, 1);
+  if (Randomer* r = randomer(game)) r->setTimer(Randomer::kSkipDraw, 1);
   ++count;
   g.randomNow = RandomNow::kMainPiece;
   grantSound();
@@ -62,6 +61,10 @@ void SkipButton::onTimer(int i) {
     setImage("skipButton");
     frame = 0;
   }
+}
+
+SkipButton* skipButton(Game& game) {
+  return static_cast<SkipButton*>(game.world.first(game.kinds.skipButton));
 }
 
 void SkipButton::fields(FieldVisitor& v) {

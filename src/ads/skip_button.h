@@ -34,6 +34,9 @@ class SkipButton : public BoostButton {
   void grantSkip(AdController& ads);
 };
 
+// The level's skip button, or nullptr.
+SkipButton* skipButton(Game& game);
+
 inline constexpr double kSkipButtonX = 600;
 
 }  // namespace game

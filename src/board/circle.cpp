@@ -2,11 +2,8 @@
 
 #include <algorithm>
 
-#include "ads/extra_life_button.h"
-#include "pieces/piece_codes.h"
-#include "scoring/score_coin_controller.h"
-#include "scoring/score_counter.h"
-#include "shell/audio_controller.h"
+#include "game/audio_controller.h"
+#include "game/piece_codes.h"
 
 namespace game {
 
@@ -53,7 +50,7 @@ void Circle::fields(FieldVisitor& v) {
 
 Circle* circleAt(Game& game, int index) {
   if (index < 1 || index > 6) return nullptr;
-  return game.first<Circle>(game.kinds.circle[index]);
+  return static_cast<Circle*>(game.world.first(game.kinds.circle[index]));
 }
 
 void placeController(Game& game) {
@@ -99,16 +96,12 @@ namespace {
 
 bool tapAllowed(Game& game, int n) {
   if (game.world.exists(game.kinds.starDonut)) return false;
-  if (auto* life = game.first<ExtraLifeButton>(game.kinds.extraLifeButton);
-      life && life->extraLifeButtonTapped != 0)
-    return false;
   if (game.g.gamePaused != Paused::kPlaying) return false;
-  if (auto* coin = game.first<ScoreCoinController>(game.kinds.scoreCoinController);
-      coin && coin->icedCircle == n)
-    return false;
-  if (auto* counter = game.first<ScoreCounter>(game.kinds.scoreCounter);
-      counter && counter->noStars != 1)
-    return false;
+  // An extra try being granted, the ice on this circle, stars still flying:
+  // each is its own kind's to say.
+  const Kinds& k = game.kinds;
+  for (rt::KindId holder : {k.extraLifeButton, k.scoreCoinController, k.scoreCounter})
+    if (const GameEntity* e = game.first(holder); e && e->holdsBackTapOn(n)) return false;
   return true;
 }
 

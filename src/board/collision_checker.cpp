@@ -1,6 +1,6 @@
 #include "board/collision_checker.h"
 
-#include "shell/audio_controller.h"
+#include "game/audio_controller.h"
 
 namespace game {
 
@@ -37,6 +37,10 @@ void CollisionChecker::onStep() {
   const double dx = r.real(-5, 5);
   const double dy = r.real(-5, 5);
   game.world.camera = {view_x + dx, view_y + dy};
+}
+
+CollisionChecker* collisionChecker(Game& game) {
+  return static_cast<CollisionChecker*>(game.world.first(game.kinds.collisionChecker));
 }
 
 void CollisionChecker::fields(FieldVisitor& v) {

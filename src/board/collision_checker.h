@@ -26,4 +26,7 @@ class CollisionChecker : public GameEntity {
   double view_y = 0;
 };
 
+// The level's checker, or nullptr.
+CollisionChecker* collisionChecker(Game& game);
+
 }  // namespace game

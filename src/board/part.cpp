@@ -1,13 +1,12 @@
 #include "board/part.h"
 
+#include "board/bonus_donut.h"
 #include "board/circle.h"
 #include "board/collision_checker.h"
+#include "game/audio_controller.h"
+#include "game/piece_codes.h"
 #include "pieces/art_tables.h"
-#include "pieces/bonus_donut.h"
-#include "pieces/piece_codes.h"
 #include "pieces/randomer.h"
-#include "scoring/hand_controller.h"
-#include "shell/audio_controller.h"
 
 namespace game {
 
@@ -26,7 +25,7 @@ void Part::onTapAnywhere() {
 void Part::onStep() { collisionChecker(); }
 
 void Part::collisionChecker() {
-  auto* checker = game.first<CollisionChecker>(game.kinds.collisionChecker);
+  CollisionChecker* checker = game::collisionChecker(game);
   if (whichPassivePart != 0 &&
       game.world.overlapAt(*this, x, y, game.kinds.partPassive[whichPassivePart])) {
     collided = 1;
@@ -65,7 +64,7 @@ void Part::land() {
   if (Circle* c = circleAt(game, n)) ++c->countParts;
   g.randomNow = RandomNow::kMainPiece;
   if (g.spawnedMini == g.spawned)
-    if (auto* r = game.first<Randomer>(game.kinds.randomer)) ++r->repeatCount;
+    if (Randomer* r = randomer(game)) ++r->repeatCount;
   destroy();
 }
 
@@ -79,8 +78,7 @@ PassivePart::PassivePart(Game& game, int kind)
 
 void PassivePart::onCreate() {
   g.spawnedPassive = kind_ - 1;
-  if (auto* hand = game.first<HandController>(game.kinds.handController))
-    hand->setTimer(HandController::kChance, 1);
+  if (GameEntity* hand = game.first(game.kinds.handController)) hand->onPartPlaced();
   passivePartsSpriteController(game);
 }
 
@@ -98,7 +96,7 @@ void createPieceOnMain(Game& game, int code) {
 void creatingAccordingToSpawned(Game& game) {
   createPieceOnMain(game, game.g.spawned);
   if (game.g.spawned != kBonusCode) return;
-  if (auto* r = game.first<Randomer>(game.kinds.randomer)) {
+  if (Randomer* r = randomer(game)) {
     r->playBonusDonutSound = SoundFlag::kRaised;
     audioController(game);
   }

@@ -1,10 +1,8 @@
 #include "game/game.h"
 
 #include "game/fields.h"
-#include "pieces/piece_codes.h"
-#include "scoring/level_table.h"
-#include "shell/audio_controller.h"
-#include "shell/progress_store.h"
+#include "game/level_table.h"
+#include "game/piece_codes.h"
 
 namespace game {
 
@@ -72,9 +70,14 @@ Kinds::Kinds(rt::World& w)
     levelButton[p] = w.kind("level" + std::to_string(chainCode(p)) + "Button");
 }
 
-Game::Game(rt::World& w) : world(w), kinds(w), sound(std::make_unique<SoundRoutine>(w)) {}
+Game::Game(rt::World& w) : world(w), kinds(w), sound(w) {}
 
 Game::~Game() = default;
+
+GameEntity* Game::first(rt::KindId kind) const {
+  // Every entity of a game's world is a game entity.
+  return static_cast<GameEntity*>(world.first(kind));
+}
 
 void GameEntity::describe(nlohmann::json& out) const {
   FieldWriter writer(out);

@@ -10,6 +10,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "game/audio_controller.h"
 #include "game/fields.h"
 #include "game/globals.h"
 #include "game/layout.h"
@@ -52,7 +53,12 @@ struct Kinds {
 };
 
 class ProgressStore;
-class SoundRoutine;
+class GameEntity;
+
+// A shared routine: no arguments or results, it acts on the globals and on
+// the fields of the entities it finds. A routine a folder needs but a
+// higher folder owns is handed to it by the scene that assembles them.
+using Routine = void (*)(Game& game);
 
 class Game {
  public:
@@ -65,16 +71,16 @@ class Game {
   rt::Random& random() { return world.random(); }
 
   // The sound routine, with what it keeps between runs.
-  std::unique_ptr<SoundRoutine> sound;
+  SoundRoutine sound;
 
-  // Where progress is kept, and the store once opened.
+  // Where progress is kept, and the store once opened (by the shell, which
+  // owns the store: shared so the game need not know its type).
   std::filesystem::path saveDir;
-  std::unique_ptr<ProgressStore> progress;
-  // The first active entity of a kind, cast to its class; nullptr if none.
-  template <class T>
-  T* first(rt::KindId kind) const {
-    return static_cast<T*>(world.first(kind));
-  }
+  std::shared_ptr<ProgressStore> progress;
+
+  // The first entity in play of a kind, or nullptr. Each kind's header has
+  // an accessor that casts it to its class (circleAt, scoreCounter...).
+  GameEntity* first(rt::KindId kind) const;
 };
 
 // Base of every entity of the game: gives handlers the game and the named
@@ -93,6 +99,14 @@ class GameEntity : public rt::Entity {
   // by name, and then the flag by its place: -1 for no such flag.
   int soundFlagPlace(std::string_view name);
   int* soundFlagAt(int place);
+
+  // --- what the rules tell one another without knowing each other's kinds ---
+  // Whether this entity holds back a tap on circle n: an extra try being
+  // granted, the ice on the circle, stars still flying. Asked by the tap
+  // dispatch of the circles.
+  virtual bool holdsBackTapOn(int /*circle*/) const { return false; }
+  // A placed part (or the bonus donut's mark) has just been made.
+  virtual void onPartPlaced() {}
 
   // Controllers that draw nothing stand outside the canvas.
   void park();

@@ -2,7 +2,7 @@
 
 #include "art/catalogue.h"
 #include "game/game.h"
-#include "pieces/piece_codes.h"
+#include "game/piece_codes.h"
 
 namespace game {
 

@@ -2,8 +2,7 @@
 
 #include <vector>
 
-#include "board/part.h"
-#include "pieces/piece_codes.h"
+#include "game/piece_codes.h"
 #include "pieces/preview.h"
 
 namespace game {
@@ -101,7 +100,7 @@ void Randomer::miniPartRandoms() {
 
 void Randomer::mainPartRandoms() {
   g.spawned = randomed;
-  creatingAccordingToSpawned(game);
+  putPieceOnMain_(game);
   g.randomNow = RandomNow::kPreview;
 }
 
@@ -113,6 +112,10 @@ void Randomer::differentPartRandoms() {
   rt::Random& r = game.random();
   r.reseed();
   randomed = candidates[r.intInclusive(static_cast<int>(candidates.size()) - 1)];
+}
+
+Randomer* randomer(Game& game) {
+  return static_cast<Randomer*>(game.world.first(game.kinds.randomer));
 }
 
 void Randomer::fields(FieldVisitor& v) {

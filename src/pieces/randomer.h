@@ -10,7 +10,10 @@ namespace game {
 
 class Randomer : public GameEntity {
  public:
-  explicit Randomer(Game& game) : GameEntity(game, game.kinds.randomer) {}
+  // The board puts the pieces on the main circle; the level scene hands the
+  // generator that routine (creatingAccordingToSpawned).
+  Randomer(Game& game, Routine putPieceOnMain)
+      : GameEntity(game, game.kinds.randomer), putPieceOnMain_(putPieceOnMain) {}
 
   enum Timer {
     kPreview = 0,    // the next preview is drawn (a missed bonus check draws again)
@@ -32,7 +35,11 @@ class Randomer : public GameEntity {
   void miniPartRandoms();
   void mainPartRandoms();
   void differentPartRandoms();
+  Routine putPieceOnMain_;
 };
+
+// The level's generator, or nullptr.
+Randomer* randomer(Game& game);
 
 // Where the preview stands, and the square its region clear empties.
 inline constexpr double kPreviewX = 634;

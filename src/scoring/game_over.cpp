@@ -3,7 +3,6 @@
 #include <string>
 
 #include "scoring/tries.h"
-#include "shell/end_menus.h"
 
 namespace game {
 
@@ -30,7 +29,7 @@ void gameOverController(Game& game, GameOverController& self) {
 
 void GameOverController::onTimer(int i) {
   if (i != kGameOver || g.gameOver != GameOver::kPending) return;
-  game.world.create<GameOverMenu>(kParkX, kParkY, Depth::kEndMenus, game);
+  openMenu_(game);
   g.gamePaused = Paused::kBusy;
 }
 

@@ -9,7 +9,10 @@ namespace game {
 
 class GameOverController : public GameEntity {
  public:
-  explicit GameOverController(Game& game) : GameEntity(game, game.kinds.gameOverController) {}
+  // The menus are the scene's: the level scene hands in the routine that
+  // opens the game-over menu.
+  GameOverController(Game& game, Routine openMenu)
+      : GameEntity(game, game.kinds.gameOverController), openMenu_(openMenu) {}
 
   enum Timer {
     kGameOver = 0,  // the last try's wait is over: game over, unless a completion came
@@ -18,6 +21,9 @@ class GameOverController : public GameEntity {
   void onCreate() override;
   void onTapAnywhere() override;
   void onTimer(int i) override;
+
+ private:
+  Routine openMenu_;
 };
 
 // The game-over test, on every tap.

@@ -1,8 +1,8 @@
 #include "scoring/hand.h"
 
 #include "board/circle.h"
+#include "game/audio_controller.h"
 #include "scoring/hand_controller.h"
-#include "shell/audio_controller.h"
 
 namespace game {
 
@@ -14,10 +14,6 @@ constexpr double kLeaveSpeed = 20;
 constexpr double kEnterRightX = 900, kEnterLeftX = -150;
 constexpr double kGoneRightX = 920, kGoneLeftX = -200;
 constexpr int kHandComes = 10;  // the draw of randomHand that sends a hand
-
-HandController* controller(Game& game) {
-  return game.first<HandController>(game.kinds.handController);
-}
 
 // Circles 1 to 3 are reached from the right, 4 to 6 from the left.
 bool fromRight(int circle) { return circle <= 3; }
@@ -37,14 +33,14 @@ void handRandom(Game& game) {
   if (g.subLevel < 2 || g.subLevel > 5) return;
   rt::Random& r = game.random();
   r.reseed();
-  HandController* hc = controller(game);
+  HandController* hc = handController(game);
   if (!hc) return;
   hc->randomHand = r.intInclusive(kRange[g.subLevel]);
   if (hc->randomHand == kHandComes) hc->setTimer(HandController::kSendHand, 1);
 }
 
 void sendHand(Game& game) {
-  HandController* hc = controller(game);
+  HandController* hc = handController(game);
   if (!hc) return;
   Globals& g = game.g;
   rt::Random& r = game.random();
@@ -67,7 +63,7 @@ void sendHand(Game& game) {
 
 void Hand::onCreate() {
   g.gamePaused = Paused::kBusy;
-  const HandController* hc = controller(game);
+  const HandController* hc = handController(game);
   const int n = hc ? hc->circleToPullFrom + 1 : 1;
   setImage(fromRight(n) ? "hand1" : "hand2");
 }
@@ -92,7 +88,7 @@ void Hand::onStep() {
 }
 
 void handCollisionCheck(Game& game, Hand& hand) {
-  HandController* hc = controller(game);
+  HandController* hc = handController(game);
   if (!hc || hc->start != 1) return;
   const int n = hc->whichCircleForHand;
   if (n < 1 || n > 6) return;
@@ -105,7 +101,7 @@ void handCollisionCheck(Game& game, Hand& hand) {
 }
 
 void handControllerPartRandom(Game& game, Hand& hand) {
-  HandController* hc = controller(game);
+  HandController* hc = handController(game);
   const int n = hc ? hc->whichCircleForHand : 0;
   if (n < 1 || n > 6) return;
   Globals& g = game.g;
@@ -142,7 +138,7 @@ void Hand::onTimer(int i) {
   handExitingSceneWithPart(game, *this);
   if (g.partToPull == kNoEntity) return;  // empty-handed
   partExists = 1;
-  const HandController* hc = controller(game);
+  const HandController* hc = handController(game);
   if (Circle* c = circleAt(game, hc ? hc->whichCircleForHand : 0)) --c->countParts;
   spriteOffsetToCenter(game);
   playSound = SoundFlag::kRaised;
@@ -151,7 +147,7 @@ void Hand::onTimer(int i) {
 
 void handExitingSceneWithPart(Game& game, Hand& hand) {
   if (game.g.takeNow != TakeNow::kHolding) return;
-  const HandController* hc = controller(game);
+  const HandController* hc = handController(game);
   const bool right = fromRight(hc ? hc->whichCircleForHand : 1);
   hand.direction = right ? 0 : 180;
   hand.speed = kLeaveSpeed;

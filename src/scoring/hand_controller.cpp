@@ -11,6 +11,12 @@ void HandController::onTimer(int i) {
   if (i == kSendHand) sendHand(game);
 }
 
+void HandController::onPartPlaced() { setTimer(kChance, 1); }
+
+HandController* handController(Game& game) {
+  return static_cast<HandController*>(game.world.first(game.kinds.handController));
+}
+
 void HandController::fields(FieldVisitor& v) {
   v("randomHand", randomHand);
   v("circleToPullFrom", circleToPullFrom);

@@ -16,6 +16,8 @@ class HandController : public GameEntity {
 
   void onCreate() override;
   void onTimer(int i) override;
+  // Every placed part gives the hand its chance, a frame later.
+  void onPartPlaced() override;
   void fields(FieldVisitor& v) override;
 
   int randomHand = 0;
@@ -23,5 +25,8 @@ class HandController : public GameEntity {
   int whichCircleForHand = 0;  // circle index 1..6, 0 for none
   int start = 0;
 };
+
+// The level's hand controller, or nullptr.
+HandController* handController(Game& game);
 
 }  // namespace game

@@ -1,8 +1,8 @@
 #include "scoring/ice.h"
 
+#include "game/audio_controller.h"
 #include "scoring/score_coin_controller.h"
 #include "scoring/score_counter.h"
-#include "shell/audio_controller.h"
 
 namespace game {
 
@@ -52,7 +52,7 @@ void applyIceRules(Game& game, ScoreCoinController& coin) {
     }
     g.iceNow = IceNow::kThawRequested;
     if (r.action == Action::ThawAndRearm)
-      if (auto* counter = game.first<ScoreCounter>(game.kinds.scoreCounter))
+      if (ScoreCounter* counter = scoreCounter(game))
         counter->setTimer(ScoreCounter::kRearmIce, kRearmDelay);
   }
 }
@@ -96,8 +96,7 @@ void Ice::onStep() {
     e.setImage("iceBreaking");
     e.setTimer(Ice::kGone, kBreakFrames);
   });
-  if (auto* coin = game.first<ScoreCoinController>(game.kinds.scoreCoinController))
-    coin->icedCircle = 0;
+  if (ScoreCoinController* coin = scoreCoin(game)) coin->icedCircle = 0;
   playSound = SoundFlag::kIceBreaking;
   audioController(game);
   g.iceNow = IceNow::kThawed;

@@ -1,8 +1,7 @@
 #include "scoring/level_finish.h"
 
-#include "scoring/level_table.h"
+#include "game/level_table.h"
 #include "scoring/score_counter.h"
-#include "shell/end_menus.h"
 
 namespace game {
 
@@ -18,7 +17,7 @@ void LevelFinishController::onStep() { levelFinishController(game, *this); }
 
 void levelFinishController(Game& game, LevelFinishController& self) {
   const LevelInfo* info = levelInfo(game.g.level, game.g.subLevel);
-  auto* counter = game.first<ScoreCounter>(game.kinds.scoreCounter);
+  const ScoreCounter* counter = scoreCounter(game);
   if (!info || !counter) return;
   if (game.g.scoreCount >= info->goal && game.g.levelFinishedControl == LevelFinish::kPlaying &&
       counter->noStars == 1) {
@@ -29,7 +28,7 @@ void levelFinishController(Game& game, LevelFinishController& self) {
 
 void LevelFinishController::onTimer(int i) {
   if (i != kMenu || g.levelFinishedControl != LevelFinish::kGoalReached) return;
-  game.world.create<LevelCompletedMenu>(kParkX, kParkY, Depth::kEndMenus, game);
+  openMenu_(game);
   g.gamePaused = Paused::kBusy;
   g.levelFinishedControl = LevelFinish::kMenuShown;
 }

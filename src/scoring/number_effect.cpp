@@ -29,7 +29,7 @@ void NumberEffect::onStep() {
 namespace {
 
 void numberController(Game& game, int points) {
-  auto* counter = game.first<ScoreCounter>(game.kinds.scoreCounter);
+  const ScoreCounter* counter = scoreCounter(game);
   const int n = counter ? counter->whichCircleForNumberEffect : 0;
   if (n < 1 || n > 6) return;
   game.world.create<NumberEffect>(game.g.circleX[n], game.g.circleY[n], Depth::kNumberEffect, game,

@@ -1,7 +1,7 @@
 #include "scoring/score_coin_controller.h"
 
+#include "game/level_table.h"
 #include "scoring/ice.h"
-#include "scoring/level_table.h"
 
 namespace game {
 
@@ -40,6 +40,12 @@ void scoreController(Game& game, ScoreCoinController& coin, rt::SceneRenderer& r
         *coin.imageInfo(), {0, 0, kCoverSize, height},
         {.x = kCoverLeft, .y = kCoverTop, .frame = static_cast<int>(coin.frame)});
   applyIceRules(game, coin);
+}
+
+bool ScoreCoinController::holdsBackTapOn(int circle) const { return icedCircle == circle; }
+
+ScoreCoinController* scoreCoin(Game& game) {
+  return static_cast<ScoreCoinController*>(game.world.first(game.kinds.scoreCoinController));
 }
 
 void ScoreCoinController::fields(FieldVisitor& v) { v("icedCircle", icedCircle); }

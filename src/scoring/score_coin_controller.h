@@ -18,9 +18,14 @@ class ScoreCoinController : public GameEntity {
   void onDraw(rt::SceneRenderer& renderer) override;
   void onTimer(int i) override;
   void fields(FieldVisitor& v) override;
+  // A frozen circle takes no piece.
+  bool holdsBackTapOn(int circle) const override;
 
   int icedCircle = 0;  // the frozen circle 1..6, 0 for none
 };
+
+// The level's score coin, or nullptr.
+ScoreCoinController* scoreCoin(Game& game);
 
 // The score meter: the part of the coin's cover still left over the gold,
 // shrinking from the bottom as the score nears the level's goal.

@@ -3,10 +3,10 @@
 #include <cmath>
 
 #include "board/circle.h"
+#include "game/audio_controller.h"
 #include "scoring/number_effect.h"
 #include "scoring/score_coin_controller.h"
 #include "scoring/star.h"
-#include "shell/audio_controller.h"
 
 namespace game {
 
@@ -33,7 +33,7 @@ void ScoreCounter::onStep() {
   }
   // While the clearing window is open, circles holding three to five parts
   // are emptied for points. A frozen circle keeps its parts, and its ice.
-  const auto* coin = game.first<ScoreCoinController>(game.kinds.scoreCoinController);
+  const ScoreCoinController* coin = scoreCoin(game);
   for (int n = 1; n <= 6; ++n) {
     const Circle* c = circleAt(game, n);
     const bool frozen = coin && coin->icedCircle == n;
@@ -102,12 +102,18 @@ void ScoreCounter::finishCompletion() {
 void ScoreCounter::clearAgain() {
   const int n = halfScoreStar;
   if (n < 1 || n > 6) return;
-  auto* coin = game.first<ScoreCoinController>(game.kinds.scoreCoinController);
+  const ScoreCoinController* coin = scoreCoin(game);
   if (coin && coin->icedCircle == n) return;
   clearAt(n, 1);
   game.world.reactivate(game.kinds.lightEffect);
   for (int p = 1; p <= 3; ++p) game.world.reactivate(game.kinds.numberEffect[p]);
   game.world.reactivate(game.kinds.levelCompletedMenu);
+}
+
+bool ScoreCounter::holdsBackTapOn(int /*circle*/) const { return noStars != 1; }
+
+ScoreCounter* scoreCounter(Game& game) {
+  return static_cast<ScoreCounter*>(game.world.first(game.kinds.scoreCounter));
 }
 
 int shownScore(double score) { return static_cast<int>(std::floor(score + 0.5)); }

@@ -21,6 +21,8 @@ class ScoreCounter : public GameEntity {
   void onTimer(int i) override;
   void onDraw(rt::SceneRenderer& renderer) override;
   void fields(FieldVisitor& v) override;
+  // No tap is accepted while stars fly.
+  bool holdsBackTapOn(int circle) const override;
 
   int scoreStar = 0;
   int halfScoreStar = 0;
@@ -38,6 +40,9 @@ class ScoreCounter : public GameEntity {
   // brings back the circle itself.
   void clearAt(int n, double half);
 };
+
+// The level's score counter, or nullptr.
+ScoreCounter* scoreCounter(Game& game);
 
 // The score as the coin shows it: the nearest whole number, a half point
 // rounding up.

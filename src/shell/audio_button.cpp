@@ -1,6 +1,6 @@
 #include "shell/audio_button.h"
 
-#include "shell/audio_controller.h"
+#include "game/audio_controller.h"
 
 namespace game {
 

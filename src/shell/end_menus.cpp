@@ -1,6 +1,6 @@
 #include "shell/end_menus.h"
 
-#include "shell/audio_controller.h"
+#include "game/audio_controller.h"
 #include "shell/in_game_menu.h"
 #include "shell/progress.h"
 
@@ -29,6 +29,14 @@ void LevelCompletedMenu::onCreate() {
   game.world.create<InGameHomeButton>(x, y, Depth::kFront, game);
   completedLevelController(game);
   audioController(game);
+}
+
+void openGameOverMenu(Game& game) {
+  game.world.create<GameOverMenu>(kParkX, kParkY, Depth::kEndMenus, game);
+}
+
+void openLevelCompletedMenu(Game& game) {
+  game.world.create<LevelCompletedMenu>(kParkX, kParkY, Depth::kEndMenus, game);
 }
 
 }  // namespace game

@@ -30,4 +30,8 @@ class LevelCompletedMenu : public EndMenu {
   void onCreate() override;
 };
 
+// The routines handed to the level's game-over and goal controllers.
+void openGameOverMenu(Game& game);
+void openLevelCompletedMenu(Game& game);
+
 }  // namespace game

@@ -1,8 +1,8 @@
 #include "shell/front_scenes.h"
 
 #include "ads/ad_controller.h"
+#include "game/audio_controller.h"
 #include "shell/audio_button.h"
-#include "shell/audio_controller.h"
 #include "shell/progress.h"
 
 namespace game {

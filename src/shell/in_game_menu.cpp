@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "ads/ad_controller.h"
-#include "board/level_start.h"
-#include "shell/audio_controller.h"
+#include "game/audio_controller.h"
+#include "shell/level_start.h"
 
 namespace game {
 

@@ -3,10 +3,10 @@
 #include <cmath>
 
 #include "ads/ad_controller.h"
-#include "board/level_start.h"
-#include "scoring/level_table.h"
-#include "shell/audio_controller.h"
+#include "game/audio_controller.h"
+#include "game/level_table.h"
 #include "shell/in_game_menu.h"
+#include "shell/level_start.h"
 
 namespace game {
 

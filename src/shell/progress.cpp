@@ -1,6 +1,6 @@
 #include "shell/progress.h"
 
-#include "scoring/level_table.h"
+#include "game/level_table.h"
 #include "shell/progress_store.h"
 
 namespace game {
@@ -8,7 +8,7 @@ namespace game {
 namespace {
 
 ProgressStore& store(Game& game) {
-  if (!game.progress) game.progress = std::make_unique<ProgressStore>(game.saveDir);
+  if (!game.progress) game.progress = std::make_shared<ProgressStore>(game.saveDir);
   return *game.progress;
 }
 

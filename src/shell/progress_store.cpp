@@ -8,9 +8,9 @@
 #include <utility>
 #include <vector>
 
+#include "game/level_table.h"
 #include "runtime/geometry.h"
 #include "runtime/ini_file.h"
-#include "scoring/level_table.h"
 
 namespace game {
 

@@ -1,4 +1,4 @@
-#include "pieces/piece_codes.h"
+#include "game/piece_codes.h"
 
 namespace game {
 

@@ -1,10 +1,11 @@
-#include "board/level_start.h"
+#include "shell/level_start.h"
 
 #include "ads/ad_scene_controllers.h"
 #include "ads/extra_life_button.h"
 #include "ads/skip_button.h"
 #include "board/circle.h"
 #include "board/collision_checker.h"
+#include "board/part.h"
 #include "pieces/art_tables.h"
 #include "pieces/randomer.h"
 #include "scoring/circle_animation.h"
@@ -14,6 +15,7 @@
 #include "scoring/score_coin_controller.h"
 #include "scoring/score_counter.h"
 #include "scoring/tries.h"
+#include "shell/end_menus.h"
 #include "shell/in_game_menu.h"
 #include "shell/level_map.h"
 
@@ -55,7 +57,7 @@ void Cloud::onCreate() {
 void Cloud::onStep() {
   // Clouds part from the board: the right ones slide right, the left one left,
   // each gone once it has left the view the shake checker recorded.
-  auto* checker = game.first<CollisionChecker>(game.kinds.collisionChecker);
+  const CollisionChecker* checker = collisionChecker(game);
   const double viewX = checker ? checker->view_x : 0;
   if (kind() == game.kinds.cloud1) {
     direction = 0;
@@ -79,13 +81,13 @@ void buildLevelScene(Game& game, int world, int subLevel) {
   w.create<Prop>(0, 0, Depth::kBackdrop, game, game.kinds.levelBackground,
                  "levelBackground" + std::to_string(world));
   w.create<StartingVariables>(0, 0, Depth::kControllers, game);
-  w.create<Randomer>(0, 0, Depth::kControllers, game);
+  w.create<Randomer>(0, 0, Depth::kControllers, game, creatingAccordingToSpawned);
   w.create<CollisionChecker>(0, 0, Depth::kControllers, game);
   w.create<ScoreCounter>(0, 0, Depth::kControllers, game);
   w.create<ScoreCoinController>(0, 0, Depth::kControllers, game);
-  w.create<LevelFinishController>(0, 0, Depth::kControllers, game);
+  w.create<LevelFinishController>(0, 0, Depth::kControllers, game, openLevelCompletedMenu);
   w.create<LevelTextController>(0, 0, Depth::kControllers, game);
-  w.create<GameOverController>(0, 0, Depth::kControllers, game);
+  w.create<GameOverController>(0, 0, Depth::kControllers, game, openGameOverMenu);
   w.create<TapCountController>(0, 0, Depth::kTries, game, game.kinds.tapCountController);
   w.create<CircleAnimationController>(0, 0, Depth::kControllers, game);
   w.create<ExtraLifeButton>(0, 0, Depth::kControllers, game);

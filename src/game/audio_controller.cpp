@@ -1,4 +1,4 @@
-#include "shell/audio_controller.h"
+#include "game/audio_controller.h"
 
 #include "game/game.h"
 
@@ -79,7 +79,7 @@ SoundRoutine::SoundRoutine(rt::World& world) {
 }
 
 int* SoundRoutine::flagOf(Game& game, std::size_t row) {
-  auto* e = static_cast<GameEntity*>(game.world.first(kinds_[row]));
+  GameEntity* e = game.first(kinds_[row]);
   if (!e) return nullptr;
   // Every entity of a kind lists the same fields: the flag's place, found by
   // name once, serves for the rest of the run.
@@ -111,13 +111,12 @@ void SoundRoutine::run(Game& game) {
 std::vector<std::string> SoundRoutine::rowsWithoutFlag(Game& game) const {
   std::vector<std::string> out;
   for (std::size_t i = 0; i < kRowCount; ++i)
-    if (auto* e = static_cast<GameEntity*>(game.world.first(kinds_[i]));
-        e && e->soundFlagPlace(kRows[i].flag) < 0)
+    if (GameEntity* e = game.first(kinds_[i]); e && e->soundFlagPlace(kRows[i].flag) < 0)
       out.push_back(std::string(kRows[i].kind) + "." + kRows[i].flag);
   return out;
 }
 
-void audioController(Game& game) { game.sound->run(game); }
+void audioController(Game& game) { game.sound.run(game); }
 
 namespace {
 

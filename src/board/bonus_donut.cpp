@@ -1,9 +1,8 @@
-#include "pieces/bonus_donut.h"
+#include "board/bonus_donut.h"
 
 #include "board/circle.h"
 #include "board/part.h"
 #include "pieces/art_tables.h"
-#include "scoring/hand_controller.h"
 
 namespace game {
 
@@ -66,8 +65,7 @@ void bonusPassivePartCreator(Game& game) {
 
 void BonusMark::onCreate() {
   g.spawnedPassive = KindCode::kBonusMark;
-  if (auto* hand = game.first<HandController>(game.kinds.handController))
-    hand->setTimer(HandController::kChance, 1);
+  if (GameEntity* hand = game.first(game.kinds.handController)) hand->onPartPlaced();
   passivePartsSpriteController(game);
 }
 
