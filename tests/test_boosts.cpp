@@ -32,7 +32,7 @@ rt::Entity& freeze(App& app, int n) {
 // The ice gone by itself, as its breaking leaves it.
 void thawByItself(App& app, rt::Entity& ice) {
   app.world().deactivate(ice);
-  game::scoreCoin(app.game())->icedCircle = 0;
+  game::scoreCoin(app.game())->icedCircle = game::kNoCircle;
   app.g().iceNow = game::IceNow::kThawed;
 }
 

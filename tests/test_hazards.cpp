@@ -43,7 +43,7 @@ TEST(Ice, Level21FreezesAtSixAndThawsAtTwentyFour) {
 
   scoreTo(level, 24, 2);
   EXPECT_EQ(level.g().iceNow, game::IceNow::kThawed);
-  EXPECT_EQ(coin(level).icedCircle, 0);
+  EXPECT_EQ(coin(level).icedCircle, game::kNoCircle);
   EXPECT_EQ(ice->image(), "iceBreaking");
   EXPECT_EQ(level.soundCount("snd_iceEnd"), 1);
   level.tapCircle(n);

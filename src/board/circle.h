@@ -18,8 +18,8 @@ class Circle : public GameEntity {
   int index() const { return index_; }
 
   int countParts = 0;
-  std::array<int, 7> placeFullPart{};  // placeFullPart1 .. placeFullPart6
-  int circleTapped = 0;                // touch-sound flag
+  std::array<int, 7> placeFullPart{};      // placeFullPart1 .. placeFullPart6
+  int circleTapped = SoundFlag::kLowered;  // touch-sound flag
 
  private:
   int index_;

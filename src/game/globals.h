@@ -142,7 +142,7 @@ struct Globals {
   std::vector<int> emptyCirclePlaces;  // slot codes, circle x 10 + kind
 
   // Taps and feedback.
-  int circleTapped = 0;  // circle tapped last, 1..6
+  int circleTapped = kNoCircle;  // circle tapped last
   int animationOn = AnimationOn::kIdle;
   int animation1On = Animation1On::kIdle;
   int shake = Shake::kStill;

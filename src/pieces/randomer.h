@@ -28,7 +28,7 @@ class Randomer : public GameEntity {
 
   int randomed = 0;     // code of the next main piece
   int repeatCount = 0;  // repeats since the last forced draw
-  int playBonusDonutSound = 0;
+  int playBonusDonutSound = SoundFlag::kLowered;
   std::optional<int> randomValueNext;  // draw index of the last preview attempt
 
  private:

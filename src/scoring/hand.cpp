@@ -102,7 +102,7 @@ void handCollisionCheck(Game& game, Hand& hand) {
 
 void handControllerPartRandom(Game& game, Hand& hand) {
   HandController* hc = handController(game);
-  const int n = hc ? hc->whichCircleForHand : 0;
+  const int n = hc ? hc->whichCircleForHand : kNoCircle;
   if (n < 1 || n > 6) return;
   Globals& g = game.g;
   const auto partOf = [&](int kind) {
@@ -139,7 +139,7 @@ void Hand::onTimer(int i) {
   if (g.partToPull == kNoEntity) return;  // empty-handed
   partExists = 1;
   const HandController* hc = handController(game);
-  if (Circle* c = circleAt(game, hc ? hc->whichCircleForHand : 0)) --c->countParts;
+  if (Circle* c = circleAt(game, hc ? hc->whichCircleForHand : kNoCircle)) --c->countParts;
   spriteOffsetToCenter(game);
   playSound = SoundFlag::kRaised;
   audioController(game);

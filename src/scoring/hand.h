@@ -20,7 +20,7 @@ class Hand : public GameEntity {
   void fields(FieldVisitor& v) override;
 
   int partExists = 0;  // 1 once the part is in the hand
-  int playSound = 0;
+  int playSound = SoundFlag::kLowered;
 };
 
 // The chance after a placement (the hand controller's kChance).

@@ -22,7 +22,7 @@ class HandController : public GameEntity {
 
   int randomHand = 0;
   int circleToPullFrom = 0;
-  int whichCircleForHand = 0;  // circle index 1..6, 0 for none
+  int whichCircleForHand = kNoCircle;
   int start = 0;
 };
 

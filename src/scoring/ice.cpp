@@ -96,7 +96,7 @@ void Ice::onStep() {
     e.setImage("iceBreaking");
     e.setTimer(Ice::kGone, kBreakFrames);
   });
-  if (ScoreCoinController* coin = scoreCoin(game)) coin->icedCircle = 0;
+  if (ScoreCoinController* coin = scoreCoin(game)) coin->icedCircle = kNoCircle;
   playSound = SoundFlag::kIceBreaking;
   audioController(game);
   g.iceNow = IceNow::kThawed;

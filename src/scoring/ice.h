@@ -22,7 +22,7 @@ class Ice : public GameEntity {
   void onTimer(int i) override;
   void fields(FieldVisitor& v) override;
 
-  int playSound = 0;  // SoundFlag::kRaised as it forms, kIceBreaking as it breaks
+  int playSound = SoundFlag::kLowered;  // SoundFlag::kRaised as it forms, kIceBreaking as it breaks
 };
 
 // The freeze and thaw rules of the current level, in order, at the score.

@@ -30,7 +30,7 @@ namespace {
 
 void numberController(Game& game, int points) {
   const ScoreCounter* counter = scoreCounter(game);
-  const int n = counter ? counter->whichCircleForNumberEffect : 0;
+  const int n = counter ? counter->whichCircleForNumberEffect : kNoCircle;
   if (n < 1 || n > 6) return;
   game.world.create<NumberEffect>(game.g.circleX[n], game.g.circleY[n], Depth::kNumberEffect, game,
                                   game.kinds.numberEffect[points], points);

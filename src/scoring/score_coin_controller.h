@@ -21,7 +21,7 @@ class ScoreCoinController : public GameEntity {
   // A frozen circle takes no piece.
   bool holdsBackTapOn(int circle) const override;
 
-  int icedCircle = 0;  // the frozen circle 1..6, 0 for none
+  int icedCircle = kNoCircle;  // the frozen circle
 };
 
 // The level's score coin, or nullptr.

@@ -24,12 +24,12 @@ class ScoreCounter : public GameEntity {
   // No tap is accepted while stars fly.
   bool holdsBackTapOn(int circle) const override;
 
-  int scoreStar = 0;
-  int halfScoreStar = 0;
+  int scoreStar = kNoCircle;      // the circle completed last
+  int halfScoreStar = kNoCircle;  // the circle partly cleared last
   int scoreAlert = 0;
   int noStars = 0;  // 1 when no star is in play
-  int whichCircleForNumberEffect = 0;
-  int playSound = 0;
+  int whichCircleForNumberEffect = kNoCircle;
+  int playSound = SoundFlag::kLowered;
 
  private:
   void complete(int n);

@@ -10,7 +10,7 @@ class EndMenu : public GameEntity {
   EndMenu(Game& game, rt::KindId kind) : GameEntity(game, kind) {}
   void fields(FieldVisitor& v) override;
 
-  int playSound = 0;
+  int playSound = SoundFlag::kLowered;
 
  protected:
   // Stands in the middle of the screen over the board; no tries are counted

@@ -35,7 +35,7 @@ class PlayButton : public GameEntity {
   void onTimer(int i) override;
   void fields(FieldVisitor& v) override;
 
-  int playSound = 0;
+  int playSound = SoundFlag::kLowered;
 };
 
 // Entities that live for the whole run, made before the first scene.

@@ -21,7 +21,7 @@ class MenuButton : public GameEntity {
   void onCreate() override;
   void fields(FieldVisitor& v) override;
 
-  int playSound = 0;
+  int playSound = SoundFlag::kLowered;
 
  protected:
   void press();

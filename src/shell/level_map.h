@@ -56,7 +56,7 @@ class LevelButton : public MapRider {
   void onTimer(int i) override;
   void fields(FieldVisitor& v) override;
 
-  int playSound = 0;
+  int playSound = SoundFlag::kLowered;
 
  private:
   int position_;
