@@ -111,7 +111,7 @@ void SoundRoutine::run(Game& game) {
 std::vector<std::string> SoundRoutine::rowsWithoutFlag(Game& game) const {
   std::vector<std::string> out;
   for (std::size_t i = 0; i < kRowCount; ++i)
-    if (GameEntity* e = game.first(kinds_[i]); e && e->soundFlagPlace(kRows[i].flag) < 0)
+    if (GameEntity* e = game.first(kinds_[i]); e && !e->soundFlag(kRows[i].flag))
       out.push_back(std::string(kRows[i].kind) + "." + kRows[i].flag);
   return out;
 }

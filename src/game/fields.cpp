@@ -43,11 +43,16 @@ void FieldWriter::operator()(std::string_view name, const ShownField& field) {
   field.write(at(out_, name));
 }
 
-void SoundFlagFinder::operator()(std::string_view name, SoundFlagField field) {
+void SoundFlagPlace::operator()(std::string_view name, SoundFlagField /*field*/) {
   const int place = seen_++;
-  if (flag_ || (wanted_ >= 0 ? place != wanted_ : name != name_)) return;
-  flag_ = &field.flag;
-  found_ = place;
+  if (place_ < 0 && name == name_) place_ = place;
+}
+
+void SoundFlagAddresses::operator()(std::string_view /*name*/, SoundFlagField field) {
+  // A flag past the most has no place: the sound routine's table check
+  // finds it unserved.
+  if (count < kMostSoundFlags) flags[count] = &field.flag;
+  ++count;
 }
 
 }  // namespace game

@@ -11,6 +11,7 @@
 // writes in a form of their own, or that the sound routine serves.
 #pragma once
 
+#include <array>
 #include <functional>
 #include <nlohmann/json_fwd.hpp>
 #include <optional>
@@ -79,23 +80,29 @@ class FieldWriter final : public FieldVisitor {
   nlohmann::json& out_;
 };
 
-// The sound flags of a list, in list order: the place of one by name (-1
-// when the list has no such flag), and the flag at a place.
-class SoundFlagFinder final : public FieldVisitor {
+// No kind lists more sound flags than this.
+inline constexpr int kMostSoundFlags = 2;
+
+// Where a sound flag stands among the sound flags of a list, by name: -1
+// when the list has no such flag.
+class SoundFlagPlace final : public FieldVisitor {
  public:
-  static SoundFlagFinder byName(std::string_view name) { return SoundFlagFinder(name, -1); }
-  static SoundFlagFinder byPlace(int place) { return SoundFlagFinder({}, place); }
+  explicit SoundFlagPlace(std::string_view name) : name_(name) {}
   void operator()(std::string_view name, SoundFlagField field) override;
-  int* flag() const { return flag_; }
-  int place() const { return found_; }
+  int place() const { return place_; }
 
  private:
-  SoundFlagFinder(std::string_view name, int place) : name_(name), wanted_(place) {}
   std::string_view name_;
-  int wanted_;
   int seen_ = 0;
-  int found_ = -1;
-  int* flag_ = nullptr;
+  int place_ = -1;
+};
+
+// The addresses of the sound flags of a list, in list order.
+class SoundFlagAddresses final : public FieldVisitor {
+ public:
+  void operator()(std::string_view name, SoundFlagField field) override;
+  std::array<int*, kMostSoundFlags> flags{};
+  int count = 0;
 };
 
 }  // namespace game

@@ -1,5 +1,7 @@
 #include "game/game.h"
 
+#include <algorithm>
+
 #include "game/fields.h"
 #include "game/level_table.h"
 #include "game/piece_codes.h"
@@ -88,16 +90,20 @@ void GameEntity::describe(nlohmann::json& out) const {
 int* GameEntity::soundFlag(std::string_view name) { return soundFlagAt(soundFlagPlace(name)); }
 
 int GameEntity::soundFlagPlace(std::string_view name) {
-  SoundFlagFinder finder = SoundFlagFinder::byName(name);
+  SoundFlagPlace finder(name);
   fields(finder);
   return finder.place();
 }
 
 int* GameEntity::soundFlagAt(int place) {
-  if (place < 0) return nullptr;
-  SoundFlagFinder finder = SoundFlagFinder::byPlace(place);
-  fields(finder);
-  return finder.flag();
+  if (soundFlagCount_ < 0) {
+    // Gathered once: the addresses are the entity's own members.
+    SoundFlagAddresses found;
+    fields(found);
+    soundFlags_ = found.flags;
+    soundFlagCount_ = std::min(found.count, kMostSoundFlags);
+  }
+  return place >= 0 && place < soundFlagCount_ ? soundFlags_[place] : nullptr;
 }
 
 }  // namespace game

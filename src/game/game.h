@@ -1,5 +1,6 @@
-// The game as a whole: the world it runs in, its global variables and the
-// entity kinds it knows, shared by every subsystem.
+// The game as a whole: the world it runs in, its global variables, the
+// entity kinds it knows and the sound routine, shared by every subsystem;
+// and the base of its entities.
 #pragma once
 
 #include <array>
@@ -7,7 +8,6 @@
 #include <memory>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 #include "game/audio_controller.h"
@@ -42,8 +42,8 @@ struct Kinds {
   rt::KindId splashScreen, mainMenuBackdrop, playButton, audioButton, saveLoadController;
   rt::KindId map, penguen, pieMan, levelButtonController, introduction;
   rt::KindId introductionArrow2, introductionArrow3;
-  std::array<rt::KindId, 16>
-      levelButton{};  // level11Button .. level35Button by chain position 1..15
+  // level11Button .. level35Button by chain position 1..15.
+  std::array<rt::KindId, 16> levelButton{};
   rt::KindId menuButtonInGame, inGameMenu, inGameResumeButton, inGameRestartButton;
   rt::KindId inGameHomeButton, inGameNextLevelButton, backButton;
   rt::KindId gameOverMenu, levelCompletedMenu;
@@ -96,7 +96,7 @@ class GameEntity : public rt::Entity {
   // A sound flag of this kind by its field name, or nullptr.
   int* soundFlag(std::string_view name);
   // The sound routine finds a flag's place among the kind's sound flags once,
-  // by name, and then the flag by its place: -1 for no such flag.
+  // by name (-1 for no such flag), and then the flag by its place.
   int soundFlagPlace(std::string_view name);
   int* soundFlagAt(int place);
 
@@ -113,6 +113,11 @@ class GameEntity : public rt::Entity {
 
   Game& game;
   Globals& g;
+
+ private:
+  // This entity's own sound flags, gathered the first time they are asked for.
+  std::array<int*, kMostSoundFlags> soundFlags_{};
+  int soundFlagCount_ = -1;
 };
 
 // An entity that only shows an image: the main circle, the backdrop.

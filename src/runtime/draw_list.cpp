@@ -2,30 +2,29 @@
 
 namespace rt {
 
+// Each command is made whole in one go: a frame records dozens.
 void DrawList::drawImage(const ImageInfo& image, const DrawParams& at) {
-  DrawCommand& c = commands_.emplace_back();
-  c.type = DrawCommand::Type::Image;
-  c.image = &image;
-  c.frame = at.frame;
-  c.x = at.x;
-  c.y = at.y;
-  c.scaleX = at.scaleX;
-  c.scaleY = at.scaleY;
-  c.alpha = at.alpha;
+  commands_.push_back({.type = DrawCommand::Type::Image,
+                       .image = &image,
+                       .frame = at.frame,
+                       .x = at.x,
+                       .y = at.y,
+                       .scaleX = at.scaleX,
+                       .scaleY = at.scaleY,
+                       .alpha = at.alpha});
 }
 
 void DrawList::drawImagePart(const ImageInfo& image, const ImagePart& part, const DrawParams& at) {
-  DrawCommand& c = commands_.emplace_back();
-  c.type = DrawCommand::Type::ImagePart;
-  c.image = &image;
-  c.frame = at.frame;
-  c.partLeft = part.left;
-  c.partTop = part.top;
-  c.partWidth = part.width;
-  c.partHeight = part.height;
-  c.x = at.x;
-  c.y = at.y;
-  c.alpha = at.alpha;
+  commands_.push_back({.type = DrawCommand::Type::ImagePart,
+                       .image = &image,
+                       .frame = at.frame,
+                       .x = at.x,
+                       .y = at.y,
+                       .alpha = at.alpha,
+                       .partLeft = part.left,
+                       .partTop = part.top,
+                       .partWidth = part.width,
+                       .partHeight = part.height});
 }
 
 void DrawList::drawText(const std::string& font, const std::string& text, double x, double y,

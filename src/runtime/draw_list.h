@@ -37,6 +37,7 @@ class NullRenderer : public Renderer {
   void drawImagePart(const ImageInfo&, const ImagePart&, const DrawParams&) override {}
   void drawText(const std::string&, const std::string&, double, double, const TextStyle&) override {
   }
+  bool drawsNothing() const override { return true; }
 };
 
 class DrawList : public Renderer {

@@ -71,7 +71,8 @@ struct ImagePart {
 };
 
 // Drawing on the 720 x 1280 canvas, in canvas pixels. Draw handlers draw
-// through the world's SceneRenderer, which takes the camera off first.
+// through the world's SceneRenderer (runtime/scene_renderer.h), which takes
+// the camera off first.
 class Renderer {
  public:
   virtual ~Renderer() = default;
@@ -82,6 +83,8 @@ class Renderer {
                              const DrawParams& at) = 0;
   virtual void drawText(const std::string& font, const std::string& text, double x, double y,
                         const TextStyle& style) = 0;
+  // A canvas nobody looks at: draw handlers still run, their draws need not.
+  virtual bool drawsNothing() const { return false; }
 };
 
 // A sound started in a frame, as dumps and tests see it.

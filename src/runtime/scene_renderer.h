@@ -1,8 +1,8 @@
 // What draw handlers draw with. They give scene coordinates; this takes the
 // camera off on the way to the canvas, so no handler does it by hand. The
-// world makes one for each frame's draw pass; it is a final class, so a
-// handler's call reaches the canvas through one virtual call, as if it drew
-// on the canvas itself.
+// world makes one for each frame's draw pass. The parameters come by value
+// and are changed in place, and a canvas that draws nothing is not called:
+// a handler's draw costs no more than drawing on the canvas itself.
 #pragma once
 
 #include <string>
@@ -12,29 +12,35 @@
 
 namespace rt {
 
-class SceneRenderer final : public Renderer {
+class SceneRenderer final {
  public:
-  SceneRenderer(Renderer& canvas, const Point& camera) : canvas_(canvas), camera_(camera) {}
+  SceneRenderer(Renderer& canvas, const Point& camera)
+      : canvas_(canvas), camera_(camera), unseen_(canvas.drawsNothing()) {}
 
-  void drawImage(const ImageInfo& image, const DrawParams& at) override {
-    canvas_.drawImage(image, onCanvas(at));
+  void drawImage(const ImageInfo& image, DrawParams at) {
+    if (unseen_) return;
+    toCanvas(at);
+    canvas_.drawImage(image, at);
   }
-  void drawImagePart(const ImageInfo& image, const ImagePart& part, const DrawParams& at) override {
-    canvas_.drawImagePart(image, part, onCanvas(at));
+  void drawImagePart(const ImageInfo& image, const ImagePart& part, DrawParams at) {
+    if (unseen_) return;
+    toCanvas(at);
+    canvas_.drawImagePart(image, part, at);
   }
   void drawText(const std::string& font, const std::string& text, double x, double y,
-                const TextStyle& style) override {
+                const TextStyle& style) {
+    if (unseen_) return;
     canvas_.drawText(font, text, x - camera_.x, y - camera_.y, style);
   }
 
  private:
-  DrawParams onCanvas(DrawParams at) const {
+  void toCanvas(DrawParams& at) const {
     at.x -= camera_.x;
     at.y -= camera_.y;
-    return at;
   }
   Renderer& canvas_;
   const Point& camera_;  // the world's, as it stands when each handler draws
+  bool unseen_;
 };
 
 }  // namespace rt
