@@ -5,6 +5,7 @@
 #include <thread>
 
 #include "app/backend.h"
+#include "art/asset_files.h"
 #include "art/catalogue.h"
 #include "runtime/frame_clock.h"
 #include "runtime/headless/headless_audio.h"
@@ -18,7 +19,7 @@ namespace app {
 namespace {
 
 rt::sdl::AssetSources assetSources(const std::string& dir) {
-  rt::sdl::AssetSources sources{dir, {}};
+  rt::sdl::AssetSources sources{dir, {}, art::iconFile(art::kWindowIconSize)};
   for (const art::FontInfo& f : art::fonts()) sources.fonts.push_back({f.name, f.file, f.size});
   return sources;
 }

@@ -3,6 +3,8 @@
 #include <iostream>
 #include <utility>
 
+#include "runtime/log.h"
+
 namespace app {
 
 Loop::Loop(session::Session& session, Backend& backend, const LoopOptions& options)
@@ -28,7 +30,7 @@ bool Loop::tick() {
   for (int i = 0; i < due && !finished(); ++i) {
     if (!session_.step(std::exchange(live_, rt::FrameInput{}),
                        backend_.showsFrames() && i == due - 1)) {
-      std::cerr << "sweet-rings: " << session_.error() << '\n';
+      rt::logError("sweet-rings: " + session_.error());
       failed_ = true;
       return !(over_ = true);
     }

@@ -1,51 +1,104 @@
 // sweet-rings: the game, and the headless runner for tests, tools and bots.
+// SDL_main.h lets a phone's SDL start-up find the entry: there `main` is the
+// SDL_main that SDL's own activity or app delegate calls.
+#include <SDL_hints.h>
+#include <SDL_main.h>
+
 #include <CLI/CLI.hpp>
+#include <charconv>
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <limits>
 #include <memory>
+#include <optional>
 #include <random>
 #include <string>
 
+#include "app/asset_search.h"
 #include "app/backend.h"
 #include "app/loop.h"
+#include "art/asset_files.h"
 #include "art/catalogue.h"
+#include "runtime/log.h"
+#include "runtime/numbers.h"
+#include "runtime/script.h"
+#include "runtime/sdl/asset_folder.h"
+#include "runtime/sdl/sdl_log.h"
 #include "session/session.h"
 
 namespace {
 
 constexpr int kBadInput = 2;
+constexpr int kCannotStart = 1;
 
 struct Options {
   bool headless = false;
   std::string scene = "splash_screen";
-  std::optional<std::uint64_t> seed;
-  std::int64_t frames = 0;
-  std::string script;
+  std::optional<std::string> seed;
+  std::string frames = "0";
+  std::optional<std::string> script;
   std::string saveDir;
   std::string ads;  // none or simulated; unset: scripted when headless or scripted, else simulated
   bool debug = false;
   std::string record;
-  std::string assets = SWEET_DEFAULT_ASSET_DIR;
+  std::optional<std::string> assets;
 };
 
-int fail(const std::string& message) {
-  std::cerr << "sweet-rings: " << message << '\n';
-  return kBadInput;
+int fail(const std::string& message, int code = kBadInput) {
+  rt::logError("sweet-rings: " + message);
+  return code;
+}
+
+// After the last frame of a window run nothing is left to keep: progress is
+// written (and synced) when it advances, the record is flushed here. SDL's
+// teardown would still keep the process waiting, most of it for the audio
+// thread to finish its buffer (some 50 ms, longer than three frames), so the
+// window run leaves at once and the system frees the rest.
+[[noreturn]] void quitAtOnce(int code) {
+  std::cout.flush();
+  std::fflush(nullptr);
+  std::_Exit(code);
+}
+
+// A seed is any 64-bit value, past what rt::parseWhole reads: digits only,
+// all of them used. A sign, a blank or a number too large is refused
+// rather than wrapped or clamped into some other run.
+std::optional<std::uint64_t> parseSeed(const std::string& text) {
+  std::uint64_t value = 0;
+  const char* end = text.data() + text.size();
+  if (text.empty() || text[0] < '0' || text[0] > '9') return std::nullopt;
+  const auto [at, ec] = std::from_chars(text.data(), end, value);
+  if (ec != std::errc{} || at != end) return std::nullopt;
+  return value;
+}
+
+std::string range(const char* option, std::uint64_t max, const std::string& given) {
+  return std::string(option) + " wants a whole number from 0 to " + std::to_string(max) +
+         ", not '" + given + "'";
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
+  rt::sdl::installSdlLog();
+  // A phone holds the game upright, and its back key goes to the game (the
+  // pause menu, the map's way home) instead of closing the app.
+  SDL_SetHint(SDL_HINT_ORIENTATIONS, "Portrait");
+  SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
   Options o;
   CLI::App cli{"Sweet Rings: send the slices to the circles, complete the rings."};
   cli.add_flag("--headless", o.headless,
                "Run with no window and no audio device, as fast as it can");
   cli.add_option("--scene", o.scene, "Start in this scene");
-  cli.add_option("--seed", o.seed, "Seed of the random source, for a repeatable run");
-  cli.add_option("--frames", o.frames, "Run this many frames at least")
-      ->check(CLI::NonNegativeNumber);
+  cli.set_version_flag("--version", "sweet-rings " SWEET_VERSION, "Print the version and exit");
+  cli.add_option("--seed", o.seed, "Seed of the random source, for a repeatable run (0 and up)");
+  cli.add_option(
+      "--frames", o.frames,
+      "Run this many frames at least (at most " + std::to_string(rt::kMaxFrames) + ", a day)");
   cli.add_option("--script", o.script,
                  "Input and requests, one line per event (FILE, or - for stdin)");
   cli.add_option("--save-dir", o.saveDir, "Where progress is kept");
@@ -55,26 +108,34 @@ int main(int argc, char** argv) {
       ->check(CLI::IsMember({"none", "simulated"}));
   cli.add_flag("--debug", o.debug, "Write the ad controller's debug messages to stderr");
   cli.add_option("--record", o.record, "Record the played session as a script");
-  cli.add_option("--assets", o.assets, "Folder of the generated art and sounds");
+  cli.add_option("--assets", o.assets, "Folder of the game's pictures, sounds and font");
   try {
     cli.parse(argc, argv);
-  } catch (const CLI::CallForHelp& e) {
+  } catch (const CLI::Success& e) {  // --help, --version
     return cli.exit(e);
   } catch (const CLI::ParseError& e) {
     cli.exit(e);
     return kBadInput;
   }
 
+  constexpr auto kLargestSeed = std::numeric_limits<std::uint64_t>::max();
+  const std::optional<std::uint64_t> givenSeed = o.seed ? parseSeed(*o.seed) : std::nullopt;
+  if (o.seed && !givenSeed) return fail(range("--seed", kLargestSeed, *o.seed));
+  const std::optional<std::int64_t> frames = rt::parseWhole(o.frames, rt::kMaxFrames);
+  if (!frames) return fail(range("--frames", rt::kMaxFrames, o.frames));
+  if (o.script && o.script->empty()) return fail("--script wants a file, or - for stdin");
+  if (o.assets && o.assets->empty()) return fail("--assets wants a folder");
+
   std::ifstream scriptFile;
   std::istream* script = nullptr;
   if (o.script == "-") {
     script = &std::cin;
-  } else if (!o.script.empty()) {
+  } else if (o.script) {
     std::error_code ec;
-    if (!std::filesystem::is_regular_file(o.script, ec))
-      return fail("cannot read the script '" + o.script + "'");
-    scriptFile.open(o.script);
-    if (!scriptFile) return fail("cannot read the script '" + o.script + "'");
+    if (!std::filesystem::is_regular_file(*o.script, ec))
+      return fail("cannot read the script '" + *o.script + "'");
+    scriptFile.open(*o.script);
+    if (!scriptFile) return fail("cannot read the script '" + *o.script + "'");
     script = &scriptFile;
   }
   std::ofstream recordFile;
@@ -83,17 +144,22 @@ int main(int argc, char** argv) {
     if (!recordFile) return fail("cannot write the record '" + o.record + "'");
   }
 
-  // The debug log reads the environment, so the flag and SWEET_DEBUG=1 are one.
-  if (o.debug) setenv("SWEET_DEBUG", "1", 1);
+  const char* debugEnv = std::getenv("SWEET_DEBUG");
+  rt::showDebugMessages(o.debug || (debugEnv && std::string(debugEnv) == "1"));
 
-  const std::uint64_t seed = o.seed ? *o.seed : std::random_device{}();
+  const std::uint64_t seed = givenSeed ? *givenSeed : std::random_device{}();
   const art::Catalogue catalogue;
-  const std::unique_ptr<app::Backend> backend =
-      o.headless ? app::makeHeadlessBackend(o.assets) : app::makeWindowBackend(o.assets);
-  if (!backend) {
-    std::cerr << "sweet-rings: cannot open a window (try --headless)\n";
-    return 1;
+  // Before any window: without its files the game would only show a blank
+  // screen, one complaint per picture.
+  const rt::sdl::AssetFolderSearch assets = rt::sdl::findAssetFolder(
+      app::assetFolderCandidates(o.assets.value_or("")), art::assetFiles(catalogue));
+  if (!assets.found) {
+    const char* hint = o.assets ? "" : " (name the folder with --assets DIR)";
+    return fail(rt::sdl::describeMissingAssets(assets) + hint, kCannotStart);
   }
+  const std::unique_ptr<app::Backend> backend =
+      o.headless ? app::makeHeadlessBackend(assets.dir) : app::makeWindowBackend(assets.dir);
+  if (!backend) return fail("cannot open a window (try --headless)", kCannotStart);
   const std::filesystem::path saveDir =
       o.saveDir.empty() ? app::defaultSaveDir() : std::filesystem::path(o.saveDir);
   const std::unique_ptr<rt::AdService> ads =
@@ -109,10 +175,15 @@ int main(int argc, char** argv) {
   }
 
   app::LoopOptions run;
-  run.frames = o.frames;
-  run.interactive = !o.headless && o.frames == 0;
+  run.frames = *frames;
+  run.interactive = !o.headless && *frames == 0;
   run.scripted = script != nullptr;
   const int code = app::Loop(game, *backend, run).run();
   if (recordFile) recordFile.flush();
+#if !defined(__ANDROID__) && !defined(__IPHONEOS__) && !defined(__SANITIZE_ADDRESS__)
+  // A phone's app returns from its main and lets SDL finish the activity; a
+  // sanitized build tears down in full, so its leak check runs.
+  if (!o.headless) quitAtOnce(code);
+#endif
   return code;
 }

@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Installs what building, playing and testing Sweet Rings needs, from Debian's
 # packages, if it is missing. Through sudo when not root.
+#   scripts/setup.sh           building, playing, testing
+#   scripts/setup.sh package   also making and checking the Debian package
 set -euo pipefail
 
 packages=(
@@ -8,8 +10,11 @@ packages=(
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
   libcairo2-dev libsimpleini-dev nlohmann-json3-dev libcli11-dev
   libgtest-dev libgmock-dev libbenchmark-dev zlib1g-dev
-  fonts-quicksand fonts-dejavu-core
+  fonts-quicksand
 )
+if [ "${1:-}" = package ]; then
+  packages+=(dpkg-dev file lintian desktop-file-utils appstream)
+fi
 
 missing=()
 for p in "${packages[@]}"; do

@@ -13,6 +13,8 @@
 #include <string>
 #include <vector>
 
+#include "runtime/script.h"
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -70,10 +72,17 @@ class Cli : public testing::Test {
 
   // Runs the game headless with `args`, feeding `input` on stdin.
   Result run(const std::string& args, const std::string& input = "") {
+    return launch("--headless " + args, input);
+  }
+  // The same in a window (on SDL's dummy video driver), for what must happen
+  // before one opens.
+  Result runWindow(const std::string& args) { return launch(args, ""); }
+
+  Result launch(const std::string& args, const std::string& input) {
     const fs::path in = file("stdin.txt", input), out = dir_ / "stdout.txt",
                    err = dir_ / "stderr.txt";
-    const std::string command = "SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy '" +
-                                std::string(SWEET_TEST_GAME_BINARY) + "' --headless --save-dir '" +
+    const std::string command = env_ + " SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy '" +
+                                std::string(SWEET_TEST_GAME_BINARY) + "' --save-dir '" +
                                 (dir_ / "save").string() + "' " + args + " < '" + in.string() +
                                 "' > '" + out.string() + "' 2> '" + err.string() + "'";
     const int status = std::system(command.c_str());
@@ -89,6 +98,8 @@ class Cli : public testing::Test {
   }
 
   fs::path dir_;
+  // The asset folder comes from the build unless a test names one.
+  std::string env_ = "env -u SWEET_RINGS_ASSETS";
 };
 
 TEST_F(Cli, BadInputExitsWithTwoAndSaysWhy) {
@@ -193,6 +204,138 @@ TEST_F(Cli, DumpsFromAScriptOnStdinAreOneJsonObjectALine) {
   // A dump answers at once, so a driver may wait for it before writing on;
   // a second line for the same frame is taken in the next frame.
   EXPECT_EQ(frames, (std::vector<int>{1, 2, 30, 45}));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(Cli, VersionPrintsTheVersionAndExitsWithZero) {
+  const Result r = run("--version");
+  EXPECT_EQ(r.code, 0);
+  EXPECT_EQ(r.err, "");
+  EXPECT_TRUE(r.out.starts_with("sweet-rings 0.")) << r.out;
+  EXPECT_EQ(lines(r.out).size(), 1u);
+}
+
+// Values that make no sense are refused in one short line, not run as some
+// other value (a seed of -1 was the largest seed, an empty one a random one).
+TEST_F(Cli, ValuesThatMakeNoSenseAreRefusedWithTwoAndOneShortLine) {
+  struct Case {
+    std::string args;
+    std::string says;
+  };
+  const std::string pastTheBound = std::to_string(rt::kMaxFrames + 1);
+  const Case cases[] = {
+      {"--seed -1", "--seed wants a whole number from 0 to 18446744073709551615, not '-1'"},
+      {"--seed ''", "--seed wants a whole number"},
+      {"--seed 18446744073709551616", "not '18446744073709551616'"},
+      {"--seed +5", "not '+5'"},
+      {"--seed 12abc", "not '12abc'"},
+      {"--frames -1", "--frames wants a whole number from 0 to " + std::to_string(rt::kMaxFrames)},
+      {"--frames 9223372036854775807", "not '9223372036854775807'"},
+      {"--frames " + pastTheBound, "not '" + pastTheBound + "'"},
+      {"--frames 1e3", "not '1e3'"},
+      {"--script ''", "--script wants a file, or - for stdin"},
+      {"--assets ''", "--assets wants a folder"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.args);
+    const Result r = run(c.args);
+    EXPECT_EQ(r.code, 2);
+    EXPECT_TRUE(r.err.starts_with("sweet-rings: ")) << r.err;
+    EXPECT_NE(r.err.find(c.says), std::string::npos) << r.err;
+    EXPECT_EQ(lines(r.err).size(), 1u) << r.err;
+    EXPECT_LT(r.err.size(), 120u) << "a sentence, not a range of 309 digits";
+    EXPECT_EQ(r.out, "");
+  }
+}
+
+TEST_F(Cli, TheEdgesOfTheRangesStillRun) {
+  for (const char* args : {"--seed 0", "--seed 18446744073709551615", "--frames 0"}) {
+    SCOPED_TRACE(args);
+    const Result r = run(args);
+    EXPECT_EQ(r.code, 0) << r.err;
+    EXPECT_EQ(r.err, "");
+  }
+}
+
+// Links to every file of the build's asset folder, so a test can take some away.
+fs::path linkedAssets(const fs::path& to) {
+  const fs::path from = SWEET_TEST_ASSET_DIR;
+  for (const auto& e : fs::recursive_directory_iterator(from)) {
+    const fs::path rel = fs::relative(e.path(), from);
+    if (e.is_directory())
+      fs::create_directories(to / rel);
+    else
+      fs::create_symlink(e.path(), to / rel);
+  }
+  return to;
+}
+
+TEST_F(Cli, WithoutItsFilesTheGameStopsBeforeAnyWindowAndNamesTheFolder) {
+  const fs::path assets = linkedAssets(dir_ / "assets");
+  fs::remove(assets / "images" / "circle1.png");
+  fs::remove(assets / "sounds" / "snd_hand.wav");
+  fs::remove(assets / "fonts" / "Quicksand-Bold.ttf");
+  const std::string empty = (dir_ / "nothing").string();
+  fs::create_directories(empty);
+
+  struct Case {
+    const char* what;
+    std::string env;
+    std::string args;
+    std::string folder;
+  };
+  const Case cases[] = {
+      {"given with --assets", env_, "--assets '" + assets.string() + "'", assets.string()},
+      {"given in the environment", "SWEET_RINGS_ASSETS='" + assets.string() + "'", "",
+       assets.string()},
+      // A window would have opened here; headless or not, the check comes first.
+      {"an empty folder, in a window", env_, "--frames 1 --assets '" + empty + "'", empty},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    env_ = c.env;
+    const bool window = c.args.find("--frames") != std::string::npos;
+    const Result r = window ? runWindow(c.args) : run(c.args + " --scene level11 --frames 5");
+    EXPECT_EQ(r.code, 1);
+    ASSERT_EQ(lines(r.err).size(), 1u) << r.err;
+    EXPECT_TRUE(
+        r.err.starts_with("sweet-rings: the game's files are missing from " + c.folder + ": "))
+        << r.err;
+    if (!window) {
+      EXPECT_NE(r.err.find("images/circle1.png, sounds/snd_hand.wav and fonts/Quicksand-Bold.ttf"),
+                std::string::npos)
+          << r.err;
+    }
+    EXPECT_EQ(r.out, "");
+  }
+}
+
+TEST_F(Cli, TheFolderGivenWithAssetsComesBeforeTheEnvironment) {
+  env_ = "SWEET_RINGS_ASSETS='" + (dir_ / "nothing").string() + "'";
+  const Result r = run("--assets '" + std::string(SWEET_TEST_ASSET_DIR) + "' --frames 3");
+  EXPECT_EQ(r.code, 0) << r.err;
+  EXPECT_EQ(r.err, "");
+}
+
+// A picture that cannot be read once the game runs is said once, however
+// often it is drawn, and the rest of the screen is drawn all the same.
+TEST_F(Cli, AnUnreadablePictureIsReportedOnceAndTheRunGoesOn) {
+  const fs::path assets = linkedAssets(dir_ / "assets");
+  fs::remove(assets / "images" / "circle1.png");
+  std::ofstream(assets / "images" / "circle1.png") << "not a picture";
+  const fs::path shot = dir_ / "shot.png";
+  const Result r =
+      run("--assets '" + assets.string() + "' --scene level11 --seed 3 --script -",
+          "10 screenshot " + shot.string() + "\n20 screenshot " + shot.string() + "\n");
+  EXPECT_EQ(r.code, 0);
+  ASSERT_EQ(lines(r.err).size(), 1u) << r.err;
+  EXPECT_NE(r.err.find("cannot load image " + (assets / "images" / "circle1.png").string()),
+            std::string::npos)
+      << r.err;
+  EXPECT_GT(fs::file_size(shot), 100000u) << "the level is drawn without its plates";
 }
 
 }  // namespace

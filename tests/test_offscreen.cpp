@@ -13,13 +13,12 @@
 #include "runtime/sdl/offscreen.h"
 #include "runtime/sdl/platform.h"
 #include "runtime/sdl/png_file.h"
-#include "runtime/sdl/text_cache.h"
 #include "runtime/viewport.h"
 
 namespace {
 
 constexpr std::uint32_t kRed = 0xFFFF0000, kGreen = 0xFF00FF00, kBlue = 0xFF0000FF;
-constexpr const char* kFontFile = "/usr/share/fonts/truetype/quicksand/Quicksand-Bold.ttf";
+constexpr const char* kFontFile = "fonts/Quicksand-Bold.ttf";  // as the asset folder holds it
 
 // An image file at twice its catalogue size, filled by `colour(x, y)` in
 // file pixels.
@@ -49,6 +48,9 @@ class OffscreenTest : public testing::Test {
       const std::uint32_t c[] = {kRed, kGreen, kBlue};
       return c[x / 20];
     });
+    std::filesystem::create_directories(dir_ / "fonts");
+    std::filesystem::copy_file(std::filesystem::path(SWEET_TEST_ASSET_DIR) / kFontFile,
+                               dir_ / kFontFile);
     assets_.dir = dir_.string();
     assets_.fonts = {{"label", kFontFile, 40}};
   }
@@ -155,8 +157,6 @@ TEST_F(OffscreenTest, ArtOffTheCanvasAndMissingFilesDrawNothing) {
 }
 
 TEST_F(OffscreenTest, TextIsCentredOnItsPointAndBlendsTopToBottom) {
-  if (!std::filesystem::exists(kFontFile) && !std::filesystem::exists(rt::sdl::kFallbackFontFile))
-    GTEST_SKIP() << "no font installed";
   rt::TextStyle style;
   style.top = {255, 0, 0};
   style.bottom = {0, 0, 255};
@@ -196,8 +196,6 @@ TEST_F(OffscreenTest, TextIsCentredOnItsPointAndBlendsTopToBottom) {
 // An outline grows round the strokes on every side, so the text stays
 // centred where it was; the strokes keep their own colour over it.
 TEST_F(OffscreenTest, AnOutlineRingsTheStrokesWithoutMovingThem) {
-  if (!std::filesystem::exists(kFontFile) && !std::filesystem::exists(rt::sdl::kFallbackFontFile))
-    GTEST_SKIP() << "no font installed";
   struct Box {
     int left = rt::kCanvasWidth, right = -1, top = rt::kCanvasHeight, bottom = -1;
   };

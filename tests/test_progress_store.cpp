@@ -286,6 +286,28 @@ TEST_F(ProgressStoreTest, ProgressNeverGoesDown) {
   EXPECT_EQ(loadFresh(root()), 25);
 }
 
+// A browser keeps files in memory and copies them to lasting storage when
+// told: it must hear of every write that reached the file, and only of those.
+TEST_F(ProgressStoreTest, TheCommitHookHearsOfEveryWriteAndNothingElse) {
+  int commits = 0;
+  const auto count = [&] { ++commits; };
+  game::ProgressStore store(root(), {}, count);
+  EXPECT_TRUE(store.save(12));
+  EXPECT_EQ(commits, 1);
+  EXPECT_TRUE(store.save(12));  // already on file: nothing written
+  EXPECT_TRUE(store.save(11));  // never lowered: nothing written
+  EXPECT_EQ(commits, 1);
+  EXPECT_TRUE(store.save(13));
+  EXPECT_EQ(commits, 2);
+
+  writeBytes(root() / "afile", "a file in the way of the directory");
+  std::vector<std::string> log;
+  game::ProgressStore blocked(
+      root() / "afile" / "sub", [&](const std::string& line) { log.push_back(line); }, count);
+  EXPECT_FALSE(blocked.save(14));
+  EXPECT_EQ(commits, 2);
+}
+
 TEST_F(ProgressStoreTest, AnUnwritableDirectoryIsReportedOnceAndTheRunGoesOn) {
   writeBytes(root() / "afile", "a regular file, so no directory can be made under it");
   // Root ignores permission bits, so the unwritable directories are made by

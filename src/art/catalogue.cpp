@@ -217,11 +217,16 @@ const Entry* Catalogue::entry(const std::string& name) const {
   return it == index_.end() ? nullptr : &entries_[it->second];
 }
 
+namespace {
+// Copied into the asset folder from Debian's fonts-quicksand by the build.
+constexpr const char* kQuicksandBold = "fonts/Quicksand-Bold.ttf";
+}  // namespace
+
 const std::vector<FontInfo>& fonts() {
   static const std::vector<FontInfo> kFonts = {
-      {"main_font", "/usr/share/fonts/truetype/quicksand/Quicksand-Bold.ttf", 40},
-      {"main_font_22", "/usr/share/fonts/truetype/quicksand/Quicksand-Bold.ttf", 22},
-      {"main_font_55", "/usr/share/fonts/truetype/quicksand/Quicksand-Bold.ttf", 55},
+      {"main_font", kQuicksandBold, 40},
+      {"main_font_22", kQuicksandBold, 22},
+      {"main_font_55", kQuicksandBold, 55},
   };
   return kFonts;
 }

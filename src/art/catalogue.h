@@ -53,7 +53,7 @@ const char* familyName(int world);
 // Fonts by the game's names.
 struct FontInfo {
   std::string name;
-  std::string file;  // a file of the font package
+  std::string file;  // a TrueType file of the asset folder
   int size = 0;      // in canvas pixels
 };
 const std::vector<FontInfo>& fonts();

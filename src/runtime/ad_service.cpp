@@ -1,11 +1,9 @@
 #include "runtime/ad_service.h"
 
-#include <cstdlib>
-#include <cstring>
-#include <iostream>
 #include <nlohmann/json.hpp>
 #include <utility>
 
+#include "runtime/log.h"
 #include "runtime/world.h"
 
 namespace rt {
@@ -48,11 +46,7 @@ std::optional<AdEventType> adEventType(std::string_view name) {
   return e->type;
 }
 
-void debugLog(std::string_view message) {
-  const char* on = std::getenv("SWEET_DEBUG");
-  if (!on || std::strcmp(on, "1") != 0) return;
-  std::cerr << "sweet-rings [debug] " << message << std::endl;
-}
+void debugLog(std::string_view message) { logDebug("sweet-rings [debug] " + std::string(message)); }
 
 // --- no network ---------------------------------------------------------------
 

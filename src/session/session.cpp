@@ -1,13 +1,14 @@
 #include "session/session.h"
 
 #include <algorithm>
-#include <iostream>
+#include <string>
 #include <utility>
 #include <vector>
 
 #include "ads/ad_settings.h"
 #include "ads/simulated_ad_service.h"
 #include "game/dump.h"
+#include "runtime/log.h"
 #include "shell/front_scenes.h"
 #include "shell/scenes.h"
 
@@ -115,9 +116,8 @@ rt::FrameInput Session::readScriptLines(std::int64_t frame, rt::FrameInput input
     if (ads_.followsScript()) {
       ads_.scriptEvent(*type, line.code);
     } else if (!std::exchange(warnedAdLines_, true)) {
-      std::cerr << "sweet-rings: script line " << line.lineNumber
-                << ": 'ad' lines drive the ad service only in a run "
-                   "without --ads; ignored\n";
+      rt::logError("sweet-rings: script line " + std::to_string(line.lineNumber) +
+                   ": 'ad' lines drive the ad service only in a run without --ads; ignored");
     }
   }
   return input;
@@ -217,7 +217,7 @@ void Session::answer(const std::vector<rt::ScriptLine>& requests) {
             game::dumpFrame(game_, frames_, sounds_.startedThisFrame(), world_.message()).dump());
     } else if (r.command == rt::ScriptLine::Command::Screenshot) {
       if (!outputs.screenshot || !outputs.screenshot(drawn_, r.arg))
-        std::cerr << "sweet-rings: could not write screenshot " << r.arg << '\n';
+        rt::logError("sweet-rings: could not write screenshot " + r.arg);
     }
   }
 }

@@ -8,7 +8,9 @@ namespace game {
 namespace {
 
 ProgressStore& store(Game& game) {
-  if (!game.progress) game.progress = std::make_shared<ProgressStore>(game.saveDir);
+  if (!game.progress)
+    game.progress =
+        std::make_shared<ProgressStore>(game.saveDir, ProgressStore::Log{}, game.progressCommitted);
   return *game.progress;
 }
 

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 #include <optional>
 #include <system_error>
 #include <utility>
@@ -11,6 +10,7 @@
 #include "game/level_table.h"
 #include "runtime/geometry.h"
 #include "runtime/ini_file.h"
+#include "runtime/log.h"
 
 namespace game {
 
@@ -31,7 +31,7 @@ double mendLevelCode(double stored) {
   return kFirstLevel;
 }
 
-void logToStderr(const std::string& message) { std::fprintf(stderr, "%s\n", message.c_str()); }
+void logWarning(const std::string& message) { rt::logError(message); }
 
 // Of several values under the key (an edit, a merge of two copies) the
 // highest counts: progress never goes down. None when there is no number.
@@ -48,10 +48,11 @@ bool holdsProgress(const rt::IniFile& file) { return highestStored(file).has_val
 
 }  // namespace
 
-ProgressStore::ProgressStore(std::filesystem::path dir, Log log)
+ProgressStore::ProgressStore(std::filesystem::path dir, Log log, Committed committed)
     : dir_(std::move(dir)),
       file_(dir_ / kFileName),
-      log_(log ? std::move(log) : Log(logToStderr)),
+      log_(log ? std::move(log) : Log(logWarning)),
+      committed_(std::move(committed)),
       kept_(kFirstLevel) {}
 
 double ProgressStore::load() const {
@@ -74,6 +75,7 @@ bool ProgressStore::save(double levelCode) {
       file.readReals(kSection, kKey) == std::vector<double>{best})
     return true;
   if (!file.writeReal(kSection, kKey, best) || !file.save()) return fail(file.error());
+  if (committed_) committed_();
   return true;
 }
 

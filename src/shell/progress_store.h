@@ -13,11 +13,14 @@ namespace game {
 class ProgressStore {
  public:
   using Log = std::function<void(const std::string&)>;
+  using Committed = std::function<void()>;
 
   // `log` receives the one warning about a directory that cannot be written;
-  // by default it goes to stderr. Keep one store for the whole run so the
-  // warning is given once.
-  explicit ProgressStore(std::filesystem::path dir, Log log = {});
+  // by default it goes to the program's log. Keep one store for the whole
+  // run so the warning is given once. `committed`, if set, is told after
+  // every save that reached the file (a browser then copies it to lasting
+  // storage).
+  explicit ProgressStore(std::filesystem::path dir, Log log = {}, Committed committed = {});
 
   // The furthest unlocked level code: 11 when nothing is stored, otherwise
   // the stored value mended to a level code (a value that is none would
@@ -42,6 +45,7 @@ class ProgressStore {
   std::filesystem::path dir_;
   std::filesystem::path file_;
   Log log_;
+  Committed committed_;
   double kept_;  // the highest level code saved this run, written or not
   bool warned_ = false;
 };

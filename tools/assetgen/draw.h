@@ -3,6 +3,8 @@
 // picture's origin at (0, 0).
 #pragma once
 
+#include <filesystem>
+
 #include "art/catalogue.h"
 #include "canvas.h"
 #include "palette.h"
@@ -36,6 +38,10 @@ void drawPlate(Canvas& c);
 void drawMainPlate(Canvas& c, int world);
 void drawCloud(Canvas& c, int variant);
 void drawBackground(Canvas& c, int world);
+
+// The program's icon at every size the game ships, as ASSETS/icons/*.png,
+// and once as a scalable SVG.
+void writeAppIcons(const std::filesystem::path& assetDir);
 
 // Draws frame `frame` of any catalogue row; throws std::runtime_error for a
 // row it cannot draw.

@@ -71,7 +71,8 @@ struct Options {
 
 void usage(std::ostream& os) {
   os << "usage: sweet-assetgen --out DIR [--scale N]\n"
-        "  draws every catalogue image into DIR/images/NAME.png at N times its size (default 2)\n";
+        "  draws every catalogue image into DIR/images/NAME.png at N times its size (default 2)\n"
+        "  and the program's icon into DIR/icons/\n";
 }
 
 Options parse(int argc, char** argv) {
@@ -157,6 +158,7 @@ void generate(const Options& o) {
   for (unsigned i = 0; i < cores; ++i) workers.emplace_back(work);
   for (std::thread& t : workers) t.join();
   if (!failure.empty()) throw std::runtime_error(failure);
+  assetgen::writeAppIcons(o.out);
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 // Where the SDL backend finds the game's files. The runtime knows nothing of
-// the game's art catalogue, so the program hands in its font table.
+// the game's art catalogue, so the program hands in its font table. Every
+// file is opened through SDL's file functions, which on a phone also read
+// from inside the app's package; an empty folder means the package itself.
 #pragma once
 
 #include <string>
@@ -9,13 +11,19 @@ namespace rt::sdl {
 
 struct FontFace {
   std::string name;  // as the game names it in drawText
-  std::string file;  // a TrueType file
+  std::string file;  // a TrueType file, relative to the asset folder
   int size = 0;      // in canvas pixels
 };
 
 struct AssetSources {
-  std::string dir;  // holds images/NAME.png and sounds/NAME.wav
+  std::string dir;  // holds images/NAME.png, sounds/NAME.ogg or .wav and the font files
   std::vector<FontFace> fonts;
+  std::string icon = {};  // the window's icon, relative to dir; empty: none
 };
+
+// A file of an asset folder.
+inline std::string assetPath(const std::string& dir, const std::string& relative) {
+  return dir.empty() ? relative : dir + '/' + relative;
+}
 
 }  // namespace rt::sdl

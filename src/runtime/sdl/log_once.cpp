@@ -1,12 +1,10 @@
 #include "runtime/sdl/log_once.h"
 
-#include <cstdio>
+#include "runtime/log.h"
 
 namespace rt::sdl {
 
-void logError(const std::string& message) {
-  std::fprintf(stderr, "sweet-rings: %s\n", message.c_str());
-}
+void logError(const std::string& message) { rt::logError("sweet-rings: " + message); }
 
 bool OnceLog::warn(const std::string& subject, const std::string& message) {
   if (!seen_.insert(subject).second) return false;

@@ -1,4 +1,4 @@
-// Platform failures are reported on stderr once per subject: a missing
+// Platform failures are reported once per subject, through rt::log: a missing
 // picture drawn every frame must not flood the log, and the game goes on.
 #pragma once
 

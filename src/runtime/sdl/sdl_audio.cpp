@@ -15,8 +15,7 @@ constexpr int kBufferFrames = 1024;  // about 23 ms: short enough for taps to fe
 
 }  // namespace
 
-SdlAudio::SdlAudio(std::string assetDir, int channels)
-    : soundDir_(std::move(assetDir) + "/sounds/") {
+SdlAudio::SdlAudio(std::string assetDir, int channels) : assetDir_(std::move(assetDir)) {
   if (Mix_OpenAudio(kFrequency, MIX_DEFAULT_FORMAT, kStereo, kBufferFrames) != 0) {
     log_.warn("device", std::string("no audio device: running silently (") + Mix_GetError() + ")");
     return;
@@ -34,8 +33,14 @@ SdlAudio::~SdlAudio() {
 
 Mix_Chunk* SdlAudio::chunk(const std::string& name) {
   if (auto it = chunks_.find(name); it != chunks_.end()) return it->second.get();
-  const std::string path = soundDir_ + name + ".wav";
-  Handle<Mix_Chunk> c(Mix_LoadWAV(path.c_str()));
+  // An asset folder made for downloading holds Ogg Vorbis instead of WAV.
+  std::string path = assetPath(assetDir_, "sounds/" + name + ".ogg");
+  SDL_RWops* file = SDL_RWFromFile(path.c_str(), "rb");
+  if (!file) {
+    path = assetPath(assetDir_, "sounds/" + name + ".wav");
+    file = SDL_RWFromFile(path.c_str(), "rb");
+  }
+  Handle<Mix_Chunk> c(file ? Mix_LoadWAV_RW(file, 1) : nullptr);
   if (!c) log_.warn("sound:" + name, "cannot load sound " + path + ": " + Mix_GetError());
   Mix_Chunk* raw = c.get();
   chunks_.emplace(name, std::move(c));

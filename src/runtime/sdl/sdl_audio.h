@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "runtime/platform.h"
+#include "runtime/sdl/assets.h"
 #include "runtime/sdl/audio_channels.h"
 #include "runtime/sdl/log_once.h"
 #include "runtime/sdl/sdl_handles.h"
@@ -18,7 +19,7 @@ namespace rt::sdl {
 
 class SdlAudio : public Audio {
  public:
-  // Sounds are read from assetDir/sounds/NAME.wav when first played.
+  // Sounds are read from assetDir/sounds/NAME.ogg, else NAME.wav, when first played.
   explicit SdlAudio(std::string assetDir, int channels = 16);
   ~SdlAudio() override;
   SdlAudio(const SdlAudio&) = delete;
@@ -47,7 +48,7 @@ class SdlAudio : public Audio {
   std::vector<ChannelSlot> slots() const;
 
   bool open_ = false;
-  std::string soundDir_;
+  std::string assetDir_;
   std::vector<Channel> channels_;
   std::uint64_t starts_ = 0;
   std::unordered_map<std::string, Handle<Mix_Chunk>> chunks_;  // null: missing

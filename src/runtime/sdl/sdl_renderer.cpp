@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace rt::sdl {
 
@@ -18,10 +19,17 @@ Uint8 alphaByte(double alpha) {
   return static_cast<Uint8>(std::lround(std::clamp(alpha, 0.0, 1.0) * 255));
 }
 
+// The font table with each file's place in the asset folder.
+std::vector<FontFace> inFolder(const AssetSources& assets) {
+  std::vector<FontFace> faces = assets.fonts;
+  for (FontFace& f : faces) f.file = assetPath(assets.dir, f.file);
+  return faces;
+}
+
 }  // namespace
 
 SdlRenderer::SdlRenderer(SDL_Renderer* target, const AssetSources& assets)
-    : target_(target), imageDir_(assets.dir + "/images/"), text_(target, assets.fonts) {
+    : target_(target), assetDir_(assets.dir), text_(target, inFolder(assets)) {
   SDL_SetRenderDrawBlendMode(target_, SDL_BLENDMODE_NONE);
 }
 
@@ -49,8 +57,10 @@ void SdlRenderer::renderFrame(const DrawList& list) {
 
 SDL_Texture* SdlRenderer::texture(const std::string& name) {
   if (auto it = textures_.find(name); it != textures_.end()) return it->second.get();
-  const std::string path = imageDir_ + name + ".png";
-  Handle<SDL_Texture> tex(IMG_LoadTexture(target_, path.c_str()));
+  const std::string path = assetPath(assetDir_, "images/" + name + ".png");
+  // Unopened, the loader would replace SDL's reason with its own.
+  SDL_RWops* file = SDL_RWFromFile(path.c_str(), "rb");
+  Handle<SDL_Texture> tex(file ? IMG_LoadTexture_RW(target_, file, 1) : nullptr);
   if (tex) {
     SDL_SetTextureBlendMode(tex.get(), SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(tex.get(), SDL_ScaleModeLinear);

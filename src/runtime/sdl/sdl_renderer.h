@@ -55,7 +55,7 @@ class SdlRenderer : public Renderer {
             SDL_RendererFlip flip);
 
   SDL_Renderer* target_;
-  std::string imageDir_;
+  std::string assetDir_;
   Viewport viewport_ = fitCanvas(kCanvasWidth, kCanvasHeight);
   std::unordered_map<std::string, Handle<SDL_Texture>> textures_;  // null: missing
   TextCache text_;

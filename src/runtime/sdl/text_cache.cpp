@@ -4,7 +4,6 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
-#include <filesystem>
 
 #include "runtime/sdl/text_layout.h"
 
@@ -121,13 +120,11 @@ void TextCache::setScale(double scale) {
 }
 
 TextCache::FontHandle TextCache::open(const FontFace& face, int pixelSize) {
-  std::string file = face.file;
-  if (!std::filesystem::exists(file)) {
-    log_.warn("file:" + file, "font file " + file + " is missing; using " + kFallbackFontFile);
-    file = kFallbackFontFile;
-  }
-  FontHandle f(TTF_OpenFont(file.c_str(), pixelSize));
-  if (!f) log_.warn("open:" + face.name, "cannot open font " + face.name + ": " + TTF_GetError());
+  SDL_RWops* file = SDL_RWFromFile(face.file.c_str(), "rb");
+  FontHandle f(file ? TTF_OpenFontRW(file, 1, pixelSize) : nullptr);
+  if (!f)
+    log_.warn("open:" + face.name,
+              "cannot open font " + face.name + " (" + face.file + "): " + TTF_GetError());
   return f;
 }
 

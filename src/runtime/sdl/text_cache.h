@@ -21,10 +21,6 @@
 
 namespace rt::sdl {
 
-// Used when a font's own file is not installed.
-inline constexpr const char* kFallbackFontFile =
-    "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
-
 struct TextBlock {
   Handle<SDL_Texture> texture;
   int width = 0;  // output pixels

@@ -1,6 +1,7 @@
 #include "runtime/sdl/window.h"
 
 #include <SDL.h>
+#include <SDL_image.h>
 
 #include <algorithm>
 #include <string>
@@ -43,6 +44,20 @@ PointerId fingerId(const SDL_TouchFingerEvent& e) {
 
 constexpr PointerId kMouse{PointerSource::Mouse, 0, 0};
 
+// The desktop shows it in the title bar and the task switcher; a phone
+// takes its icon from the app's package instead.
+void setIcon(SDL_Window* window, const AssetSources& assets) {
+  if (assets.icon.empty()) return;
+  const std::string path = assetPath(assets.dir, assets.icon);
+  SDL_RWops* file = SDL_RWFromFile(path.c_str(), "rb");
+  Handle<SDL_Surface> icon(file ? IMG_Load_RW(file, 1) : nullptr);
+  if (!icon) {
+    logError("cannot load the window's icon " + path + ": " + SDL_GetError());
+    return;
+  }
+  SDL_SetWindowIcon(window, icon.get());
+}
+
 }  // namespace
 
 Window::Window(const AssetSources& assets, const WindowOptions& options) {
@@ -56,6 +71,7 @@ Window::Window(const AssetSources& assets, const WindowOptions& options) {
     return;
   }
   SDL_SetWindowMinimumSize(window_.get(), kCanvasWidth / 4, kCanvasHeight / 4);
+  setIcon(window_.get(), assets);
   SDL_AddEventWatch(&Window::watchLifecycle, this);
   sdlRenderer_.reset(createRenderer(window_.get(), options.vsync));
   if (!sdlRenderer_) {

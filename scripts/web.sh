@@ -1,0 +1,262 @@
+#!/usr/bin/env bash
+# Builds Sweet Rings for the browser into build/web/, serves it, tests it.
+#   scripts/web.sh               build the page into build/web/
+#   scripts/web.sh serve [PORT]  build, then serve it on http://localhost:PORT (8080)
+#   scripts/web.sh test          build, then the browser test and the runs under node
+#   scripts/web.sh bench         build, then the download size and time to the menu
+# On a fresh Debian 12 it installs what it needs with apt-get (through sudo
+# when not root). SDL2 and its companions are built from Debian's source
+# packages, fetched with an apt configuration of our own, once: they stay in
+# build/web-libs/ and are reused while it is there. npm packages come pinned
+# by web/package-lock.json.
+set -euo pipefail
+root="$(cd "$(dirname "$0")/.." && pwd)"
+cd "$root"
+mode="${1:-build}"
+jobs="$(nproc)"
+
+build="$root/build"
+libs="$build/web-libs"    # sources, prefix and emscripten cache: kept between builds
+tools="$build/web-tools"  # the native art and sound generators
+assets="$build/web-assets"
+game="$build/web-game"    # the game compiled to WebAssembly
+out="$build/web"          # the page, as served
+prefix="$libs/prefix"
+
+say() { printf '\033[1mweb:\033[0m %s\n' "$*"; }
+# Runs a step quietly into a log; shows the log's end when it fails.
+quiet() {
+  local log="$1"
+  shift
+  if ! "$@" >"$log" 2>&1; then
+    tail -n 40 "$log" >&2
+    echo "web: failed, the whole log is $log" >&2
+    return 1
+  fi
+}
+
+sudo=""
+[ "$(id -u)" -eq 0 ] || sudo="sudo"
+
+install_packages() {
+  scripts/setup.sh
+  local want=(emscripten chromium dpkg-dev vorbis-tools pngquant ninja-build cmake)
+  # A machine may carry Node.js from elsewhere, whose npm conflicts with
+  # Debian's: the commands are what matter.
+  command -v node >/dev/null || want+=(nodejs)
+  command -v npm >/dev/null || want+=(npm)
+  local missing=()
+  for p in "${want[@]}"; do
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+  done
+  [ ${#missing[@]} -eq 0 ] && return 0
+  say "installing ${missing[*]}"
+  $sudo apt-get update -qq
+  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
+}
+
+# Debian's emscripten keeps its cache in a read-only system folder; ours
+# starts as a copy of it and grows in the build folder.
+emscripten_config() {
+  export EM_CONFIG="$libs/emscripten.config"
+  export NODE_PATH=/usr/share/nodejs # acorn, for emcc's JavaScript passes
+  [ -f "$EM_CONFIG" ] && return 0
+  mkdir -p "$libs"
+  rm -rf "$libs/emcache"
+  cp -r /usr/share/emscripten/cache "$libs/emcache"
+  sed -e '/^FROZEN_CACHE/d' -e '/^CACHE/d' -e '/^PORTS/d' /usr/share/emscripten/.emscripten \
+    >"$EM_CONFIG.tmp"
+  {
+    echo
+    echo "FROZEN_CACHE = False"
+    echo "CACHE = '$libs/emcache'"
+    echo "PORTS = '$libs/emports'"
+  } >>"$EM_CONFIG.tmp"
+  mv "$EM_CONFIG.tmp" "$EM_CONFIG"
+}
+
+# The source packages through an apt setup of our own: the machine's
+# sources as deb-src, lists and archives in the build folder.
+fetch_sources() {
+  local src="$libs/src"
+  [ -f "$src/fetched.stamp" ] && return 0
+  local apt="$libs/apt"
+  rm -rf "$apt" "$src"
+  mkdir -p "$apt/sources.list.d" "$apt/lists/partial" "$apt/archives/partial" "$src"
+  : >"$apt/sources.list"
+  local found=0
+  for f in /etc/apt/sources.list.d/*.sources; do
+    [ -f "$f" ] || continue
+    sed 's/^Types:.*/Types: deb-src/' "$f" >"$apt/sources.list.d/$(basename "$f")"
+    found=1
+  done
+  if [ -f /etc/apt/sources.list ]; then
+    sed -n 's/^deb /deb-src /p' /etc/apt/sources.list >"$apt/sources.list"
+    [ -s "$apt/sources.list" ] && found=1
+  fi
+  [ "$found" = 1 ] || { echo "web: no apt sources to read Debian's source packages from" >&2; return 1; }
+  local opts=(-o "Dir::Etc::SourceList=$apt/sources.list" -o "Dir::Etc::SourceParts=$apt/sources.list.d"
+    -o "Dir::State::Lists=$apt/lists" -o "Dir::Cache::Archives=$apt/archives"
+    -o "Debug::NoLocking=1" -o "APT::Sandbox::User=$(id -un)")
+  say "fetching the source packages of SDL2, SDL2_image, SDL2_ttf, SDL2_mixer and freetype"
+  quiet "$libs/apt.log" apt-get "${opts[@]}" update
+  (cd "$src" && quiet "$libs/apt-source.log" apt-get "${opts[@]}" source \
+    libsdl2 libsdl2-image libsdl2-ttf libsdl2-mixer freetype)
+  touch "$src/fetched.stamp"
+}
+
+# The unpacked source folder of a package, by its name's start.
+source_dir() {
+  local d
+  for d in "$libs/src/$1"-[0-9]*/; do
+    [ -d "$d" ] && { echo "${d%/}"; return 0; }
+  done
+  echo "web: no source folder for $1 in $libs/src" >&2
+  return 1
+}
+
+# Configures, builds and installs one library into the prefix, once.
+build_lib() {
+  local name="$1" dir="$2"
+  shift 2
+  [ -f "$prefix/$name.stamp" ] && return 0
+  say "building $name for the web"
+  local b="$libs/build-$name"
+  rm -rf "$b"
+  quiet "$libs/$name.log" emcmake cmake -S "$dir" -B "$b" -G Ninja -DCMAKE_BUILD_TYPE=Release \
+    -DBUILD_SHARED_LIBS=OFF -DCMAKE_INSTALL_PREFIX="$prefix" -DCMAKE_FIND_ROOT_PATH="$prefix" \
+    -DCMAKE_C_FLAGS="-O2" "$@"
+  quiet "$libs/$name.build.log" cmake --build "$b" -j "$jobs"
+  quiet "$libs/$name.install.log" cmake --install "$b"
+  touch "$prefix/$name.stamp"
+}
+
+build_libraries() {
+  fetch_sources
+  # SDL for a canvas, WebGL, the Web Audio and the browser's events: the
+  # rest (joysticks, haptics, sensors, threads...) is not built, which keeps
+  # a 2-core build short.
+  build_lib sdl2 "$(source_dir libsdl2)" -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF \
+    -DSDL_JOYSTICK=OFF -DSDL_HAPTIC=OFF -DSDL_SENSOR=OFF -DSDL_POWER=OFF -DSDL_HIDAPI=OFF \
+    -DSDL_LOCALE=OFF -DSDL_MISC=OFF -DSDL_FILE=ON -DSDL_THREADS=OFF -DSDL_PTHREADS=OFF \
+    -DSDL_LOADSO=OFF -DSDL_CPUINFO=ON -DSDL_ATOMIC=ON
+  build_lib sdl2-image "$(source_dir libsdl2-image)" -DSDL2_DIR="$prefix/lib/cmake/SDL2" \
+    -DSDL2IMAGE_SAMPLES=OFF -DSDL2IMAGE_VENDORED=OFF -DSDL2IMAGE_DEPS_SHARED=OFF \
+    -DSDL2IMAGE_BACKEND_STB=ON -DSDL2IMAGE_PNG=ON -DSDL2IMAGE_AVIF=OFF -DSDL2IMAGE_WEBP=OFF \
+    -DSDL2IMAGE_TIF=OFF -DSDL2IMAGE_JXL=OFF -DSDL2IMAGE_JPG=OFF -DSDL2IMAGE_BMP=OFF \
+    -DSDL2IMAGE_GIF=OFF -DSDL2IMAGE_LBM=OFF -DSDL2IMAGE_PCX=OFF -DSDL2IMAGE_PNM=OFF \
+    -DSDL2IMAGE_QOI=OFF -DSDL2IMAGE_SVG=OFF -DSDL2IMAGE_TGA=OFF -DSDL2IMAGE_XCF=OFF \
+    -DSDL2IMAGE_XPM=OFF -DSDL2IMAGE_XV=OFF
+  # Vorbis through the stb_vorbis that SDL2_mixer carries; WAV for anything
+  # left uncompressed.
+  build_lib sdl2-mixer "$(source_dir libsdl2-mixer)" -DSDL2_DIR="$prefix/lib/cmake/SDL2" \
+    -DSDL2MIXER_SAMPLES=OFF -DSDL2MIXER_VENDORED=OFF -DSDL2MIXER_DEPS_SHARED=OFF \
+    -DSDL2MIXER_WAVE=ON -DSDL2MIXER_OGG=ON -DSDL2MIXER_OGG_STB=ON -DSDL2MIXER_OPUS=OFF \
+    -DSDL2MIXER_FLAC=OFF -DSDL2MIXER_MOD=OFF -DSDL2MIXER_MIDI=OFF -DSDL2MIXER_MP3=OFF \
+    -DSDL2MIXER_CMD=OFF
+  build_lib freetype "$(source_dir freetype)" -DFT_DISABLE_ZLIB=ON -DFT_DISABLE_BZIP2=ON \
+    -DFT_DISABLE_PNG=ON -DFT_DISABLE_HARFBUZZ=ON -DFT_DISABLE_BROTLI=ON
+  build_lib sdl2-ttf "$(source_dir libsdl2-ttf)" -DSDL2_DIR="$prefix/lib/cmake/SDL2" \
+    -DSDL2TTF_SAMPLES=OFF -DSDL2TTF_VENDORED=OFF -DSDL2TTF_HARFBUZZ=OFF \
+    -Dfreetype_DIR="$prefix/lib/cmake/freetype" -DFREETYPE_LIBRARY="$prefix/lib/libfreetype.a" \
+    -DFREETYPE_INCLUDE_DIRS="$prefix/include/freetype2"
+  # Header-only libraries from Debian's packages, in a folder of their own
+  # so the rest of /usr/include stays out of the WebAssembly build.
+  local h="$prefix/header-only"
+  if [ ! -f "$h/stamp" ]; then
+    mkdir -p "$h"
+    cp -r /usr/include/nlohmann /usr/include/CLI "$h/"
+    cp /usr/include/SimpleIni.h "$h/"
+    touch "$h/stamp"
+  fi
+}
+
+build_tools() {
+  say "building the art and sound generators"
+  quiet "$build/web-tools.log" cmake -S "$root" -B "$tools" -G Ninja -DCMAKE_BUILD_TYPE=Release \
+    -DSWEET_BUILD_BENCH=OFF -DSWEET_ASSETS=OFF
+  quiet "$build/web-tools.build.log" cmake --build "$tools" -j "$jobs" \
+    --target sweet-assetgen sweet-soundgen
+}
+
+# The art at the canvas's own size (a phone shows the canvas at about that
+# many pixels), reduced to palettes where that looks the same; the sounds
+# as Ogg Vorbis. Drawn again only when a generator changed.
+build_assets() {
+  local stamp="$assets/assets.stamp"
+  if [ -f "$stamp" ] && [ "$stamp" -nt "$tools/sweet-assetgen" ] &&
+    [ "$stamp" -nt "$tools/sweet-soundgen" ] && [ "$stamp" -nt "$0" ]; then
+    return 0
+  fi
+  say "drawing the art and making the sounds for the web"
+  rm -rf "$assets"
+  mkdir -p "$assets/sounds"
+  quiet "$build/web-assetgen.log" "$tools/sweet-assetgen" --out "$assets" --scale 1
+  # Palettes only where the result keeps to the quality asked; the rest stay
+  # as they were drawn.
+  (cd "$assets/images" && ls -- *.png | xargs -P "$jobs" -n 16 pngquant --quality=85-100 \
+    --speed 6 --skip-if-larger --strip --ext .png --force 2>/dev/null) || true
+  local wav="$build/web-wav"
+  rm -rf "$wav"
+  quiet "$build/web-soundgen.log" "$tools/sweet-soundgen" --out "$wav"
+  local f
+  for f in "$wav"/sounds/*.wav; do
+    quiet "$build/web-oggenc.log" oggenc -Q -q 3 -o "$assets/sounds/$(basename "${f%.wav}").ogg" "$f"
+  done
+  rm -rf "$wav"
+  touch "$stamp"
+}
+
+build_game() {
+  say "compiling the game to WebAssembly"
+  quiet "$build/web-game.log" emcmake cmake -S "$root/web" -B "$game" -G Ninja \
+    -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS_RELEASE="-O2 -DNDEBUG" \
+    -DSWEET_WEB_PREFIX="$prefix" -DSWEET_WEB_ASSETS="$assets"
+  quiet "$build/web-game.build.log" cmake --build "$game" -j "$jobs"
+}
+
+npm_packages() {
+  [ -d web/node_modules ] && [ web/node_modules/.package-lock.json -nt web/package-lock.json ] &&
+    return 0
+  say "installing the pinned npm packages"
+  (cd web && quiet "$build/web-npm.log" npm ci --no-audit --no-fund)
+}
+
+build_page() {
+  say "writing the page into build/web"
+  rm -rf "$out"
+  mkdir -p "$out"
+  cp "$game"/sweet-rings.{js,wasm,data,data.js} "$out/"
+  cp web/page/* "$out/"
+  node web/tools/icons.js "$out"
+  node web/tools/stamp.js "$out"
+}
+
+case "$mode" in
+  build | serve | test | bench) ;;
+  *)
+    echo "usage: scripts/web.sh [build | serve [PORT] | test | bench]" >&2
+    exit 2
+    ;;
+esac
+
+mkdir -p "$build"
+start=$SECONDS
+install_packages
+emscripten_config
+build_libraries
+build_tools
+build_assets
+build_game
+npm_packages
+build_page
+say "built in $((SECONDS - start)) s: $(du -sh "$out" | cut -f1) in $out"
+
+case "$mode" in
+  serve) exec node web/tools/serve.js "$out" "${2:-8080}" ;;
+  test)
+    SWEET_WEB_DIR="$out" SWEET_SCREENS_DIR="$build/web-screens" \
+      node --test web/test/reference-runs.test.js web/test/browser.test.js
+    ;;
+  bench) node bench/web_bench.js "$out" ;;
+esac

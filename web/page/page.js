@@ -1,0 +1,267 @@
+// The page's own code, before and around the game: checks that the browser
+// can run it, downloads it behind a progress bar, starts it with the page's
+// settings, and turns the browser's ways into the phone's: the first touch
+// starts the sound, a hidden page is the app in the background, the back
+// button is the back key. Anything that keeps the game from starting is
+// said on the page, never left as a blank canvas.
+//
+// Settings in the address, for tests and bots (all optional):
+//   ?scene=level11  the first scene     ?seed=7     the random source's seed
+//   ?ads=none       the ad service      ?script=L   script lines, as the
+//   headless runner reads them, separated by newlines or ';'; each dump
+//   line is printed to the console and kept in sweetRings.dumps.
+'use strict';
+
+(function () {
+  const loading = document.getElementById('loading');
+  const fill = loading.querySelector('.fill');
+  const status = loading.querySelector('.status');
+  const problemBox = document.getElementById('problem');
+  let started = false;
+
+  // What tests and the benchmark read from the page.
+  const sweetRings = {
+    ready: false,   // the game's first frame is about to run
+    dumps: [],      // lines printed by the script's dump requests
+    problem: null,  // the text shown when the game could not start or stopped
+    // The scene now.
+    scene: () => window.Module.ccall('sweet_scene', 'string', [], []),
+    // When the game started and first showed each scene, in milliseconds
+    // since the page was opened.
+    times: {},
+    // The frame as the headless runner dumps it.
+    dump: () => JSON.parse(window.Module.ccall('sweet_dump', 'string', [], [])),
+  };
+  window.sweetRings = sweetRings;
+
+  function showProblem(text) {
+    if (sweetRings.problem) return;
+    sweetRings.problem = text;
+    console.error('Sweet Rings: ' + text);
+    problemBox.querySelector('.text').textContent = text;
+    problemBox.hidden = false;
+    loading.hidden = true;
+  }
+  problemBox.querySelector('.retry').addEventListener('click', () => location.reload());
+
+  if (typeof WebAssembly !== 'object' || typeof WebAssembly.instantiate !== 'function') {
+    showProblem('This browser cannot run WebAssembly, which the game needs. ' +
+                'A recent Chrome, Firefox, Safari or Edge can.');
+    return;
+  }
+  window.addEventListener('error', (e) => {
+    if (!started) showProblem('The game could not start: ' + (e.message || 'a script failed') + '.');
+  });
+  window.addEventListener('unhandledrejection', (e) => {
+    if (!started) showProblem('The game could not start: ' + String(e.reason) + '.');
+  });
+
+  const params = new URLSearchParams(location.search);
+  const args = [];
+  for (const name of ['scene', 'seed', 'ads']) {
+    if (params.has(name)) args.push('--' + name, params.get(name));
+  }
+  const script = params.get('script');
+  if (script !== null) args.push('--script', '/tmp/page.script');
+
+  // The two big files come with a progress bar; their sizes add up as each
+  // reports its own.
+  const sizes = {};
+  const got = {};
+  function progress() {
+    const total = Object.values(sizes).reduce((a, b) => a + b, 0);
+    const have = Object.values(got).reduce((a, b) => a + b, 0);
+    const share = total > 0 ? Math.min(1, have / total) : 0;
+    fill.style.width = (share * 100).toFixed(1) + '%';
+    loading.setAttribute('aria-valuenow', String(Math.round(share * 100)));
+    status.textContent = 'Loading ' + Math.round(share * 100) + '%';
+  }
+
+  // Reads a response to its end, counting what has come for the bar.
+  function counted(url, response) {
+    if (!response.ok) {
+      throw new Error('could not download ' + url + ' (' + response.status + ' ' +
+                      response.statusText + ').');
+    }
+    sizes[url] = Number(response.headers.get('Content-Length')) || 0;
+    got[url] = 0;
+    if (!response.body || typeof TransformStream !== 'function') return response;
+    const count = new TransformStream({
+      transform(chunk, controller) {
+        got[url] += chunk.length;
+        progress();
+        controller.enqueue(chunk);
+      },
+    });
+    return new Response(response.body.pipeThrough(count), { headers: response.headers });
+  }
+
+  async function download(url) {
+    try {
+      return counted(url, await fetch(url));
+    } catch (e) {
+      if (e.message.startsWith('could not download')) throw e;
+      throw new Error('could not download ' + url + ' (' + e.message + '). Check the connection.');
+    }
+  }
+
+  // The game's code is compiled while it downloads.
+  async function compileGame() {
+    const response = await download('sweet-rings.wasm');
+    if (WebAssembly.compileStreaming) {
+      try {
+        return await WebAssembly.compileStreaming(response);
+      } catch (e) {
+        if (!(e instanceof TypeError)) throw e;  // a server that does not say application/wasm
+      }
+    }
+    return WebAssembly.compile(await (await download('sweet-rings.wasm')).arrayBuffer());
+  }
+
+  async function downloadData() {
+    return (await download('sweet-rings.data')).arrayBuffer();
+  }
+
+  function loadScript(src) {
+    return new Promise((resolve, reject) => {
+      const s = document.createElement('script');
+      s.src = src;
+      s.onload = resolve;
+      s.onerror = () => reject(new Error('could not download ' + src + '.'));
+      document.body.appendChild(s);
+    });
+  }
+
+  function audioContext() {
+    return window.Module && window.Module.SDL2 && window.Module.SDL2.audioContext;
+  }
+
+  // Browsers refuse sound until the player has touched the page; the game
+  // also needs its back key guard in the history, which only counts after
+  // a touch.
+  let touched = false;
+  function firstTouch() {
+    const ctx = audioContext();
+    if (ctx && ctx.state === 'suspended' && !document.hidden) ctx.resume();
+    if (touched) return;
+    touched = true;
+    history.pushState({ sweetRings: true }, '');
+  }
+  for (const type of ['pointerdown', 'touchstart', 'keydown']) {
+    window.addEventListener(type, firstTouch, { capture: true, passive: true });
+  }
+
+  // The back button goes to the game. In a level or on the map it is the
+  // game's back key and the page stays; on the splash screen and the main
+  // menu the game has no use for it, and the browser goes back.
+  window.addEventListener('popstate', () => {
+    if (!sweetRings.ready) return;
+    if (window.Module._sweet_back()) history.pushState({ sweetRings: true }, '');
+    else history.back();
+  });
+
+  // Hidden (tab switched, screen locked, another app) is the app in the
+  // background: the game pauses its sound and its level, and the page's
+  // sound device rests; shown again, the game decides what plays.
+  function visibility() {
+    if (!sweetRings.ready) return;
+    const hidden = document.hidden;
+    window.Module._sweet_page_visible(hidden ? 0 : 1);
+    const ctx = audioContext();
+    if (ctx) {
+      if (hidden && ctx.state === 'running') ctx.suspend();
+      else if (!hidden && ctx.state === 'suspended' && touched) ctx.resume();
+    }
+  }
+  document.addEventListener('visibilitychange', visibility);
+
+  // Touch on the page never scrolls, zooms, selects or opens a menu.
+  const block = (e) => e.preventDefault();
+  document.addEventListener('contextmenu', block);
+  document.addEventListener('touchmove', block, { passive: false });
+  document.addEventListener('gesturestart', block);
+  document.addEventListener('dblclick', block);
+  document.addEventListener('selectstart', block);
+
+  // Progress is kept in the database the game's file system uses for its
+  // save folder (same name, version and store); opened now, while the game
+  // downloads, and handed over when the game starts.
+  function openStorage() {
+    return new Promise((resolve) => {
+      let request;
+      try {
+        request = indexedDB.open('/save', 21);
+      } catch (e) {
+        resolve(null);  // refused: the game finds out and says so
+        return;
+      }
+      request.onupgradeneeded = () => {
+        const db = request.result;
+        const store = db.objectStoreNames.contains('FILE_DATA')
+          ? request.transaction.objectStore('FILE_DATA') : db.createObjectStore('FILE_DATA');
+        if (!store.indexNames.contains('timestamp')) {
+          store.createIndex('timestamp', 'timestamp', { unique: false });
+        }
+      };
+      request.onsuccess = () => resolve(request.result);
+      request.onerror = () => resolve(null);
+      request.onblocked = () => resolve(null);
+    });
+  }
+  const storage = typeof indexedDB === 'object' && indexedDB ? openStorage() : Promise.resolve(null);
+
+  async function start() {
+    const [code, data] = await Promise.all([compileGame(), downloadData()]);
+    sweetRings.times.downloaded = performance.now();
+    status.textContent = 'Starting';
+    window.Module = {
+      canvas: document.getElementById('canvas'),
+      arguments: args,
+      instantiateWasm: (imports, receive) => {
+        WebAssembly.instantiate(code, imports).then((instance) => receive(instance, code))
+          .catch((e) => showProblem('The game could not start: ' + e.message + '.'));
+        return {};
+      },
+      getPreloadedPackage: (name) => (name.endsWith('sweet-rings.data') ? data : null),
+      sweetStorage: storage,
+      preRun: [() => {
+        sweetRings.times.preRun = performance.now();
+        if (script !== null) {
+          window.Module.FS.writeFile('/tmp/page.script', script.replace(/;/g, '\n') + '\n');
+        }
+      }],
+      print: (line) => {
+        console.log(line);
+        if (line.startsWith('{')) sweetRings.dumps.push(line);
+      },
+      printErr: (line) => console.warn(line),
+      onAbort: (what) => showProblem('The game stopped: ' + what + '.'),
+      sweetProblem: (text) => showProblem('The game stopped: ' + text + '.'),
+      sweetStarted: () => {
+        started = true;
+        sweetRings.ready = true;
+        sweetRings.times.started = performance.now();
+        const watch = () => {
+          const scene = sweetRings.scene();
+          if (!(scene in sweetRings.times)) sweetRings.times[scene] = performance.now();
+          requestAnimationFrame(watch);
+        };
+        requestAnimationFrame(watch);
+        loading.classList.add('gone');
+        setTimeout(() => { loading.hidden = true; }, 300);
+        if (document.hidden) visibility();
+      },
+    };
+    await loadScript('sweet-rings.data.js');
+    await loadScript('sweet-rings.js');
+  }
+  start().catch((e) => showProblem('The game ' + e.message));
+
+  if ('serviceWorker' in navigator && location.protocol !== 'file:') {
+    window.addEventListener('load', () => {
+      navigator.serviceWorker.register('sw.js').catch((e) => {
+        console.warn('Sweet Rings: no offline copy (' + e.message + ')');
+      });
+    });
+  }
+}());
