@@ -58,7 +58,8 @@ int fail(const std::string& message, int code = kBadInput) {
 // teardown would still keep the process waiting, most of it for the audio
 // thread to finish its buffer (some 50 ms, longer than three frames), so the
 // window run leaves at once and the system frees the rest.
-[[noreturn]] void quitAtOnce(int code) {
+// Unused where the run tears down in full: phones, sanitized builds.
+[[noreturn, maybe_unused]] void quitAtOnce(int code) {
   std::cout.flush();
   std::fflush(nullptr);
   std::_Exit(code);
