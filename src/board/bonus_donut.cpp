@@ -44,7 +44,7 @@ void emptyPlaceChecker(Game& game, BonusDonut& donut) {
   if (Circle* c = circleAt(game, k))
     for (int p = 1; p <= 6; ++p)
       if (c->placeFullPart[p] == 0) g.emptyCirclePlaces.push_back(10 * k + p);
-  donut.bonusTappedCircle = 0;
+  donut.bonusTappedCircle = kNoCircle;
 }
 
 void bonusPassivePartCreator(Game& game) {

@@ -15,7 +15,7 @@ class BonusDonut : public GameEntity {
   void onTapAnywhere() override;
   void fields(FieldVisitor& v) override;
 
-  int bonusTappedCircle = 0;
+  int bonusTappedCircle = kNoCircle;
 
  private:
   void arrive(int circle);
