@@ -59,7 +59,8 @@ int fail(const std::string& message, int code = kBadInput) {
 // teardown would still keep the process waiting, most of it for the audio
 // thread to finish its buffer (some 50 ms, longer than three frames), so the
 // window run leaves at once and the system frees the rest.
-[[noreturn]] void quitAtOnce(int code) {
+// Unused where the run tears down in full: phones, sanitized builds.
+[[noreturn, maybe_unused]] void quitAtOnce(int code) {
   std::cout.flush();
   std::fflush(nullptr);
   std::_Exit(code);
@@ -156,8 +157,8 @@ int main(int argc, char** argv) {
     if (!recordFile) return fail("cannot write the record '" + o.record + "'");
   }
 
-  // The debug log reads the environment, so the flag and SWEET_DEBUG=1 are one.
-  if (o.debug) setenv("SWEET_DEBUG", "1", 1);
+  const char* debugEnv = std::getenv("SWEET_DEBUG");
+  rt::showDebugMessages(o.debug || (debugEnv && std::string(debugEnv) == "1"));
 
   const std::uint64_t seed = givenSeed ? *givenSeed : std::random_device{}();
   const art::Catalogue catalogue;
@@ -192,8 +193,9 @@ int main(int argc, char** argv) {
   run.scripted = script != nullptr;
   const int code = app::Loop(game, *backend, run).run();
   if (recordFile) recordFile.flush();
-#if !defined(__ANDROID__) && !defined(__IPHONEOS__)
-  // A phone's app returns from its main and lets SDL finish the activity.
+#if !defined(__ANDROID__) && !defined(__IPHONEOS__) && !defined(__SANITIZE_ADDRESS__)
+  // A phone's app returns from its main and lets SDL finish the activity; a
+  // sanitized build tears down in full, so its leak check runs.
   if (!o.headless) quitAtOnce(code);
 #endif
   return code;

@@ -33,12 +33,13 @@ class BusyLevel {
       for (int k = 1; k <= (n == 4 ? 6 : 2 + n % 3 + 1); ++k) place(n, k);
   }
   bool starsOrWindow() {
-    const auto* counter = game_.first<game::ScoreCounter>(game_.kinds.scoreCounter);
+    const auto* counter = game::scoreCounter(game_);
     return world_.exists(game_.kinds.star) || world_.exists(game_.kinds.star2) ||
            (counter && counter->scoreAlert == 1);
   }
   void place(int n, int k) {
-    world_.create<game::PassivePart>(game_.g.circleX[n], game_.g.circleY[n], 40, game_, k);
+    world_.create<game::PassivePart>(game_.g.circleX[n], game_.g.circleY[n],
+                                     game::Depth::kPlacedParts, game_, k);
     ++game::circleAt(game_, n)->countParts;
   }
 

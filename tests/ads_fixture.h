@@ -29,10 +29,8 @@ class AdApp : private HoldsService<Service>, public App {
 
   Service& ads() { return this->service; }
   game::AdController& controller() { return *game::adController(game()); }
-  game::ExtraLifeButton& extraLife() {
-    return *game().first<game::ExtraLifeButton>(game().kinds.extraLifeButton);
-  }
-  game::SkipButton& skip() { return *game().first<game::SkipButton>(world().kind("skipButton")); }
+  game::ExtraLifeButton& extraLife() { return *game::extraLifeButton(game()); }
+  game::SkipButton& skip() { return *game::skipButton(game()); }
 
   // An event as a script's `ad` line brings it, handed to the game at once,
   // between frames, so a test can see the game after the event and before

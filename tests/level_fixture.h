@@ -66,11 +66,12 @@ class Level {
   void tapCircle(int n) { tap(g().circleX[n], g().circleY[n]); }
 
   game::Circle& circle(int n) { return *game::circleAt(game_, n); }
-  game::Randomer& randomer() { return *game_.first<game::Randomer>(game_.kinds.randomer); }
+  game::Randomer& randomer() { return *game::randomer(game_); }
 
   // Lays a placed part of a kind on a circle, as a landing would.
   void place(int circle, int kind) {
-    world_.create<game::PassivePart>(g().circleX[circle], g().circleY[circle], 40, game_, kind);
+    world_.create<game::PassivePart>(g().circleX[circle], g().circleY[circle],
+                                     game::Depth::kPlacedParts, game_, kind);
     ++this->circle(circle).countParts;
   }
 

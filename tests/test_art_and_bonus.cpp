@@ -3,10 +3,10 @@
 
 #include <set>
 
+#include "board/bonus_donut.h"
+#include "game/piece_codes.h"
 #include "level_fixture.h"
 #include "pieces/art_tables.h"
-#include "pieces/bonus_donut.h"
-#include "pieces/piece_codes.h"
 
 using testing_support::Level;
 
@@ -95,7 +95,7 @@ TEST(BonusDonut, CompletesTheMissingPlaceAndNeverDoublesAKind) {
   EXPECT_EQ(level.circle(5).countParts, 6);
   EXPECT_EQ(level.g().emptyCirclePlaces, std::vector<int>{53});
   EXPECT_EQ(level.world().count(level.game().kinds.partPassive[3]), 1);
-  EXPECT_EQ(level.g().randomNow, 2);
+  EXPECT_EQ(level.g().randomNow, game::RandomNow::kMainPiece);
   EXPECT_EQ(level.randomer().repeatCount, 0);
 }
 

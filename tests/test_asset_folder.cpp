@@ -127,9 +127,9 @@ TEST_F(RunTimeAssets, AnUnreadablePictureOrFontIsReportedOnceAndTheRestIsDrawn) 
   rt::sdl::Offscreen off(assets);
   ASSERT_TRUE(off.ok());
   rt::DrawList list;
-  list.drawImage(broken, 0, 100, 100, 1, 1, 1);
+  list.drawImage(broken, {.x = 100, .y = 100});
   list.drawText("label", "HELLO", 360, 900, {});
-  list.drawImage(plate, 0, 360, 640, 1, 1, 1);
+  list.drawImage(plate, {.x = 360, .y = 640});
   std::vector<std::uint32_t> pixels;
   for (int frame = 0; frame < 3; ++frame) pixels = off.render(list);
 

@@ -47,10 +47,11 @@ TEST(LevelStart, StartValuesOfLevel24) {
   EXPECT_EQ(g.tryNumber, 19);
   EXPECT_EQ(g.objectSpeed, 25);
   EXPECT_EQ(g.passivePartsLayer, 40);
-  EXPECT_EQ(g.iceNow, 3);
-  EXPECT_EQ(g.randomNow, 3);
+  EXPECT_EQ(g.iceNow, game::IceNow::kArmed);
+  EXPECT_EQ(g.randomNow, game::RandomNow::kBoth);
   level.frame();
-  EXPECT_EQ(g.randomNow, 0) << "the generator takes the request in the first frame";
+  EXPECT_EQ(g.randomNow, game::RandomNow::kNone)
+      << "the generator takes the request in the first frame";
 }
 
 TEST(LevelStart, RestartGivesAFreshBoard) {
@@ -63,8 +64,8 @@ TEST(LevelStart, RestartGivesAFreshBoard) {
   level.frame();
   const game::Globals& g = level.g();
   EXPECT_EQ(g.tries, 0);
-  for (int k = 1; k <= 6; ++k) EXPECT_EQ(g.partMovement[k], 0);
-  EXPECT_EQ(g.whichCircleTapped, 0);
+  for (int k = 1; k <= 6; ++k) EXPECT_EQ(g.partMovement[k], game::kNoCircle);
+  EXPECT_EQ(g.whichCircleTapped, game::kNoCircle);
   for (int n = 1; n <= 6; ++n) EXPECT_EQ(level.circle(n).countParts, 0);
   EXPECT_EQ(level.placedOn(2), 0);
 }
@@ -75,7 +76,7 @@ TEST(LevelStart, GameMusicStartsOnlyWithSoundOn) {
 
   Level off("level12", 1, [](Level& l) {
     l.world().audio().play("snd_startMenuBackgroundMusicLoop", 5, true);
-    l.g().audio = 1;
+    l.g().audio = game::SoundSwitch::kOff;
   });
   off.frame();
   EXPECT_TRUE(off.world().audio().present("snd_startMenuBackgroundMusicLoop"));
@@ -116,9 +117,9 @@ TEST(TapDispatch, FlagsByPieceCode) {
     ASSERT_TRUE(game::circleClickController(level.game()));
     for (int k = 1; k <= 6; ++k) {
       const bool set = std::find(c.kinds.begin(), c.kinds.end(), k) != c.kinds.end();
-      EXPECT_EQ(g.partMovement[k], set ? 3 : 0) << "kind " << k;
+      EXPECT_EQ(g.partMovement[k], set ? 3 : game::kNoCircle) << "kind " << k;
     }
-    EXPECT_EQ(g.bonusDonutMovement, 0);
+    EXPECT_EQ(g.bonusDonutMovement, game::kNoCircle);
     EXPECT_EQ(g.tries, 1);
   }
 }
@@ -130,7 +131,7 @@ TEST(TapDispatch, BonusDonutSetsOnlyItsFlag) {
   level.g().circleTapped = 5;
   ASSERT_TRUE(game::circleClickController(level.game()));
   EXPECT_EQ(level.g().bonusDonutMovement, 5);
-  for (int k = 1; k <= 6; ++k) EXPECT_EQ(level.g().partMovement[k], 0);
+  for (int k = 1; k <= 6; ++k) EXPECT_EQ(level.g().partMovement[k], game::kNoCircle);
 }
 
 // Every refusing condition, one at a time: the tap still sounds, and
@@ -142,14 +143,9 @@ TEST(TapDispatch, RefusedTapsSoundButChangeNothing) {
     Setup setup;
     int tappedCircle;
   } kCases[] = {
-      {"paused", [](Level& l) { l.g().gamePaused = 2; }, 4},
-      {"busy", [](Level& l) { l.g().gamePaused = 1; }, 4},
-      {"frozen circle",
-       [](Level& l) {
-         l.game().first<game::ScoreCoinController>(l.game().kinds.scoreCoinController)->icedCircle =
-             4;
-       },
-       4},
+      {"paused", [](Level& l) { l.g().gamePaused = game::Paused::kMenuOpen; }, 4},
+      {"busy", [](Level& l) { l.g().gamePaused = game::Paused::kBusy; }, 4},
+      {"frozen circle", [](Level& l) { game::scoreCoin(l.game())->icedCircle = 4; }, 4},
       {"completion marker",
        [](Level& l) {
          l.world().create<game::Prop>(360, 300, 99, l.game(), l.game().kinds.starDonut, "");
@@ -161,12 +157,7 @@ TEST(TapDispatch, RefusedTapsSoundButChangeNothing) {
        },
        4},
       {"extra try being granted",
-       [](Level& l) {
-         l.game()
-             .first<game::ExtraLifeButton>(l.game().kinds.extraLifeButton)
-             ->extraLifeButtonTapped = 1;
-       },
-       4},
+       [](Level& l) { game::extraLifeButton(l.game())->extraLifeButtonTapped = 1; }, 4},
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.why);
@@ -177,8 +168,8 @@ TEST(TapDispatch, RefusedTapsSoundButChangeNothing) {
     level.started().clear();
     level.tapCircle(c.tappedCircle);
     EXPECT_EQ(level.g().tries, 0);
-    for (int k = 1; k <= 6; ++k) EXPECT_EQ(level.g().partMovement[k], 0);
-    EXPECT_EQ(level.g().whichCircleTapped, 0);
+    for (int k = 1; k <= 6; ++k) EXPECT_EQ(level.g().partMovement[k], game::kNoCircle);
+    EXPECT_EQ(level.g().whichCircleTapped, game::kNoCircle);
     EXPECT_EQ(level.soundCount("snd_touchClick"), 1);
     EXPECT_NEAR(level.circle(c.tappedCircle).scaleX, 0.9, 1e-9) << "the circle still pulses";
     EXPECT_EQ(level.g().circleTapped, c.tappedCircle);
@@ -188,9 +179,7 @@ TEST(TapDispatch, RefusedTapsSoundButChangeNothing) {
 TEST(TapDispatch, OtherCircleAcceptedWhileOneIsFrozen) {
   Level level("level21");
   level.frames(3);
-  level.game()
-      .first<game::ScoreCoinController>(level.game().kinds.scoreCoinController)
-      ->icedCircle = 4;
+  game::scoreCoin(level.game())->icedCircle = 4;
   level.tapCircle(2);
   EXPECT_EQ(level.g().tries, 1);
   EXPECT_EQ(level.g().whichCircleTapped, 2);

@@ -19,21 +19,21 @@ namespace {
 using App = AdApp<>;
 
 // A circle frozen as the ice leaves it: an ice entity in play on it, the
-// coin's icedCircle and iceNow 4. The ice's own rules are not needed here.
+// coin's icedCircle and iceNow frozen. The ice's own rules are not needed here.
 rt::Entity& freeze(App& app, int n) {
   game::Game& game = app.game();
   rt::Entity& ice = app.world().create<game::Prop>(app.g().circleX[n], app.g().circleY[n], -990,
-                                                   game, app.world().kind("ice"), "ice");
-  game.first<game::ScoreCoinController>(game.kinds.scoreCoinController)->icedCircle = n;
-  app.g().iceNow = 4;
+                                                   game, game.kinds.ice, "ice");
+  game::scoreCoin(game)->icedCircle = n;
+  app.g().iceNow = game::IceNow::kFrozen;
   return ice;
 }
 
 // The ice gone by itself, as its breaking leaves it.
 void thawByItself(App& app, rt::Entity& ice) {
   app.world().deactivate(ice);
-  app.game().first<game::ScoreCoinController>(app.game().kinds.scoreCoinController)->icedCircle = 0;
-  app.g().iceNow = 0;
+  game::scoreCoin(app.game())->icedCircle = game::kNoCircle;
+  app.g().iceNow = game::IceNow::kThawed;
 }
 
 int field(const rt::Entity& e, const char* name) { return App::fields(e).at(name).get<int>(); }
@@ -106,7 +106,7 @@ TEST(Boosts, EachBoostFromTapToGrant) {
        }},
       {"thaw", true, "extraLifeButton", "iceTapped", "cleanButtonIcePressed", "cleanButtonIce", 1,
        [](App& app, int triesBefore) {
-         EXPECT_EQ(app.g().iceNow, 2) << "the ice is asked to break";
+         EXPECT_EQ(app.g().iceNow, game::IceNow::kThawRequested) << "the ice is asked to break";
          EXPECT_EQ(app.extraLife().image(), "cleanButton");
          EXPECT_EQ(app.extraLife().count, 0) << "a thaw is no extra try";
          EXPECT_EQ(app.g().tries, triesBefore);
@@ -114,9 +114,9 @@ TEST(Boosts, EachBoostFromTapToGrant) {
       {"skip", false, "skipButton", "skipButtonTapped", "skipButtonPressed", "skipButton", 5,
        [](App& app, int triesBefore) {
          EXPECT_EQ(app.skip().count, 1);
-         EXPECT_EQ(app.skip().skipButtonTapped, 0);
-         EXPECT_EQ(app.g().randomNow, 2);
-         EXPECT_EQ(app.randomer().timerLeft(3), 1);
+         EXPECT_EQ(app.skip().skipButtonTapped, game::SkipButton::kIdle);
+         EXPECT_EQ(app.g().randomNow, game::RandomNow::kMainPiece);
+         EXPECT_EQ(app.randomer().timerLeft(game::Randomer::kSkipDraw), 1);
          EXPECT_TRUE(app.first("circlemain")) << "the main circle stays in play";
          EXPECT_EQ(app.g().tries, triesBefore);
        }},
@@ -195,7 +195,7 @@ TEST(Boosts, OneRewardPaysForOneOfTwoPendingRequests) {
   app.ad(AdEventType::Reward);
   app.run(1);
   EXPECT_EQ(app.extraLife().count, 1);
-  EXPECT_EQ(app.skip().skipButtonTapped, 1) << "still pending";
+  EXPECT_EQ(app.skip().skipButtonTapped, game::SkipButton::kRequested) << "still pending";
   EXPECT_EQ(app.skip().count, 0);
   EXPECT_TRUE(rewardFlagsDown(app));
   app.run(20);
@@ -219,7 +219,7 @@ TEST(Boosts, AThawAndAnExtraTryPendingTogetherLeaveNoTapRefused) {
   EXPECT_EQ(app.extraLife().tapped, 1);
   app.ad(AdEventType::Reward);
   app.run(1);
-  EXPECT_EQ(app.g().iceNow, 2);
+  EXPECT_EQ(app.g().iceNow, game::IceNow::kThawRequested);
   EXPECT_EQ(app.extraLife().extraLifeButtonTapped, 0);
   EXPECT_EQ(app.extraLife().tapped, 1) << "the extra try still waits";
   EXPECT_EQ(app.extraLife().count, 0);
@@ -277,7 +277,7 @@ TEST(Boosts, AfterThreeExtraTriesTheButtonStillThaws) {
   EXPECT_EQ(app.extraLife().iceTapped, 1);
   app.ad(AdEventType::Reward);
   app.run(1);
-  EXPECT_EQ(app.g().iceNow, 2);
+  EXPECT_EQ(app.g().iceNow, game::IceNow::kThawRequested);
   EXPECT_EQ(app.extraLife().count, 3);
   EXPECT_EQ(app.g().tries, -3);
 }
@@ -303,9 +303,9 @@ TEST(Boosts, ARewardDuringThePause) {
     app.tapOn(c.button);
     app.tapOn("menuButtonInGame");
     app.run(6);
-    ASSERT_EQ(app.g().gamePaused, 2);
+    ASSERT_EQ(app.g().gamePaused, game::Paused::kMenuOpen);
     const auto granted = [&] {
-      if (c.frozen) return app.g().iceNow == 2;
+      if (c.frozen) return app.g().iceNow == game::IceNow::kThawRequested;
       return field(*app.first(c.button), "count") == 1;
     };
     app.ad(AdEventType::Reward);
@@ -314,7 +314,7 @@ TEST(Boosts, ARewardDuringThePause) {
     app.run(30);
     EXPECT_EQ(granted(), c.grantedInPause);
     app.tapOn("menuButtonInGame");  // closes the pause menu
-    ASSERT_EQ(app.g().gamePaused, 0);
+    ASSERT_EQ(app.g().gamePaused, game::Paused::kPlaying);
     app.run(1);
     EXPECT_TRUE(granted()) << "granted once play goes on";
     EXPECT_TRUE(rewardFlagsDown(app));
@@ -366,7 +366,7 @@ TEST(Boosts, AThawRequestLeftOverAfterTheIceBrokeTakesTheNextReward) {
   EXPECT_EQ(app.extraLife().iceTapped, 1) << "the request outlives the ice";
   app.ad(AdEventType::Reward);
   app.run(1);
-  EXPECT_EQ(app.g().iceNow, 2) << "a thaw asked for with no ice left";
+  EXPECT_EQ(app.g().iceNow, game::IceNow::kThawRequested) << "a thaw asked for with no ice left";
   EXPECT_TRUE(rewardFlagsDown(app));
   EXPECT_EQ(app.extraLife().count, 0);
   EXPECT_EQ(app.g().tries, 0);
@@ -377,7 +377,7 @@ TEST(Boosts, BothButtonsPulseOnce180FramesIntoTheLevel) {
   App app("level11", dir.path());
   for (const char* button : {"extraLifeButton", "skipButton"}) {
     SCOPED_TRACE(button);
-    EXPECT_EQ(app.first(button)->timerLeft(2), 180);
+    EXPECT_EQ(app.first(button)->timerLeft(game::BoostButton::kPulse), 180);
   }
   app.run(180);
   for (const char* button : {"extraLifeButton", "skipButton"})

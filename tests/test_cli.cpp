@@ -38,7 +38,7 @@ std::vector<std::string> lines(const std::string& text) {
 }
 
 // Taps on circles 1, 2, 5 and 4 with dumps between, over 120 frames.
-const char* kPlayScript =
+constexpr const char* kPlayScript =
     "# a short seeded game\n"
     "1 dump\n"
     "10 tap 360 300\n"

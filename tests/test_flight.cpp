@@ -57,7 +57,7 @@ TEST(Flight, LandingAsksForTheNextPieceAndPreview) {
   level.tapCircle(2);
   level.frames(9);
   level.frame();  // lands: request 2
-  EXPECT_EQ(level.g().randomNow, 2);
+  EXPECT_EQ(level.g().randomNow, game::RandomNow::kMainPiece);
   level.frames(2);  // read, then the announced piece comes
   EXPECT_EQ(level.g().spawned, announced);
   EXPECT_EQ(level.parts().size(), 1u);
@@ -80,7 +80,7 @@ TEST(Flight, ReboundFromAPartOfTheSameKind) {
     const rt::Point cam = level.world().camera;
     EXPECT_LE(std::fabs(cam.x), 5.0);
     EXPECT_LE(std::fabs(cam.y), 5.0);
-    shook = shook || level.g().shake == 1;
+    shook = shook || level.g().shake == game::Shake::kShaking;
     const auto parts = level.parts();
     if (parts.size() == 1 && parts[0]->speed == 0 && frames > 5) break;
   }
@@ -94,7 +94,7 @@ TEST(Flight, ReboundFromAPartOfTheSameKind) {
   EXPECT_EQ(parts[0]->x, 360);
   EXPECT_EQ(parts[0]->y, 640);
   level.frames(16);
-  EXPECT_EQ(level.g().shake, 0);
+  EXPECT_EQ(level.g().shake, game::Shake::kStill);
   EXPECT_EQ(level.world().camera.x, 0);
   EXPECT_EQ(level.world().camera.y, 0);
 }
@@ -164,7 +164,7 @@ TEST(Flight, RefusedTapInFlightLeavesTheCourse) {
   ready(level);
   level.tapCircle(2);
   level.frames(2);
-  level.g().gamePaused = 1;  // refuses every tap, but the flight goes on
+  level.g().gamePaused = game::Paused::kBusy;  // refuses every tap, but the flight goes on
   level.tapCircle(4);
   level.frames(20);
   EXPECT_EQ(level.g().tries, 1);
@@ -190,5 +190,5 @@ TEST(Flight, UntappedPartOverlapsNothing) {
   level.world().create<game::PassivePart>(360, 640, 40, level.game(), 1);
   level.frames(5);
   EXPECT_EQ(level.parts().size(), 1u);
-  EXPECT_EQ(level.g().shake, 0);
+  EXPECT_EQ(level.g().shake, game::Shake::kStill);
 }

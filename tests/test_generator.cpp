@@ -4,8 +4,8 @@
 #include <map>
 #include <set>
 
+#include "game/piece_codes.h"
 #include "level_fixture.h"
-#include "pieces/piece_codes.h"
 
 using testing_support::Level;
 
@@ -15,7 +15,7 @@ TEST(Generator, SceneStartTimeline) {
     Level level("level11", seed);
     game::Globals& g = level.g();
     level.frame();  // frame 1: the request is read, both timers armed
-    EXPECT_EQ(g.randomNow, 0);
+    EXPECT_EQ(g.randomNow, game::RandomNow::kNone);
     EXPECT_TRUE(level.parts().empty());
     level.frame();  // frame 2: preview, then the piece; its request 1 is read at once
     const bool missedBonus = level.randomer().randomValueNext == 6 && g.spawnedMini != 6;
@@ -23,8 +23,8 @@ TEST(Generator, SceneStartTimeline) {
       EXPECT_EQ(g.spawned, 0) << "a missed first bonus check gives part1";
     else
       EXPECT_EQ(g.spawned, g.spawnedMini);
-    EXPECT_EQ(g.randomNow, 0);
-    EXPECT_TRUE(level.randomer().timerPending(0));
+    EXPECT_EQ(g.randomNow, game::RandomNow::kNone);
+    EXPECT_TRUE(level.randomer().timerPending(game::Randomer::kPreview));
     const auto activePreviews = [&] {
       std::vector<int> ids;
       for (const auto& e : level.world().entities())
@@ -34,7 +34,7 @@ TEST(Generator, SceneStartTimeline) {
     const auto first = activePreviews();
     level.frame();  // frame 3: the second preview replaces the first
     const auto second = activePreviews();
-    if (!missedBonus && !level.randomer().timerPending(0)) {
+    if (!missedBonus && !level.randomer().timerPending(game::Randomer::kPreview)) {
       ASSERT_EQ(first.size(), 1u);
       ASSERT_EQ(second.size(), 1u);
       EXPECT_NE(second[0], first[0]);
@@ -61,10 +61,10 @@ static std::map<int, int> drawPreviews(const char* scene, int draws, std::uint64
   std::map<int, int> seen;
   for (int i = 0; i < draws; ++i) {
     level.randomer().repeatCount = 0;
-    level.g().randomNow = 1;
+    level.g().randomNow = game::RandomNow::kPreview;
     level.frame();  // arm
     level.frame();  // draw (or a missed bonus check, drawn again next frame)
-    while (level.randomer().timerPending(0)) level.frame();
+    while (level.randomer().timerPending(game::Randomer::kPreview)) level.frame();
     ++seen[level.g().spawnedMini];
   }
   return seen;
@@ -109,10 +109,10 @@ TEST(Generator, RepeatsCountPerPartAndForceADifferentPreview) {
   // The next preview draw is forced: never the pair at the same index...
   level.g().spawnedMini = 23;
   level.randomer().randomValueNext = 1;
-  level.randomer().setTimer(0, 1);
+  level.randomer().setTimer(game::Randomer::kPreview, 1);
   level.frame();
   EXPECT_EQ(level.randomer().repeatCount, 0);
-  if (!level.randomer().timerPending(0)) {
+  if (!level.randomer().timerPending(game::Randomer::kPreview)) {
     const game::PieceCode* p = game::findPieceCode(level.g().spawnedMini);
     ASSERT_NE(p, nullptr);
     EXPECT_NE(p->drawIndex, 1) << "forced draw kept index 1 in its own category";
@@ -129,9 +129,10 @@ TEST(Generator, ForcedDrawInAnotherCategoryKeepsTheIndex) {
     level.g().spawnedMini = 23;
     level.randomer().randomValueNext = 1;
     level.randomer().repeatCount = 2;
-    level.randomer().setTimer(0, 1);
+    level.randomer().setTimer(game::Randomer::kPreview, 1);
     level.frame();
-    if (!level.randomer().timerPending(0)) seen.insert(level.g().spawnedMini);
+    if (!level.randomer().timerPending(game::Randomer::kPreview))
+      seen.insert(level.g().spawnedMini);
   }
   EXPECT_TRUE(seen.count(1));
   EXPECT_TRUE(seen.count(234));
@@ -149,9 +150,9 @@ TEST(Generator, FailedBonusCheckLeavesThePreview) {
     level.frames(4);
     const int mini = level.g().spawnedMini, randomed = level.randomer().randomed;
     level.randomer().repeatCount = 0;
-    level.randomer().setTimer(0, 1);
+    level.randomer().setTimer(game::Randomer::kPreview, 1);
     level.frame();
-    if (!level.randomer().timerPending(0)) continue;
+    if (!level.randomer().timerPending(game::Randomer::kPreview)) continue;
     EXPECT_EQ(level.randomer().randomValueNext, 6);
     EXPECT_EQ(level.g().spawnedMini, mini);
     EXPECT_EQ(level.randomer().randomed, randomed);
@@ -173,7 +174,7 @@ TEST(Generator, SkipRedrawNeverBringsBackTheSkippedPiece) {
       Level level(c.scene, seed);
       level.frames(3);
       level.g().spawned = c.spawned;
-      level.randomer().setTimer(3, 1);
+      level.randomer().setTimer(game::Randomer::kSkipDraw, 1);
       level.frame();
       seen.insert(level.randomer().randomed);
     }
@@ -184,7 +185,7 @@ TEST(Generator, SkipRedrawNeverBringsBackTheSkippedPiece) {
   donut.frames(3);
   donut.g().spawned = 6;
   const int announced = donut.randomer().randomed;
-  donut.randomer().setTimer(3, 1);
+  donut.randomer().setTimer(game::Randomer::kSkipDraw, 1);
   donut.frame();
   EXPECT_EQ(donut.randomer().randomed, announced);
 }

@@ -11,12 +11,8 @@ using testing_support::Level;
 
 namespace {
 
-game::ScoreCoinController& coin(Level& l) {
-  return *l.game().first<game::ScoreCoinController>(l.game().kinds.scoreCoinController);
-}
-game::HandController& hands(Level& l) {
-  return *l.game().first<game::HandController>(l.game().kinds.handController);
-}
+game::ScoreCoinController& coin(Level& l) { return *game::scoreCoin(l.game()); }
+game::HandController& hands(Level& l) { return *game::handController(l.game()); }
 
 // Sets the score and runs a few frames, so the rules and the placing act.
 void scoreTo(Level& l, double s, int frames = 3) {
@@ -30,9 +26,9 @@ TEST(Ice, Level21FreezesAtSixAndThawsAtTwentyFour) {
   Level level("level21");
   level.frames(3);
   scoreTo(level, 5.5);
-  EXPECT_EQ(level.g().iceNow, 3);
+  EXPECT_EQ(level.g().iceNow, game::IceNow::kArmed);
   scoreTo(level, 6);
-  EXPECT_EQ(level.g().iceNow, 4);
+  EXPECT_EQ(level.g().iceNow, game::IceNow::kFrozen);
   const int n = coin(level).icedCircle;
   ASSERT_GE(n, 1);
   const rt::Entity* ice = level.world().first(level.game().kinds.ice);
@@ -46,8 +42,8 @@ TEST(Ice, Level21FreezesAtSixAndThawsAtTwentyFour) {
   EXPECT_EQ(level.g().tries, 0) << "a frozen circle refuses pieces";
 
   scoreTo(level, 24, 2);
-  EXPECT_EQ(level.g().iceNow, 0);
-  EXPECT_EQ(coin(level).icedCircle, 0);
+  EXPECT_EQ(level.g().iceNow, game::IceNow::kThawed);
+  EXPECT_EQ(coin(level).icedCircle, game::kNoCircle);
   EXPECT_EQ(ice->image(), "iceBreaking");
   EXPECT_EQ(level.soundCount("snd_iceEnd"), 1);
   level.tapCircle(n);
@@ -62,26 +58,27 @@ TEST(Ice, Level23FreezesTwiceAndRearmsOnce) {
   Level level("level23");
   level.frames(3);
   scoreTo(level, 6);
-  EXPECT_EQ(level.g().iceNow, 4);
+  EXPECT_EQ(level.g().iceNow, game::IceNow::kFrozen);
   scoreTo(level, 30, 2);
-  EXPECT_EQ(level.g().iceNow, 0);
+  EXPECT_EQ(level.g().iceNow, game::IceNow::kThawed);
   level.frames(4);
-  EXPECT_EQ(level.g().iceNow, 3) << "re-armed 5 frames after the thaw";
+  EXPECT_EQ(level.g().iceNow, game::IceNow::kArmed) << "re-armed 5 frames after the thaw";
   scoreTo(level, 36);
-  EXPECT_EQ(level.g().iceNow, 4);
+  EXPECT_EQ(level.g().iceNow, game::IceNow::kFrozen);
   scoreTo(level, 60, 10);
-  EXPECT_EQ(level.g().iceNow, 0) << "the last thaw does not re-arm";
+  EXPECT_EQ(level.g().iceNow, game::IceNow::kThawed) << "the last thaw does not re-arm";
 }
 
 TEST(Ice, JumpingOverAThawRangeKeepsTheCircleFrozen) {
   Level level("level24");
   level.frames(3);
   scoreTo(level, 41);
-  EXPECT_EQ(level.g().iceNow, 4);
+  EXPECT_EQ(level.g().iceNow, game::IceNow::kFrozen);
   scoreTo(level, 49, 10);
-  EXPECT_EQ(level.g().iceNow, 4) << "42..48 passed over; 48..72 needs an armed ice";
+  EXPECT_EQ(level.g().iceNow, game::IceNow::kFrozen)
+      << "42..48 passed over; 48..72 needs an armed ice";
   scoreTo(level, 72, 2);
-  EXPECT_EQ(level.g().iceNow, 0);
+  EXPECT_EQ(level.g().iceNow, game::IceNow::kThawed);
 }
 
 TEST(Ice, LastFreezesOfLevels15And25NeverThawByScore) {
@@ -93,11 +90,11 @@ TEST(Ice, LastFreezesOfLevels15And25NeverThawByScore) {
     SCOPED_TRACE(c.scene);
     Level level(c.scene);
     level.frames(3);
-    level.g().iceNow = 3;
+    level.g().iceNow = game::IceNow::kArmed;
     scoreTo(level, c.freezeAt);
-    EXPECT_EQ(level.g().iceNow, 4);
+    EXPECT_EQ(level.g().iceNow, game::IceNow::kFrozen);
     scoreTo(level, 500, 30);
-    EXPECT_EQ(level.g().iceNow, 4);
+    EXPECT_EQ(level.g().iceNow, game::IceNow::kFrozen);
   }
 }
 
@@ -110,7 +107,7 @@ TEST(Ice, NeverOnACircleWithACompletionMarkerAndNoneInTheFirstWorld) {
                                        level.game().kinds.starDonut, "starDonut");
     scoreTo(level, 12, 1);
     int frames = 0;
-    while (level.g().iceNow == 1 && frames < 300) {
+    while (level.g().iceNow == game::IceNow::kFreezeRequested && frames < 300) {
       level.frame();
       ++frames;
     }
@@ -119,20 +116,20 @@ TEST(Ice, NeverOnACircleWithACompletionMarkerAndNoneInTheFirstWorld) {
   Level plain("level13");
   plain.frames(3);
   scoreTo(plain, 50, 10);
-  EXPECT_EQ(plain.g().iceNow, 3);
+  EXPECT_EQ(plain.g().iceNow, game::IceNow::kArmed);
   EXPECT_FALSE(plain.world().exists(plain.game().kinds.ice));
 }
 
 TEST(Ice, AFreezeDueDuringAPauseComesWhenThePauseEnds) {
   Level level("level21");
   level.frames(3);
-  level.g().gamePaused = 2;
+  level.g().gamePaused = game::Paused::kMenuOpen;
   scoreTo(level, 6, 20);
-  EXPECT_EQ(level.g().iceNow, 1);
+  EXPECT_EQ(level.g().iceNow, game::IceNow::kFreezeRequested);
   EXPECT_FALSE(level.world().exists(level.game().kinds.ice));
-  level.g().gamePaused = 0;
+  level.g().gamePaused = game::Paused::kPlaying;
   level.frames(2);
-  EXPECT_EQ(level.g().iceNow, 4);
+  EXPECT_EQ(level.g().iceNow, game::IceNow::kFrozen);
   EXPECT_TRUE(level.world().exists(level.game().kinds.ice));
 }
 
@@ -156,7 +153,7 @@ TEST(Hand, OnCircleThreeOfLevel33) {
   level.frames(3);
   for (int k : {2, 4}) level.place(3, k);  // only circle 3 holds parts
   level.frame();
-  hands(level).setTimer(0, 1);
+  hands(level).setTimer(game::HandController::kSendHand, 1);
   int frames = 0;
   while (!level.world().exists(level.game().kinds.hand) && frames < 200) {
     level.frame();
@@ -168,7 +165,7 @@ TEST(Hand, OnCircleThreeOfLevel33) {
   EXPECT_EQ(hand->y, 800);
   EXPECT_EQ(hand->image(), "hand1");
   EXPECT_EQ(hand->speed, 20);
-  EXPECT_EQ(level.g().gamePaused, 1);
+  EXPECT_EQ(level.g().gamePaused, game::Paused::kBusy);
   level.tapCircle(1);
   EXPECT_EQ(level.g().tries, 0) << "taps are refused while the hand is out";
   while (hands(level).start == 1) level.frame();
@@ -188,11 +185,11 @@ TEST(Hand, OnCircleThreeOfLevel33) {
   EXPECT_DOUBLE_EQ(part->scaleX, 1.5);
   EXPECT_GT(hand->x, 590);
   while (level.world().exists(level.game().kinds.hand)) {
-    EXPECT_EQ(level.g().gamePaused, 1);
+    EXPECT_EQ(level.g().gamePaused, game::Paused::kBusy);
     level.frame();
   }
-  EXPECT_EQ(level.g().gamePaused, 0);
-  EXPECT_EQ(level.g().takeNow, 0);
+  EXPECT_EQ(level.g().gamePaused, game::Paused::kPlaying);
+  EXPECT_EQ(level.g().takeNow, game::TakeNow::kIdle);
   EXPECT_EQ(level.placedOn(3), 1);
   level.tapCircle(2);
   EXPECT_EQ(level.g().tries, 1) << "play resumes";
@@ -213,7 +210,7 @@ TEST(Hand, ChanceOnlyInSubLevelsTwoToFiveAndNeverWithOneTryLeft) {
       level.frames(3);
       level.g().tries = c.triesUsed;
       game::handRandom(level.game());
-      sent += hands(level).timerPending(0);
+      sent += hands(level).timerPending(game::HandController::kSendHand);
     }
     if (c.comes)
       EXPECT_GT(sent, 0);
@@ -225,10 +222,11 @@ TEST(Hand, ChanceOnlyInSubLevelsTwoToFiveAndNeverWithOneTryLeft) {
 TEST(Hand, ComesLaterWhenEveryCircleIsEmpty) {
   Level level("level34", 3);
   level.frames(3);
-  hands(level).setTimer(0, 1);
+  hands(level).setTimer(game::HandController::kSendHand, 1);
   level.frames(30);
   EXPECT_FALSE(level.world().exists(level.game().kinds.hand));
-  EXPECT_TRUE(hands(level).timerPending(0)) << "drawn again every frame";
+  EXPECT_TRUE(hands(level).timerPending(game::HandController::kSendHand))
+      << "drawn again every frame";
   level.place(5, 6);
   int frames = 0;
   while (!level.world().exists(level.game().kinds.hand) && frames < 300) {
@@ -245,7 +243,7 @@ TEST(Hand, ACircleEmptiedWhileTheHandFliesInSendsItAwayEmptyHanded) {
   level.frames(3);
   level.place(6, 2);
   level.frame();
-  hands(level).setTimer(0, 1);
+  hands(level).setTimer(game::HandController::kSendHand, 1);
   while (!level.world().exists(level.game().kinds.hand)) level.frame();
   // The part goes before the hand arrives.
   level.world().clearRegion(rt::Rect::fromSize(125, 495, 10, 10), nullptr);
@@ -257,7 +255,7 @@ TEST(Hand, ACircleEmptiedWhileTheHandFliesInSendsItAwayEmptyHanded) {
     ++frames;
   }
   EXPECT_LT(frames, 200) << "the hand leaves";
-  EXPECT_EQ(level.g().gamePaused, 0);
+  EXPECT_EQ(level.g().gamePaused, game::Paused::kPlaying);
   EXPECT_EQ(level.circle(6).countParts, 0);
   EXPECT_EQ(level.soundCount("snd_hand"), 0);
 }

@@ -2,7 +2,11 @@
 #include <gtest/gtest.h>
 
 #include "app_fixture.h"
-#include "shell/audio_controller.h"
+#include "game/audio_controller.h"
+#include "scoring/hand.h"
+#include "scoring/ice.h"
+#include "shell/end_menus.h"
+#include "shell/in_game_menu.h"
 #include "shell/level_map.h"
 
 using testing_support::App;
@@ -109,22 +113,48 @@ TEST(Sound, FlagsRaisedTogetherPlayInTableOrder) {
   App app("level11", dir.path());
   app.frames(3);
   auto* counter = static_cast<game::GameEntity*>(app.first("scoreCounter"));
-  *counter->soundFlag("playSound") = 1;  // raised, its routine not yet run
+  *counter->soundFlag("playSound") = game::SoundFlag::kRaised;  // its routine not yet run
   app.started().clear();
   app.tapCircle(2);  // the tap raises the circle's flag and runs the routine
   EXPECT_EQ(app.started(), (std::vector<std::string>{"snd_successfulCircle", "snd_touchClick"}));
-  EXPECT_EQ(*counter->soundFlag("playSound"), 0);
+  EXPECT_EQ(*counter->soundFlag("playSound"), game::SoundFlag::kLowered);
+}
+
+// The table names its flags by the names the kinds list them under; a
+// renamed field would leave its sound unplayed without a word.
+TEST(Sound, EveryRowNamesASoundFlagItsKindLists) {
+  TempDir dir;
+  App menu("main_menu", dir.path());
+  menu.frame();
+  EXPECT_TRUE(menu.game().sound.rowsWithoutFlag(menu.game()).empty());
+
+  App map("map_menu", dir.path());
+  map.g().levelFinished = 35;
+  map.world().gotoScene("map_menu");
+  map.frame();
+  EXPECT_TRUE(map.game().sound.rowsWithoutFlag(map.game()).empty());
+
+  App level("level35", dir.path());
+  level.frames(3);
+  game::Game& game = level.game();
+  level.world().create<game::Ice>(360, 300, -990, game);
+  level.world().create<game::Hand>(360, 300, -999, game);
+  level.world().create<game::InGameMenu>(360, 640, -999, game);
+  level.world().create<game::GameOverMenu>(360, 640, -9998, game);
+  level.world().create<game::LevelCompletedMenu>(360, 640, -9998, game);
+  EXPECT_EQ(game.sound.rowsWithoutFlag(game), std::vector<std::string>{});
 }
 
 TEST(Sound, WithSoundOffFlagsStayRaised) {
   TempDir dir;
   App app("level11", dir.path(), 1);
   app.frames(3);
-  app.g().audio = 1;
+  app.g().audio = game::SoundSwitch::kOff;
   app.started().clear();
   app.tapCircle(4);
   EXPECT_TRUE(app.started().empty());
-  EXPECT_EQ(*static_cast<game::GameEntity*>(app.first("circle4"))->soundFlag("circleTapped"), 1);
+  EXPECT_EQ(*static_cast<game::GameEntity*>(app.first("circle4"))->soundFlag("circleTapped"),
+            game::SoundFlag::kRaised);
 }
 
 TEST(Sound, SwitchedOffNothingPlaysAndOnAgainTheMenuMusicResumesOrRestarts) {
@@ -136,10 +166,10 @@ TEST(Sound, SwitchedOffNothingPlaysAndOnAgainTheMenuMusicResumesOrRestarts) {
   EXPECT_EQ(button->x, 500);
   EXPECT_EQ(button->y, 1010);
   app.tap(500, 1010);
-  EXPECT_EQ(app.g().audio, 1);
+  EXPECT_EQ(app.g().audio, game::SoundSwitch::kOff);
   EXPECT_EQ(button->image(), "audioButtonPressed");
   app.tap(500, 1010);  // on again in the same menu: the paused music resumes
-  EXPECT_EQ(app.g().audio, 0);
+  EXPECT_EQ(app.g().audio, game::SoundSwitch::kOn);
   EXPECT_EQ(app.soundCount("snd_startMenuBackgroundMusicLoop"), 0) << "resumed, not restarted";
   EXPECT_TRUE(app.world().audio().present("snd_startMenuBackgroundMusicLoop"));
 

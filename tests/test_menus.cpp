@@ -20,14 +20,14 @@ TEST(PauseMenu, OpensFiveFramesAfterTheMenuButtonAndClosesAgain) {
   App app("level21", dir.path());
   app.frames(3);
   app.tapOn("menuButtonInGame");
-  EXPECT_EQ(app.g().gamePaused, 1);
+  EXPECT_EQ(app.g().gamePaused, game::Paused::kBusy);
   EXPECT_EQ(app.first("menuButtonInGame")->image(), "menuButtonInGamePressed");
   app.frames(2);
   app.tapOn("menuButtonInGame");  // a second tap only sounds
   EXPECT_EQ(app.soundCount("snd_inGameMenuButtons"), 2);
   app.frames(2);
   EXPECT_EQ(count(app, "inGameMenu"), 1);
-  EXPECT_EQ(app.g().gamePaused, 2);
+  EXPECT_EQ(app.g().gamePaused, game::Paused::kMenuOpen);
   EXPECT_EQ(count(app, "inGameResumeButton"), 1);
   EXPECT_EQ(app.first("inGameResumeButton")->y, 528);
   EXPECT_EQ(app.first("inGameRestartButton")->y, 640);
@@ -37,7 +37,7 @@ TEST(PauseMenu, OpensFiveFramesAfterTheMenuButtonAndClosesAgain) {
   EXPECT_EQ(app.g().tries, 0) << "circle taps are refused while paused";
 
   app.tapOn("menuButtonInGame");  // 2 -> 0 closes it at once
-  EXPECT_EQ(app.g().gamePaused, 0);
+  EXPECT_EQ(app.g().gamePaused, game::Paused::kPlaying);
   EXPECT_EQ(count(app, "inGameMenu"), 0);
   app.frame();
   EXPECT_EQ(count(app, "inGameResumeButton"), 0);
@@ -51,7 +51,7 @@ TEST(PauseMenu, ResumeClosesItAndRestoresTheMenuButton) {
   app.tapOn("menuButtonInGame");
   app.frames(6);
   app.tapOn("inGameResumeButton");
-  EXPECT_EQ(app.g().gamePaused, 0);
+  EXPECT_EQ(app.g().gamePaused, game::Paused::kPlaying);
   EXPECT_EQ(app.first("menuButtonInGame")->image(), "menuButtonInGame");
   app.frame();
   EXPECT_EQ(count(app, "inGameMenu"), 0);
@@ -63,7 +63,7 @@ TEST(PauseMenu, MenuButtonWhileBusyOnlySoundsAndStaysPressed) {
   TempDir dir;
   App app("level11", dir.path());
   app.frames(3);
-  app.g().gamePaused = 1;  // an end menu or the hand
+  app.g().gamePaused = game::Paused::kBusy;  // an end menu or the hand
   app.tapOn("menuButtonInGame");
   app.frames(10);
   EXPECT_EQ(count(app, "inGameMenu"), 0);
@@ -97,14 +97,14 @@ TEST(EndMenus, GameOverOffersRestartAndHome) {
   EXPECT_EQ(count(app, "inGameRestartButton"), 1);
   EXPECT_EQ(count(app, "inGameHomeButton"), 1);
   app.tapOn("menuButtonInGame");
-  EXPECT_EQ(app.g().gamePaused, 1);
+  EXPECT_EQ(app.g().gamePaused, game::Paused::kBusy);
   app.frames(10);
   EXPECT_EQ(count(app, "inGameMenu"), 0);
   app.tapOn("inGameRestartButton");
   app.frames(30);
   EXPECT_EQ(app.world().scene(), "level11");
   EXPECT_EQ(app.g().tries, 0);
-  EXPECT_EQ(app.g().gamePaused, 0);
+  EXPECT_EQ(app.g().gamePaused, game::Paused::kPlaying);
 }
 
 TEST(Background, InAPlayedLevelItOpensThePauseMenu) {
@@ -115,7 +115,7 @@ TEST(Background, InAPlayedLevelItOpensThePauseMenu) {
   away.background = true;
   app.frame(away);
   app.frames(5);
-  EXPECT_EQ(app.g().gamePaused, 2);
+  EXPECT_EQ(app.g().gamePaused, game::Paused::kMenuOpen);
   EXPECT_EQ(count(app, "inGameMenu"), 1);
 }
 

@@ -86,11 +86,11 @@ TEST_F(OffscreenTest, ImagesLandAtTheirOriginScaledFlippedAndFaded) {
   const rt::ImageInfo halves{"halves", 20, 10, 0, 0, {}, 1};
   const rt::ImageInfo centred{"halves", 20, 10, 10, 5, {}, 1};
   rt::DrawList list;
-  list.drawImage(halves, 0, 100, 100, 1, 1, 1);    // 100..120 x 100..110
-  list.drawImage(halves, 0, 300, 100, -1, 1, 1);   // mirrored: 280..300, blue first
-  list.drawImage(centred, 0, 500, 100, 2, 3, 1);   // 480..520 x 85..115
-  list.drawImage(halves, 0, 100, 300, 1, 1, 0.5);  // half faded over black
-  list.drawImage(halves, 0, 200, 300, 1, -1, 1);   // upside down: 290..300
+  list.drawImage(halves, {.x = 100, .y = 100});                // 100..120 x 100..110
+  list.drawImage(halves, {.x = 300, .y = 100, .scaleX = -1});  // mirrored: 280..300, blue first
+  list.drawImage(centred, {.x = 500, .y = 100, .scaleX = 2, .scaleY = 3});  // 480..520 x 85..115
+  list.drawImage(halves, {.x = 100, .y = 300, .alpha = 0.5});               // half faded over black
+  list.drawImage(halves, {.x = 200, .y = 300, .scaleY = -1});               // upside down: 290..300
   render(list);
 
   expectColour(105, 105, kR);
@@ -118,12 +118,13 @@ TEST_F(OffscreenTest, StripFramesAndPartsComeFromTheRightPlace) {
   const rt::ImageInfo strip{"strip", 10, 10, 0, 0, {}, 3};
   const rt::ImageInfo halves{"halves", 20, 10, 0, 0, {}, 1};
   rt::DrawList list;
-  list.drawImage(strip, 1, 100, 100, 1, 1, 1);
-  list.drawImage(strip, 5, 120, 100, 1, 1, 1);                // frame numbers wrap: 2
-  list.drawImage(strip, -1, 140, 100, 1, 1, 1);               // and backwards: 2
-  list.drawImagePart(halves, 0, 12, 2, 6, 6, 200, 200, 1);    // blue, 6 x 6 at 200,200
-  list.drawImagePart(halves, 0, -4, 0, 10, 10, 300, 200, 1);  // only 0..6 exists: at 304
-  list.drawImagePart(strip, 2, 0, 0, 5, 5, 400, 200, 1);      // from the third frame
+  list.drawImage(strip, {.x = 100, .y = 100, .frame = 1});
+  list.drawImage(strip, {.x = 120, .y = 100, .frame = 5});            // frame numbers wrap: 2
+  list.drawImage(strip, {.x = 140, .y = 100, .frame = -1});           // and backwards: 2
+  list.drawImagePart(halves, {12, 2, 6, 6}, {.x = 200, .y = 200});    // blue, 6 x 6 at 200,200
+  list.drawImagePart(halves, {-4, 0, 10, 10}, {.x = 300, .y = 200});  // only 0..6 exists: at 304
+  list.drawImagePart(strip, {0, 0, 5, 5},
+                     {.x = 400, .y = 200, .frame = 2});  // from the third frame
   render(list);
 
   expectColour(105, 105, kG);
@@ -146,8 +147,8 @@ TEST_F(OffscreenTest, ArtOffTheCanvasAndMissingFilesDrawNothing) {
   const rt::ImageInfo halves{"halves", 20, 10, 0, 0, {}, 1};
   const rt::ImageInfo missing{"no_such_picture", 20, 10, 0, 0, {}, 1};
   rt::DrawList list;
-  list.drawImage(missing, 0, 100, 100, 1, 1, 1);
-  list.drawImage(halves, 0, 715, 1275, 1, 1, 1);  // only a corner shows
+  list.drawImage(missing, {.x = 100, .y = 100});
+  list.drawImage(halves, {.x = 715, .y = 1275});  // only a corner shows
   list.drawText("no_such_font", "hello", 360, 640, {});
   render(list);
   expectColour(105, 105, kNone);

@@ -13,10 +13,10 @@ using testing_support::TempDir;
 TEST(SceneFlow, SplashLastsOneHundredFiftyFramesThenTheMainMenu) {
   TempDir dir;
   App app("splash_screen", dir.path());
-  EXPECT_EQ(app.g().level, 0);
+  EXPECT_EQ(app.g().level, game::Level::kSplash);
   EXPECT_EQ(app.untilSceneChanges(), 150);
   EXPECT_EQ(app.world().scene(), "main_menu");
-  EXPECT_EQ(app.g().level, -2);
+  EXPECT_EQ(app.g().level, game::Level::kMainMenu);
   EXPECT_TRUE(app.world().audio().present("snd_startMenuBackgroundMusicLoop"));
 }
 
@@ -30,7 +30,7 @@ TEST(SceneFlow, TheMapComesThirtyFramesAfterTheLastTapOnPlay) {
   EXPECT_EQ(app.soundCount("snd_levelButtonPressed"), 2);
   EXPECT_EQ(app.untilSceneChanges(), 30);
   EXPECT_EQ(app.world().scene(), "map_menu");
-  EXPECT_EQ(app.g().level, -1);
+  EXPECT_EQ(app.g().level, game::Level::kMap);
 }
 
 TEST(SceneFlow, ALevelButtonStartsItsLevelEightyFramesAfterTheLastTap) {
@@ -65,7 +65,7 @@ TEST(SceneFlow, BackKeyInEveryScene) {
   App level("level12", dir.path());
   level.frames(3);
   level.back();
-  EXPECT_EQ(level.g().gamePaused, 0) << "play goes on while the menu opens";
+  EXPECT_EQ(level.g().gamePaused, game::Paused::kPlaying) << "play goes on while the menu opens";
   level.frames(2);
   level.tapCircle(2);
   EXPECT_EQ(level.g().tries, 1);
@@ -74,10 +74,10 @@ TEST(SceneFlow, BackKeyInEveryScene) {
   EXPECT_FALSE(level.first("inGameMenu"));
   level.frame();
   EXPECT_TRUE(level.first("inGameMenu"));
-  EXPECT_EQ(level.g().gamePaused, 2);
+  EXPECT_EQ(level.g().gamePaused, game::Paused::kMenuOpen);
   level.back();  // with the menu open the key does nothing
   level.frames(10);
-  EXPECT_EQ(level.world().count(level.world().kind("inGameMenu")), 1);
+  EXPECT_EQ(level.world().count(level.game().kinds.inGameMenu), 1);
 }
 
 TEST(SceneFlow, RestartHomeAndNextLevelWithTheirDelays) {

@@ -1,8 +1,8 @@
 // Completions, partial clears, stars, the score meter and the goal.
 #include <gtest/gtest.h>
 
+#include "game/level_table.h"
 #include "level_fixture.h"
-#include "scoring/level_table.h"
 #include "scoring/score_coin_controller.h"
 #include "scoring/score_counter.h"
 
@@ -10,9 +10,7 @@ using testing_support::Level;
 
 namespace {
 
-game::ScoreCounter& counter(Level& l) {
-  return *l.game().first<game::ScoreCounter>(l.game().kinds.scoreCounter);
-}
+game::ScoreCounter& counter(Level& l) { return *game::scoreCounter(l.game()); }
 
 // Fills a circle with the given number of parts, kinds 1 upward.
 void fill(Level& l, int circle, int parts) {
@@ -162,11 +160,11 @@ TEST(Completion, ResetsTriesAndCancelsAPendingGameOver) {
   Level level("level11");
   level.frames(3);
   level.g().tries = 20;
-  level.g().gameOver = 1;
+  level.g().gameOver = game::GameOver::kPending;
   fill(level, 6, 6);
   level.frame();
   EXPECT_EQ(level.g().tries, 0);
-  EXPECT_EQ(level.g().gameOver, 0);
+  EXPECT_EQ(level.g().gameOver, game::GameOver::kNone);
 }
 
 TEST(Completion, BonusDonutOnAFiveCircleCompletesItNextFrame) {
@@ -239,8 +237,8 @@ TEST(Goal, ReachedOnlyAfterTheLastStarThenMenuAfter60Frames) {
   fill(level, 1, 3);  // a partial clear lifts the score past the goal at once
   level.frame();
   ASSERT_GE(level.g().scoreCount, 19);
-  EXPECT_EQ(level.g().levelFinishedControl, 0);
-  while (level.g().levelFinishedControl == 0) {
+  EXPECT_EQ(level.g().levelFinishedControl, game::LevelFinish::kPlaying);
+  while (level.g().levelFinishedControl == game::LevelFinish::kPlaying) {
     ASSERT_FALSE(level.world().exists(level.game().kinds.star) && level.g().levelFinishedControl);
     level.frame();
   }
@@ -255,8 +253,8 @@ TEST(Goal, ReachedOnlyAfterTheLastStarThenMenuAfter60Frames) {
   EXPECT_EQ(menu->x, 360);
   EXPECT_EQ(menu->y, 640);
   EXPECT_EQ(menu->depth, -9998);
-  EXPECT_EQ(level.g().gamePaused, 1);
-  EXPECT_EQ(level.g().levelFinishedControl, 2);
+  EXPECT_EQ(level.g().gamePaused, game::Paused::kBusy);
+  EXPECT_EQ(level.g().levelFinishedControl, game::LevelFinish::kMenuShown);
   EXPECT_EQ(level.soundCount("snd_nextLevel"), 1);
   // Once per scene, however high the score goes.
   level.g().scoreCount = 100;
@@ -268,7 +266,7 @@ TEST(Goal, LeavingTheLevelStopsEverySound) {
   Level level("level11");
   level.frames(2);
   ASSERT_FALSE(level.world().audio().playing().empty());
-  level.g().audio = 1;  // so the next level starts no music of its own
+  level.g().audio = game::SoundSwitch::kOff;  // so the next level starts no music of its own
   level.world().gotoScene("level12");
   EXPECT_TRUE(level.world().audio().playing().empty());
 }

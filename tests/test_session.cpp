@@ -121,7 +121,7 @@ TEST(Session, ACardTakesThePointerButNotAFingerAlreadyDown) {
   game::SimulatedAdService ads = quickAds();
   AppRun run(ads, dir, "level11");
   run.frames(15);  // the rewarded video has loaded
-  rt::Entity* skip = run.session.world().first(run.session.world().kind("skipButton"));
+  rt::Entity* skip = run.session.world().first(run.session.game().kinds.skipButton);
   ASSERT_NE(skip, nullptr);
   run.tap(skip->x, skip->y);
   ASSERT_TRUE(ads.takesPointer());
@@ -174,7 +174,7 @@ TEST(Session, ARecordedSessionReplaysExactly) {
       run.tap(g.circleX[n], g.circleY[n]);
       run.frames(30);
     }
-    rt::Entity* skip = run.session.world().first(run.session.world().kind("skipButton"));
+    rt::Entity* skip = run.session.world().first(run.session.game().kinds.skipButton);
     run.tap(skip->x, skip->y);
     run.frames(25);
     run.tap(game::SimulatedAdService::kCloseX, game::SimulatedAdService::kCloseY);
@@ -200,14 +200,14 @@ TEST(Session, ARecordedSessionReplaysExactly) {
 TEST(Session, SoundIsHeldWhileTheAppIsAwayOrACardIsUp) {
   struct Case {
     const char* what;
-    int audioSwitch;  // the game's `audio`: 0 on, 1 off
+    int audioSwitch;  // the game's `audio`
     bool cardUp;      // a card comes up while the app is away
     int resumedOnReturn, resumedAfterCard;
   };
   const Case cases[] = {
-      {"back with sound on", 0, false, 1, 1},
-      {"back with sound off", 1, false, 0, 0},
-      {"back while a card still has the sound", 0, true, 0, 1},
+      {"back with sound on", game::SoundSwitch::kOn, false, 1, 1},
+      {"back with sound off", game::SoundSwitch::kOff, false, 0, 0},
+      {"back while a card still has the sound", game::SoundSwitch::kOn, true, 0, 1},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

@@ -23,7 +23,7 @@ TEST(Tries, TheLastTryOpensTheGameOverMenu20FramesLater) {
   level.g().tries = 19;
   level.tapCircle(1);  // the twentieth try
   EXPECT_EQ(level.g().tries, 20);
-  EXPECT_EQ(level.g().gameOver, 1);
+  EXPECT_EQ(level.g().gameOver, game::GameOver::kPending);
   const rt::DrawText* shown = triesText(level);
   ASSERT_NE(shown, nullptr);
   EXPECT_EQ(shown->text, "0");
@@ -33,7 +33,7 @@ TEST(Tries, TheLastTryOpensTheGameOverMenu20FramesLater) {
   const rt::Entity* menu = level.world().first(level.game().kinds.gameOverMenu);
   ASSERT_NE(menu, nullptr);
   EXPECT_EQ(menu->depth, -9998);
-  EXPECT_EQ(level.g().gamePaused, 1);
+  EXPECT_EQ(level.g().gamePaused, game::Paused::kBusy);
   EXPECT_EQ(level.g().tries, 0);
   EXPECT_EQ(level.soundCount("snd_gameOver"), 1);
 }
@@ -47,7 +47,7 @@ TEST(Tries, TheLastTrySavedByACompletion) {
   level.tapCircle(4);
   level.frames(40);
   EXPECT_FALSE(level.world().exists(level.game().kinds.gameOverMenu));
-  EXPECT_EQ(level.g().gameOver, 0);
+  EXPECT_EQ(level.g().gameOver, game::GameOver::kNone);
   EXPECT_EQ(level.g().tries, 0);
   EXPECT_EQ(triesText(level)->text, "20");
 }
@@ -85,7 +85,7 @@ TEST(Tries, LimitsByWorldAndTheNumbersLook) {
 TEST(TapAnimation, RefusedTapsStillShrinkAndLight) {
   Level level("level11");
   level.frames(3);
-  level.g().gamePaused = 2;
+  level.g().gamePaused = game::Paused::kMenuOpen;
   level.tapCircle(3);
   EXPECT_NEAR(level.circle(3).scaleX, 0.9, 1e-9);
   EXPECT_EQ(level.world().count(level.game().kinds.lightEffect), 1);

@@ -2,6 +2,7 @@
 // handler call into a shared log.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <functional>
@@ -12,6 +13,7 @@
 
 #include "runtime/draw_list.h"
 #include "runtime/headless/headless_audio.h"
+#include "runtime/scene_renderer.h"
 #include "runtime/world.h"
 
 namespace {
@@ -56,7 +58,7 @@ class Probe : public rt::Entity {
   void onDragEnd(double y, double dy) override { note("dragEnd " + num(y) + " " + num(dy)); }
   void onHeld() override { note("held"); }
   void onBack() override { note("back"); }
-  void onDraw(rt::Renderer& renderer) override {
+  void onDraw(rt::SceneRenderer& renderer) override {
     note("draw");
     rt::Entity::onDraw(renderer);
   }
@@ -183,6 +185,47 @@ TEST_F(WorldTest, SmallerDepthIsDrawnLastAndEqualDepthsKeepCreationOrder) {
     EXPECT_EQ(drawn.commands()[i].x, made[expected[i]]->x - 10);
     EXPECT_EQ(drawn.commands()[i].y, 30);
   }
+}
+
+// A handler that draws on its own, in scene coordinates like every handler.
+class Sign : public rt::Entity {
+ public:
+  using rt::Entity::Entity;
+  void onDraw(rt::SceneRenderer& r) override {
+    const rt::ImageInfo& square = *world().catalogue().find("square");
+    r.drawImagePart(square, {0, 0, 5, 5}, {.x = 200, .y = 300});
+    r.drawText("font", "sign", 250, 350, {});
+  }
+};
+
+TEST_F(WorldTest, HandlersDrawInSceneCoordinatesTheMessageBoxOnTheCanvas) {
+  world.create<Sign>(0, 0, 0, world.kind("sign"));
+  world.setMessageLook("square", "font");
+  world.showMessage("hello");
+  world.camera = {10, 20};
+  frame();
+  const auto& c = drawn.commands();
+  ASSERT_EQ(c.size(), 4u);
+  EXPECT_EQ(c[0].type, rt::DrawCommand::Type::ImagePart);
+  EXPECT_EQ(c[0].x, 190);
+  EXPECT_EQ(c[0].y, 280);
+  EXPECT_EQ(c[1].x, 240);
+  EXPECT_EQ(c[1].y, 330);
+  EXPECT_EQ(c[2].x, 360) << "the message's card stands on the canvas";
+  EXPECT_EQ(c[2].y, 640);
+  EXPECT_EQ(c[3].x, 360);
+}
+
+// A canvas nobody looks at gets no draws; the handlers still run.
+TEST_F(WorldTest, ACanvasThatDrawsNothingIsNotDrawnOn) {
+  struct Counting : rt::NullRenderer {
+    void drawImage(const rt::ImageInfo&, const rt::DrawParams&) override { ++draws; }
+    int draws = 0;
+  } unseen;
+  Probe& p = make("P", 100, 100);
+  world.runFrame({}, unseen);
+  EXPECT_EQ(unseen.draws, 0);
+  EXPECT_NE(std::find(log.begin(), log.end(), p.name() + ":draw"), log.end());
 }
 
 // --- timers ---------------------------------------------------------------------

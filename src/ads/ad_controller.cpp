@@ -10,15 +10,10 @@ void AdController::onCreate() {
   park();
   persistent = true;
   rt::AdService& ads = game.world.ads();
-  watched = 0;
-  watchedClean = 0;
   ids_ = loadAdIdentifiers(game.saveDir);
   ads.initialise(ids_.interstitialUnit, ids_.appId);
   ads.requestInterstitial();
-  interstitial_loaded = 0;
   requestRewarded();
-  rewarded_loaded = 0;
-  rewarded_viewed = 0;
   ads.setTestMode(false, ids_.testDevice);
 }
 
@@ -39,7 +34,7 @@ void AdController::onAdEvent(const rt::AdEvent& event) {
     case T::RewardedLoaded:
       rewarded_loaded = 1;
       retryFrames = kFirstRetryFrames;
-      setTimer(0, 0);
+      setTimer(kRetryRewarded, 0);
       break;
     case T::RewardedFailed:
       rewardedFailed(event.errorCode);
@@ -68,8 +63,8 @@ void AdController::rewardedFailed(int errorCode) {
   // loop of requests and failures that drains a phone's battery: the next
   // request waits 1 s, doubling up to a minute. Failures that come while a
   // request is already waiting are answered by that one.
-  if (timerPending(0)) return;
-  setTimer(0, retryFrames);
+  if (timerPending(kRetryRewarded)) return;
+  setTimer(kRetryRewarded, retryFrames);
   retryFrames = std::min(2 * retryFrames, kLongestRetryFrames);
 }
 
@@ -87,7 +82,7 @@ void AdController::rewardedClosed() {
 }
 
 void AdController::onTimer(int i) {
-  if (i == 0) requestRewarded();
+  if (i == kRetryRewarded) requestRewarded();
 }
 
 void AdController::requestRewarded() { game.world.ads().requestRewarded(ids_.rewardedUnit); }
@@ -105,24 +100,23 @@ void AdController::lowerRewardFlags() {
   watchedClean = 0;
 }
 
-void AdController::describe(nlohmann::json& f) const {
-  f["interstitial_loaded"] = interstitial_loaded;
-  f["rewarded_loaded"] = rewarded_loaded;
-  f["rewarded_viewed"] = rewarded_viewed;
-  f["watched"] = watched;
-  f["watchedClean"] = watchedClean;
-  f["rewarded_retry_frames"] = timerPending(0) ? timerLeft(0) : 0;
-  nlohmann::json service = nlohmann::json::object();
-  game.world.ads().describe(service);
-  f["service"] = std::move(service);
+void AdController::fields(FieldVisitor& v) {
+  v("interstitial_loaded", interstitial_loaded);
+  v("rewarded_loaded", rewarded_loaded);
+  v("rewarded_viewed", rewarded_viewed);
+  v("watched", watched);
+  v("watchedClean", watchedClean);
+  v("rewarded_retry_frames", ShownField{[this](nlohmann::json& out) {
+      out = timerPending(kRetryRewarded) ? timerLeft(kRetryRewarded) : 0;
+    }});
+  v("service", ShownField{[this](nlohmann::json& out) {
+      out = nlohmann::json::object();
+      game.world.ads().describe(out);
+    }});
 }
 
 AdController* adController(Game& game) {
-  return adController(game, game.world.kind(kAdControllerKind));
-}
-
-AdController* adController(Game& game, rt::KindId adControllerKind) {
-  return game.first<AdController>(adControllerKind);
+  return static_cast<AdController*>(game.world.first(game.kinds.adController));
 }
 
 void showInterstitial(Game& game) {

@@ -6,20 +6,23 @@
 #include "ads/ad_settings.h"
 #include "game/game.h"
 #include "runtime/ad_service.h"
+#include "runtime/frame_clock.h"
 
 namespace game {
 
-inline constexpr const char* kAdControllerKind = "adController";
-
 class AdController : public GameEntity {
  public:
-  explicit AdController(Game& game) : GameEntity(game, kAdControllerKind) {}
+  explicit AdController(Game& game) : GameEntity(game, game.kinds.adController) {}
+
+  enum Timer {
+    kRetryRewarded = 0,  // a rewarded video that failed to load is asked for again
+  };
+
   // The app-start sequence.
   void onCreate() override;
   void onAdEvent(const rt::AdEvent& event) override;
-  // Timer 0 asks again for a rewarded video that failed to load.
   void onTimer(int i) override;
-  void describe(nlohmann::json& fields) const override;
+  void fields(FieldVisitor& v) override;
 
   // One reward pays for one boost: the reward event raises all three reward
   // flags, and a button that grants a boost lowers all three.
@@ -33,8 +36,8 @@ class AdController : public GameEntity {
 
   // After a failed load the next request waits this long; it doubles with
   // each failure up to the longest wait and is back to the first after a load.
-  static constexpr int kFirstRetryFrames = 60;
-  static constexpr int kLongestRetryFrames = 60 * 60;
+  static constexpr int kFirstRetryFrames = rt::kLogicRate;
+  static constexpr int kLongestRetryFrames = 60 * rt::kLogicRate;
   int retryFrames = kFirstRetryFrames;
 
   const AdIdentifiers& identifiers() const { return ids_; }
@@ -49,8 +52,6 @@ class AdController : public GameEntity {
 
 // The one ad controller of the run, or nullptr before the app has started.
 AdController* adController(Game& game);
-// The same for entities that look it up every frame and keep its kind.
-AdController* adController(Game& game, rt::KindId adControllerKind);
 
 // If an interstitial is loaded, it is shown; nothing ever waits for it.
 void showInterstitial(Game& game);

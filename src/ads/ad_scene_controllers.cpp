@@ -12,26 +12,18 @@ void BannerController::onCreate() {
   game.world.ads().addBanner(unit, rt::kBannerFullWidth);
 }
 
-InterstitialController::InterstitialController(Game& game)
-    : GameEntity(game, "interstitialController"),
-      adControllerKind_(game.world.kind(kAdControllerKind)) {}
-
 void InterstitialController::onCreate() { park(); }
 
 void InterstitialController::onStep() {
-  AdController* ads = adController(game, adControllerKind_);
+  AdController* ads = adController(game);
   if (ads && game.world.ads().interstitialReady() && ads->interstitial_loaded != 1)
     ads->interstitial_loaded = 1;
 }
 
-RewardedController::RewardedController(Game& game)
-    : GameEntity(game, "rewardedController"),
-      adControllerKind_(game.world.kind(kAdControllerKind)) {}
-
 void RewardedController::onCreate() { park(); }
 
 void RewardedController::onStep() {
-  AdController* ads = adController(game, adControllerKind_);
+  AdController* ads = adController(game);
   if (ads && game.world.ads().rewardedReady() && ads->rewarded_loaded != 1)
     ads->rewarded_loaded = 1;
 }

@@ -10,7 +10,7 @@ namespace game {
 // bottom centre once it has loaded.
 class BannerController : public GameEntity {
  public:
-  explicit BannerController(Game& game) : GameEntity(game, "bannerController") {}
+  explicit BannerController(Game& game) : GameEntity(game, game.kinds.bannerController) {}
   void onCreate() override;
 };
 
@@ -18,23 +18,18 @@ class BannerController : public GameEntity {
 // interstitial_loaded, even one whose load event was missed.
 class InterstitialController : public GameEntity {
  public:
-  explicit InterstitialController(Game& game);
+  explicit InterstitialController(Game& game)
+      : GameEntity(game, game.kinds.interstitialController) {}
   void onCreate() override;
   void onStep() override;
-
- private:
-  rt::KindId adControllerKind_;
 };
 
 // The same for rewarded videos and rewarded_loaded.
 class RewardedController : public GameEntity {
  public:
-  explicit RewardedController(Game& game);
+  explicit RewardedController(Game& game) : GameEntity(game, game.kinds.rewardedController) {}
   void onCreate() override;
   void onStep() override;
-
- private:
-  rt::KindId adControllerKind_;
 };
 
 }  // namespace game

@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 
+#include "runtime/frame_clock.h"
 #include "runtime/ini_file.h"
 #include "runtime/numbers.h"
 
@@ -13,7 +14,6 @@ namespace game {
 
 namespace {
 
-constexpr int kFramesPerSecond = 60;
 constexpr double kLongestSeconds = 600;  // a mistyped setting must not stall the game
 
 struct Setting {
@@ -57,7 +57,7 @@ std::optional<int> framesOf(const std::optional<std::string>& seconds) {
   if (!seconds) return std::nullopt;
   const std::optional<double> s = rt::parseReal(*seconds);
   if (!s || *s < 0 || *s > kLongestSeconds) return std::nullopt;
-  return std::max(1, static_cast<int>(std::lround(*s * kFramesPerSecond)));
+  return std::max(1, static_cast<int>(std::lround(*s * rt::kLogicRate)));
 }
 
 }  // namespace

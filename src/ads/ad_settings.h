@@ -15,6 +15,8 @@
 #include <string>
 #include <string_view>
 
+#include "runtime/frame_clock.h"
+
 namespace game {
 
 struct AdIdentifiers {
@@ -26,8 +28,8 @@ struct AdIdentifiers {
 };
 
 struct SimulatedAdTiming {
-  int loadFrames = 3 * 60;    // from a request to the ad being ready
-  int rewardFrames = 5 * 60;  // a rewarded video's countdown
+  int loadFrames = 3 * rt::kLogicRate;    // from a request to the ad being ready
+  int rewardFrames = 5 * rt::kLogicRate;  // a rewarded video's countdown
 };
 
 // The section of the operating system this build runs on.

@@ -1,9 +1,7 @@
 #include "ads/boost_button.h"
 
-#include <nlohmann/json.hpp>
-
 #include "ads/ad_controller.h"
-#include "shell/audio_controller.h"
+#include "game/audio_controller.h"
 
 namespace game {
 
@@ -15,21 +13,20 @@ constexpr double kPulseGrowth = 0.1;
 
 }  // namespace
 
-BoostButton::BoostButton(Game& game, rt::KindId kind)
-    : GameEntity(game, kind), adControllerKind_(game.world.kind(kAdControllerKind)) {}
+BoostButton::BoostButton(Game& game, rt::KindId kind) : GameEntity(game, kind) {}
 
-void BoostButton::onSceneStart() { setTimer(2, kPulseDelay); }
+void BoostButton::onSceneStart() { setTimer(kPulse, kPulseDelay); }
 
 bool BoostButton::pulse(int timer) {
-  if (timer == 2) {
+  if (timer == kPulse) {
     scaleX += kPulseGrowth;
     scaleY += kPulseGrowth;
-    setTimer(3, kPulseFrames);
+    setTimer(kPulseEnd, kPulseFrames);
     frame = 0;
     frameSpeed = 0;
     return true;
   }
-  if (timer == 3) {
+  if (timer == kPulseEnd) {
     scaleX = scaleY = 1;
     return true;
   }
@@ -45,27 +42,21 @@ void BoostButton::offerRewardedVideo() {
 }
 
 void BoostButton::tapSound() {
-  playSound = 1;
+  playSound = SoundFlag::kRaised;
   audioController(game);
 }
 
 void BoostButton::grantSound() {
-  playSound2 = 1;
+  playSound2 = SoundFlag::kRaised;
   audioController(game);
 }
 
-AdController* BoostButton::ads() const { return adController(game, adControllerKind_); }
+AdController* BoostButton::ads() const { return adController(game); }
 
-int* BoostButton::soundFlag(std::string_view name) {
-  if (name == "playSound") return &playSound;
-  if (name == "playSound2") return &playSound2;
-  return nullptr;
-}
-
-void BoostButton::describeCommon(nlohmann::json& f) const {
-  f["count"] = count;
-  f["playSound"] = playSound;
-  f["playSound2"] = playSound2;
+void BoostButton::fields(FieldVisitor& v) {
+  v("count", count);
+  v("playSound", asSoundFlag(playSound));
+  v("playSound2", asSoundFlag(playSound2));
 }
 
 }  // namespace game

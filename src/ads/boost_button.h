@@ -11,16 +11,22 @@ class AdController;
 class BoostButton : public GameEntity {
  public:
   BoostButton(Game& game, rt::KindId kind);
-  // Timer 2 then gives the button its one pulse.
-  void onSceneStart() override;
-  int* soundFlag(std::string_view name) override;
 
-  int count = 0;       // boosts granted in this level
-  int playSound = 0;   // tap sound
-  int playSound2 = 0;  // grant sound
+  // The pulse, 180 frames into the level.
+  enum PulseTimer {
+    kPulse = 2,     // the button grows a little
+    kPulseEnd = 3,  // back to its size
+  };
+
+  void onSceneStart() override;
+  void fields(FieldVisitor& v) override;
+
+  int count = 0;                         // boosts granted in this level
+  int playSound = SoundFlag::kLowered;   // tap sound
+  int playSound2 = SoundFlag::kLowered;  // grant sound
 
  protected:
-  // Timers 2 and 3 of the pulse; false for any other timer.
+  // Runs the pulse's timers; false for any other timer.
   bool pulse(int timer);
   // At a tap: shows the rewarded video if one is loaded, then the tap sound.
   void offerRewardedVideo();
@@ -29,13 +35,6 @@ class BoostButton : public GameEntity {
   void grantSound();
   // The ad controller, whose reward flags the buttons wait for.
   AdController* ads() const;
-  void describeCommon(nlohmann::json& fields) const;
-
- private:
-  rt::KindId adControllerKind_;  // looked up every frame
 };
-
-// Out of sight once a button's boosts are used up.
-inline constexpr double kOutOfSightX = 800;
 
 }  // namespace game

@@ -1,18 +1,14 @@
 #include "ads/extra_life_button.h"
 
-#include <nlohmann/json.hpp>
-
 #include "ads/ad_controller.h"
+#include "game/audio_controller.h"
 #include "scoring/game_over.h"
-#include "shell/audio_controller.h"
 
 namespace game {
 
 namespace {
 
 constexpr int kHighlightFrames = 60;
-constexpr double kHighlightDepth = -9999;
-constexpr double kTriesDepth = 8;
 
 }  // namespace
 
@@ -20,14 +16,13 @@ void ExtraLifeButton::onCreate() {
   x = kExtraLifeButtonX;
   y = kBoostButtonY;
   setImage("cleanButton");
-  tapped = iceTapped = extraLifeButtonTapped = cleanButtonIceTapped = 0;
-  count = playSound = playSound2 = 0;
 }
 
-bool ExtraLifeButton::frozenCircle() const { return game.world.exists(iceKind_); }
+// The ice is its own subsystem; an ice entity in play is all this needs.
+bool ExtraLifeButton::frozenCircle() const { return game.world.exists(game.kinds.ice); }
 
 void ExtraLifeButton::onTap() {
-  if (g.gamePaused != 0) return;
+  if (g.gamePaused != Paused::kPlaying) return;
   offerRewardedVideo();
   if (frozenCircle()) {
     setImage("cleanButtonIcePressed");
@@ -55,7 +50,7 @@ void ExtraLifeButton::onStep() {
   }
   if (cleanButtonIceTapped == 1 && a && a->watchedClean == 1) grantThaw(*a);
   if (extraLifeButtonTapped == 1 && a && a->watchedClean == 1) grantExtraTry(*a);
-  if (count == kMostTries) x = kOutOfSightX;
+  if (count == kMostTries) x = kButtonAwayX;
   if (frozenCircle()) x = kExtraLifeButtonX;
 }
 
@@ -63,15 +58,15 @@ void ExtraLifeButton::refreshImage() {
   // A pressed image shows until the next refresh, one frame later.
   const bool frozen = frozenCircle();
   if (!frozen && cleanButtonIceTapped == 0)
-    setTimer(0, 1);
+    setTimer(kShowPlain, 1);
   else if (frozen && extraLifeButtonTapped == 0)
-    setTimer(1, 1);
+    setTimer(kShowIce, 1);
 }
 
 void ExtraLifeButton::grantThaw(AdController& a) {
   setImage("cleanButton");
   cleanButtonIceTapped = 0;
-  g.iceNow = 2;  // asks the ice to break
+  g.iceNow = IceNow::kThawRequested;  // asks the ice to break
   a.lowerRewardFlags();
 }
 
@@ -85,25 +80,25 @@ void ExtraLifeButton::grantExtraTry(AdController& a) {
   // The remaining-tries number shows in its highlight colours for a while.
   game.world.forEach(game.kinds.tapCountController,
                      [&](rt::Entity& e) { game.world.deactivate(e); });
-  game.world.create<TapCountController>(kParkX, kParkY, kHighlightDepth, game,
+  game.world.create<TapCountController>(kParkX, kParkY, Depth::kFront, game,
                                         game.kinds.tapCountController1);
-  setTimer(4, kHighlightFrames);
+  setTimer(kHighlightEnd, kHighlightFrames);
 }
 
 void ExtraLifeButton::onTimer(int i) {
   if (pulse(i)) return;
   switch (i) {
-    case 0:
+    case kShowPlain:
       setImage("cleanButton");
       break;
-    case 1:
+    case kShowIce:
       setImage("cleanButtonIce");
       audioController(game);
       break;
-    case 4:
+    case kHighlightEnd:
       game.world.forEach(game.kinds.tapCountController1,
                          [&](rt::Entity& e) { game.world.deactivate(e); });
-      game.world.create<TapCountController>(kParkX, kParkY, kTriesDepth, game,
+      game.world.create<TapCountController>(kParkX, kParkY, Depth::kTries, game,
                                             game.kinds.tapCountController);
       break;
     default:
@@ -111,12 +106,18 @@ void ExtraLifeButton::onTimer(int i) {
   }
 }
 
-void ExtraLifeButton::describe(nlohmann::json& f) const {
-  f["tapped"] = tapped;
-  f["iceTapped"] = iceTapped;
-  f["extraLifeButtonTapped"] = extraLifeButtonTapped;
-  f["cleanButtonIceTapped"] = cleanButtonIceTapped;
-  describeCommon(f);
+bool ExtraLifeButton::holdsBackTapOn(int /*circle*/) const { return extraLifeButtonTapped != 0; }
+
+ExtraLifeButton* extraLifeButton(Game& game) {
+  return static_cast<ExtraLifeButton*>(game.world.first(game.kinds.extraLifeButton));
+}
+
+void ExtraLifeButton::fields(FieldVisitor& v) {
+  BoostButton::fields(v);
+  v("tapped", tapped);
+  v("iceTapped", iceTapped);
+  v("extraLifeButtonTapped", extraLifeButtonTapped);
+  v("cleanButtonIceTapped", cleanButtonIceTapped);
 }
 
 }  // namespace game

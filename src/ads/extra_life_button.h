@@ -9,15 +9,22 @@ namespace game {
 
 class ExtraLifeButton : public BoostButton {
  public:
-  explicit ExtraLifeButton(Game& game)
-      : BoostButton(game, game.kinds.extraLifeButton), iceKind_(game.world.kind("ice")) {}
+  explicit ExtraLifeButton(Game& game) : BoostButton(game, game.kinds.extraLifeButton) {}
+
+  // Besides the pulse's:
+  enum Timer {
+    kShowPlain = 0,     // the button shows its plain picture again
+    kShowIce = 1,       // the button shows its thaw picture
+    kHighlightEnd = 4,  // the remaining tries show in their own colours again
+  };
 
   void onCreate() override;
   void onTap() override;
   void onStep() override;
-  // 0 and 1 refresh the image; 2 and 3 pulse; 4 ends the highlight.
   void onTimer(int i) override;
-  void describe(nlohmann::json& fields) const override;
+  void fields(FieldVisitor& v) override;
+  // While a bought try is being granted no circle takes a tap.
+  bool holdsBackTapOn(int circle) const override;
 
   int tapped = 0;                 // pending extra-try request
   int iceTapped = 0;              // pending thaw request
@@ -31,9 +38,10 @@ class ExtraLifeButton : public BoostButton {
   void refreshImage();
   void grantThaw(AdController& ads);
   void grantExtraTry(AdController& ads);
-  // The ice is its own subsystem; an ice entity in play is all this needs.
-  rt::KindId iceKind_;
 };
+
+// The level's extra-try button, or nullptr.
+ExtraLifeButton* extraLifeButton(Game& game);
 
 inline constexpr double kExtraLifeButtonX = 120;
 inline constexpr double kBoostButtonY = 1100;

@@ -3,17 +3,17 @@
 #include <nlohmann/json.hpp>
 #include <utility>
 
+#include "runtime/frame_clock.h"
 #include "runtime/world.h"
 
 namespace game {
 
 namespace {
 
-constexpr int kFramesPerSecond = 60;
-const rt::Color kInk{39, 49, 63};  // dark slate, legible on the cards' pale top
+constexpr rt::Color kInk{39, 49, 63};  // dark slate, legible on the cards' pale top
 
 const char* stateName(int state) {
-  static const char* kNames[] = {"none", "loading", "ready", "showing"};
+  static constexpr const char* kNames[] = {"none", "loading", "ready", "showing"};
   return kNames[state];
 }
 
@@ -127,16 +127,16 @@ void SimulatedAdService::close() {
 
 void SimulatedAdService::drawOverlay(rt::Renderer& renderer) const {
   if (bannerShown_ && banner_.state == State::Ready && bannerImage_)
-    renderer.drawImage(*bannerImage_, 0, bannerX_, bannerY_, 1, 1, 1);
+    renderer.drawImage(*bannerImage_, {.x = bannerX_, .y = bannerY_});
   const bool rewarded = rewarded_.state == State::Showing;
   if (!cardUp()) return;
   if (const rt::ImageInfo* card = rewarded ? rewardedCard_ : interstitialCard_)
-    renderer.drawImage(*card, 0, 0, 0, 1, 1, 1);
-  if (closeButton_) renderer.drawImage(*closeButton_, 0, kCloseX, kCloseY, 1, 1, 1);
+    renderer.drawImage(*card, {});
+  if (closeButton_) renderer.drawImage(*closeButton_, {.x = kCloseX, .y = kCloseY});
   if (!rewarded) return;
   rt::TextStyle ink;
   ink.top = ink.bottom = kInk;
-  const int seconds = (countdown_ + kFramesPerSecond - 1) / kFramesPerSecond;
+  const int seconds = (countdown_ + rt::kLogicRate - 1) / rt::kLogicRate;
   renderer.drawText("main_font",
                     countdown_ > 0 ? "Reward in " + std::to_string(seconds) : "Reward earned!",
                     rt::kCanvasWidth / 2.0, kCloseY, ink);

@@ -1,7 +1,5 @@
 #include "ads/skip_button.h"
 
-#include <nlohmann/json.hpp>
-
 #include "ads/ad_controller.h"
 #include "ads/extra_life_button.h"
 #include "pieces/randomer.h"
@@ -19,26 +17,24 @@ void SkipButton::onCreate() {
   x = kSkipButtonX;
   y = kBoostButtonY;
   setImage("skipButton");
-  skipButtonTapped = 0;
-  count = playSound = playSound2 = 0;
 }
 
 void SkipButton::onTap() {
-  if (g.gamePaused != 0) return;
+  if (g.gamePaused != Paused::kPlaying) return;
   offerRewardedVideo();
-  skipButtonTapped = 1;
+  skipButtonTapped = kRequested;
   setImage("skipButtonPressed");
-  setTimer(4, kPressedFrames);
+  setTimer(kPressedEnd, kPressedFrames);
 }
 
 void SkipButton::onStep() {
   AdController* a = ads();
-  if (skipButtonTapped == 1 && g.gamePaused == 0 && a && a->watched == 1) {
-    skipButtonTapped = 2;
+  if (skipButtonTapped == kRequested && g.gamePaused == Paused::kPlaying && a && a->watched == 1) {
+    skipButtonTapped = kGranting;
     setImage("skipButtonPressed");
   }
-  if (skipButtonTapped == 2 && g.gamePaused == 0 && a) grantSkip(*a);
-  if (count == kMostSkips) x = kOutOfSightX;
+  if (skipButtonTapped == kGranting && g.gamePaused == Paused::kPlaying && a) grantSkip(*a);
+  if (count == kMostSkips) x = kButtonAwayX;
 }
 
 void SkipButton::grantSkip(AdController& a) {
@@ -50,10 +46,10 @@ void SkipButton::grantSkip(AdController& a) {
                 this);
   w.reactivate(game.kinds.tapCountController);
   w.reactivate(game.kinds.circlemain);
-  skipButtonTapped = 0;
-  if (auto* randomer = game.first<Randomer>(game.kinds.randomer)) randomer->setTimer(3, 1);
+  skipButtonTapped = kIdle;
+  if (Randomer* r = randomer(game)) r->setTimer(Randomer::kSkipDraw, 1);
   ++count;
-  g.randomNow = 2;
+  g.randomNow = RandomNow::kMainPiece;
   grantSound();
   setImage("skipButton");
   a.lowerRewardFlags();
@@ -61,15 +57,19 @@ void SkipButton::grantSkip(AdController& a) {
 
 void SkipButton::onTimer(int i) {
   if (pulse(i)) return;
-  if (i == 4) {
+  if (i == kPressedEnd) {
     setImage("skipButton");
     frame = 0;
   }
 }
 
-void SkipButton::describe(nlohmann::json& f) const {
-  f["skipButtonTapped"] = skipButtonTapped;
-  describeCommon(f);
+SkipButton* skipButton(Game& game) {
+  return static_cast<SkipButton*>(game.world.first(game.kinds.skipButton));
+}
+
+void SkipButton::fields(FieldVisitor& v) {
+  BoostButton::fields(v);
+  v("skipButtonTapped", skipButtonTapped);
 }
 
 }  // namespace game

@@ -9,22 +9,33 @@ namespace game {
 
 class SkipButton : public BoostButton {
  public:
-  explicit SkipButton(Game& game) : BoostButton(game, game.world.kind("skipButton")) {}
+  explicit SkipButton(Game& game) : BoostButton(game, game.kinds.skipButton) {}
+
+  // Besides the pulse's:
+  enum Timer {
+    kPressedEnd = 4,  // the pressed picture goes
+  };
 
   void onCreate() override;
   void onTap() override;
   void onStep() override;
-  // 2 and 3 pulse; 4 ends the pressed image.
   void onTimer(int i) override;
-  void describe(nlohmann::json& fields) const override;
+  void fields(FieldVisitor& v) override;
 
-  int skipButtonTapped = 0;  // 0 idle, 1 pending request, 2 being granted
+  // skipButtonTapped:
+  static constexpr int kIdle = 0;
+  static constexpr int kRequested = 1;  // tapped: the skip waits for a reward
+  static constexpr int kGranting = 2;   // the reward came: the skip is granted when play allows
+  int skipButtonTapped = kIdle;
 
   static constexpr int kMostSkips = 9;
 
  private:
   void grantSkip(AdController& ads);
 };
+
+// The level's skip button, or nullptr.
+SkipButton* skipButton(Game& game);
 
 inline constexpr double kSkipButtonX = 600;
 

@@ -17,11 +17,11 @@ namespace {
 //   of its neighbours', so the occupancy probe and taps find one circle only;
 // - clouds and backgrounds have no box: they catch no tap and no clearing.
 constexpr int kRing = 200;
-const rt::Rect kPartBox{-25, -25, 25, 25};
-const rt::Rect kPreviewBox{-30, -30, 30, 30};
-const rt::Rect kPlateBox{-100, -100, 100, 100};
-const rt::Rect kMainPlateBox{-110, -110, 110, 110};
-const rt::Rect kNoBox{};
+constexpr rt::Rect kPartBox{-25, -25, 25, 25};
+constexpr rt::Rect kPreviewBox{-30, -30, 30, 30};
+constexpr rt::Rect kPlateBox{-100, -100, 100, 100};
+constexpr rt::Rect kMainPlateBox{-110, -110, 110, 110};
+constexpr rt::Rect kNoBox{};
 
 Entry make(std::string name, int w, int h, double ox, double oy, rt::Rect box, Look look) {
   Entry e;
@@ -39,8 +39,8 @@ Entry centred(std::string name, int size, rt::Rect box, Look look) {
   return make(std::move(name), size, size, size / 2.0, size / 2.0, box, look);
 }
 
-const char* kPairCodes[] = {"12", "23", "34", "45", "56", "61"};
-const char* kTripleCodes[] = {"123", "234", "345", "456", "561", "612"};
+constexpr const char* kPairCodes[] = {"12", "23", "34", "45", "56", "61"};
+constexpr const char* kTripleCodes[] = {"123", "234", "345", "456", "561", "612"};
 
 std::vector<int> kindsOf(const std::string& code) {
   std::vector<int> kinds;
@@ -64,8 +64,9 @@ const char* familyName(int world) {
 }
 
 Catalogue::Catalogue() {
-  static const char* kGolden[] = {"", "goldenDonut", "goldenCupcake", "goldenPie"};
-  static const char* kBonusMini[] = {"", "donut1bonusMini", "cupcake1bonusMini1", "pie1bonusMini1"};
+  static constexpr const char* kGolden[] = {"", "goldenDonut", "goldenCupcake", "goldenPie"};
+  static constexpr const char* kBonusMini[] = {"", "donut1bonusMini", "cupcake1bonusMini1",
+                                               "pie1bonusMini1"};
   for (int world = 1; world <= 3; ++world) {
     const std::string family = familyName(world);
     for (int sub = 1; sub <= 5; ++sub) {

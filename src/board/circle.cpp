@@ -1,13 +1,9 @@
 #include "board/circle.h"
 
 #include <algorithm>
-#include <nlohmann/json.hpp>
 
-#include "ads/extra_life_button.h"
-#include "pieces/piece_codes.h"
-#include "scoring/score_coin_controller.h"
-#include "scoring/score_counter.h"
-#include "shell/audio_controller.h"
+#include "game/audio_controller.h"
+#include "game/piece_codes.h"
 
 namespace game {
 
@@ -19,17 +15,10 @@ struct BoardPlace {
 // Circle 1 at the top, then clockwise; the same board in every world.
 constexpr BoardPlace kBoard[7] = {{360, 640},  {360, 300}, {590, 500}, {590, 800},
                                   {360, 1000}, {130, 800}, {130, 500}};
-constexpr double kCircleDepth = 200;
 
 }  // namespace
 
 Circle::Circle(Game& game, int index) : GameEntity(game, game.kinds.circle[index]), index_(index) {}
-
-void Circle::onCreate() {
-  countParts = 0;
-  placeFullPart.fill(0);
-  circleTapped = 0;
-}
 
 void Circle::onStep() {
   // Every circle would run the same probe with the same result; the first
@@ -38,27 +27,30 @@ void Circle::onStep() {
 }
 
 void Circle::onTap() {
-  g.animationOn = 1;
-  g.animation1On = 1;
+  g.animationOn = AnimationOn::kTapped;
+  g.animation1On = Animation1On::kTapped;
   g.circleTapped = index_;
-  circleTapped = 1;
+  circleTapped = SoundFlag::kRaised;
   audioController(game);
   if (circleClickController(game)) g.whichCircleTapped = index_;
 }
 
-void Circle::describe(nlohmann::json& f) const {
-  f["countParts"] = countParts;
-  for (int k = 1; k <= 6; ++k) f["placeFullPart" + std::to_string(k)] = placeFullPart[k];
-  f["circleTapped"] = circleTapped;
-}
-
-int* Circle::soundFlag(std::string_view name) {
-  return name == "circleTapped" ? &circleTapped : nullptr;
+void Circle::fields(FieldVisitor& v) {
+  static constexpr const char* kPlaceFullPart[7] = {"",
+                                                    "placeFullPart1",
+                                                    "placeFullPart2",
+                                                    "placeFullPart3",
+                                                    "placeFullPart4",
+                                                    "placeFullPart5",
+                                                    "placeFullPart6"};
+  v("countParts", countParts);
+  for (int k = 1; k <= 6; ++k) v(kPlaceFullPart[k], placeFullPart[k]);
+  v("circleTapped", asSoundFlag(circleTapped));
 }
 
 Circle* circleAt(Game& game, int index) {
   if (index < 1 || index > 6) return nullptr;
-  return game.first<Circle>(game.kinds.circle[index]);
+  return static_cast<Circle*>(game.world.first(game.kinds.circle[index]));
 }
 
 void placeController(Game& game) {
@@ -104,16 +96,12 @@ namespace {
 
 bool tapAllowed(Game& game, int n) {
   if (game.world.exists(game.kinds.starDonut)) return false;
-  if (auto* life = game.first<ExtraLifeButton>(game.kinds.extraLifeButton);
-      life && life->extraLifeButtonTapped != 0)
-    return false;
-  if (game.g.gamePaused != 0) return false;
-  if (auto* coin = game.first<ScoreCoinController>(game.kinds.scoreCoinController);
-      coin && coin->icedCircle == n)
-    return false;
-  if (auto* counter = game.first<ScoreCounter>(game.kinds.scoreCounter);
-      counter && counter->noStars != 1)
-    return false;
+  if (game.g.gamePaused != Paused::kPlaying) return false;
+  // An extra try being granted, the ice on this circle, stars still flying:
+  // each is its own kind's to say.
+  const Kinds& k = game.kinds;
+  for (rt::KindId holder : {k.extraLifeButton, k.scoreCoinController, k.scoreCounter})
+    if (const GameEntity* e = game.first(holder); e && e->holdsBackTapOn(n)) return false;
   return true;
 }
 
@@ -142,9 +130,9 @@ void circleController(Game& game) {
   g.CircleMainx = kBoard[0].x;
   g.CircleMainy = kBoard[0].y;
   for (int n = 1; n <= 6; ++n)
-    game.world.create<Circle>(g.circleX[n], g.circleY[n], kCircleDepth, game, n);
-  game.world.create<Prop>(g.CircleMainx, g.CircleMainy, kCircleDepth, game, game.kinds.circlemain,
-                          "");
+    game.world.create<Circle>(g.circleX[n], g.circleY[n], Depth::kCircles, game, n);
+  game.world.create<Prop>(g.CircleMainx, g.CircleMainy, Depth::kCircles, game,
+                          game.kinds.circlemain, "");
 }
 
 }  // namespace game

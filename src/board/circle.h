@@ -11,17 +11,15 @@ class Circle : public GameEntity {
  public:
   Circle(Game& game, int index);
 
-  void onCreate() override;
   void onStep() override;
   void onTap() override;
-  void describe(nlohmann::json& fields) const override;
-  int* soundFlag(std::string_view name) override;
+  void fields(FieldVisitor& v) override;
 
   int index() const { return index_; }
 
   int countParts = 0;
-  std::array<int, 7> placeFullPart{};  // placeFullPart1 .. placeFullPart6
-  int circleTapped = 0;                // touch-sound flag
+  std::array<int, 7> placeFullPart{};      // placeFullPart1 .. placeFullPart6
+  int circleTapped = SoundFlag::kLowered;  // touch-sound flag
 
  private:
   int index_;

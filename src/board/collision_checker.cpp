@@ -1,8 +1,6 @@
 #include "board/collision_checker.h"
 
-#include <nlohmann/json.hpp>
-
-#include "shell/audio_controller.h"
+#include "game/audio_controller.h"
 
 namespace game {
 
@@ -10,21 +8,21 @@ void CollisionChecker::onCreate() {
   park();
   view_x = game.world.camera.x;
   view_y = game.world.camera.y;
-  g.shake = 0;
-  g.collisionSoundPlay = 0;
+  g.shake = Shake::kStill;
+  g.collisionSoundPlay = SoundFlag::kLowered;
 }
 
 void CollisionChecker::onTimer(int i) {
   switch (i) {
-    case 0:
-      g.shake = 1;
+    case kShake:
+      g.shake = Shake::kShaking;
       break;
-    case 1:
+    case kShakeEnd:
       game.world.camera = {0, 0};
-      g.shake = 0;
+      g.shake = Shake::kStill;
       break;
-    case 2:
-      g.collisionSoundPlay = 1;
+    case kWrongSound:
+      g.collisionSoundPlay = SoundFlag::kRaised;
       audioController(game);
       break;
     default:
@@ -33,7 +31,7 @@ void CollisionChecker::onTimer(int i) {
 }
 
 void CollisionChecker::onStep() {
-  if (g.shake != 1) return;
+  if (g.shake != Shake::kShaking) return;
   rt::Random& r = game.random();
   r.reseed();
   const double dx = r.real(-5, 5);
@@ -41,9 +39,13 @@ void CollisionChecker::onStep() {
   game.world.camera = {view_x + dx, view_y + dy};
 }
 
-void CollisionChecker::describe(nlohmann::json& f) const {
-  f["view_x"] = view_x;
-  f["view_y"] = view_y;
+CollisionChecker* collisionChecker(Game& game) {
+  return static_cast<CollisionChecker*>(game.world.first(game.kinds.collisionChecker));
+}
+
+void CollisionChecker::fields(FieldVisitor& v) {
+  v("view_x", view_x);
+  v("view_y", view_y);
 }
 
 }  // namespace game

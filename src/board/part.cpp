@@ -1,48 +1,41 @@
 #include "board/part.h"
 
-#include <nlohmann/json.hpp>
-
+#include "board/bonus_donut.h"
 #include "board/circle.h"
 #include "board/collision_checker.h"
+#include "game/audio_controller.h"
+#include "game/piece_codes.h"
 #include "pieces/art_tables.h"
-#include "pieces/bonus_donut.h"
-#include "pieces/piece_codes.h"
 #include "pieces/randomer.h"
-#include "scoring/hand_controller.h"
-#include "shell/audio_controller.h"
 
 namespace game {
 
 Part::Part(Game& game, int kind) : GameEntity(game, game.kinds.part[kind]), kind_(kind) {}
 
-void Part::onCreate() {
-  whichPassivePart = 0;
-  collided = 0;
-  mainPartsSpriteController(game);
-}
+void Part::onCreate() { mainPartsSpriteController(game); }
 
 void Part::onTapAnywhere() {
   whichPassivePart = kind_;
   const int target = g.partMovement[kind_];
   if (target < 1 || target > 6) return;
   moveToward(g.circleX[target], g.circleY[target], g.objectSpeed);
-  g.partMovement[kind_] = 0;
+  g.partMovement[kind_] = kNoCircle;
 }
 
 void Part::onStep() { collisionChecker(); }
 
 void Part::collisionChecker() {
-  auto* checker = game.first<CollisionChecker>(game.kinds.collisionChecker);
+  CollisionChecker* checker = game::collisionChecker(game);
   if (whichPassivePart != 0 &&
       game.world.overlapAt(*this, x, y, game.kinds.partPassive[whichPassivePart])) {
     collided = 1;
-    if (checker) checker->setTimer(2, 1);
-    g.randomNow = 1;
+    if (checker) checker->setTimer(CollisionChecker::kWrongSound, 1);
+    g.randomNow = RandomNow::kPreview;
   }
   if (collided == 1) {
     if (checker) {
-      checker->setTimer(0, 1);
-      checker->setTimer(1, 15);
+      checker->setTimer(CollisionChecker::kShake, 1);
+      checker->setTimer(CollisionChecker::kShakeEnd, 15);
     }
     returnToMain();
     return;
@@ -69,17 +62,15 @@ void Part::land() {
   game.world.create<PassivePart>(g.circleX[n], g.circleY[n], g.passivePartsLayer, game,
                                  whichPassivePart);
   if (Circle* c = circleAt(game, n)) ++c->countParts;
-  g.randomNow = 2;
+  g.randomNow = RandomNow::kMainPiece;
   if (g.spawnedMini == g.spawned)
-    if (auto* r = game.first<Randomer>(game.kinds.randomer)) ++r->repeatCount;
+    if (Randomer* r = randomer(game)) ++r->repeatCount;
   destroy();
 }
 
-void Part::describe(nlohmann::json& f) const {
-  f["whichPassivePart"] =
-      whichPassivePart ? nlohmann::json("part" + std::to_string(whichPassivePart) + "Passive")
-                       : nlohmann::json(nullptr);
-  f["collided"] = collided;
+void Part::fields(FieldVisitor& v) {
+  v("whichPassivePart", asPassiveKind(whichPassivePart));
+  v("collided", collided);
 }
 
 PassivePart::PassivePart(Game& game, int kind)
@@ -87,7 +78,7 @@ PassivePart::PassivePart(Game& game, int kind)
 
 void PassivePart::onCreate() {
   g.spawnedPassive = kind_ - 1;
-  if (auto* hand = game.first<HandController>(game.kinds.handController)) hand->setTimer(1, 1);
+  if (GameEntity* hand = game.first(game.kinds.handController)) hand->onPartPlaced();
   passivePartsSpriteController(game);
 }
 
@@ -95,18 +86,18 @@ void createPieceOnMain(Game& game, int code) {
   const PieceCode* piece = findPieceCode(code);
   if (!piece) return;
   if (code == kBonusCode) {
-    game.world.create<BonusDonut>(game.g.CircleMainx, game.g.CircleMainy, kPieceDepth, game);
+    game.world.create<BonusDonut>(game.g.CircleMainx, game.g.CircleMainy, Depth::kPiece, game);
     return;
   }
   for (int kind : piece->kinds)
-    game.world.create<Part>(game.g.CircleMainx, game.g.CircleMainy, kPieceDepth, game, kind);
+    game.world.create<Part>(game.g.CircleMainx, game.g.CircleMainy, Depth::kPiece, game, kind);
 }
 
 void creatingAccordingToSpawned(Game& game) {
   createPieceOnMain(game, game.g.spawned);
   if (game.g.spawned != kBonusCode) return;
-  if (auto* r = game.first<Randomer>(game.kinds.randomer)) {
-    r->playBonusDonutSound = 1;
+  if (Randomer* r = randomer(game)) {
+    r->playBonusDonutSound = SoundFlag::kRaised;
     audioController(game);
   }
 }

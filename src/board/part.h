@@ -15,7 +15,7 @@ class Part : public GameEntity {
   void onCreate() override;
   void onStep() override;
   void onTapAnywhere() override;
-  void describe(nlohmann::json& fields) const override;
+  void fields(FieldVisitor& v) override;
 
   int partKind() const { return kind_; }
 
@@ -45,8 +45,5 @@ void creatingAccordingToSpawned(Game& game);
 
 // Makes the entities of a piece code on the main circle at the piece depth.
 void createPieceOnMain(Game& game, int code);
-
-// Depth of the piece on the main circle and in flight.
-inline constexpr double kPieceDepth = 9;
 
 }  // namespace game

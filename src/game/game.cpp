@@ -1,7 +1,10 @@
 #include "game/game.h"
 
-#include "pieces/piece_codes.h"
-#include "shell/progress_store.h"
+#include <algorithm>
+
+#include "game/fields.h"
+#include "game/level_table.h"
+#include "game/piece_codes.h"
 
 namespace game {
 
@@ -18,7 +21,6 @@ Kinds::Kinds(rt::World& w)
       collisionChecker(w.kind("collisionChecker")),
       scoreCounter(w.kind("scoreCounter")),
       scoreCoinController(w.kind("scoreCoinController")),
-      extraLifeButton(w.kind("extraLifeButton")),
       handController(w.kind("handController")),
       star(w.kind("star")),
       star2(w.kind("star2")),
@@ -30,21 +32,78 @@ Kinds::Kinds(rt::World& w)
       tapCountController(w.kind("tapCountController")),
       tapCountController1(w.kind("tapCountController1")),
       circleAnimationController(w.kind("circleAnimationController")),
+      ice(w.kind("ice")),
+      hand(w.kind("hand")),
+      splashScreen(w.kind("splashScreen")),
+      mainMenuBackdrop(w.kind("mainMenuBackdrop")),
+      playButton(w.kind("playButton")),
+      audioButton(w.kind("audioButton")),
+      saveLoadController(w.kind("SaveLoadController")),
+      map(w.kind("map")),
+      penguen(w.kind("penguen")),
+      pieMan(w.kind("pieMan")),
+      levelButtonController(w.kind("levelButtonController")),
+      introduction(w.kind("introduction")),
+      introductionArrow2(w.kind("introductionArrow2")),
+      introductionArrow3(w.kind("introductionArrow3")),
+      menuButtonInGame(w.kind("menuButtonInGame")),
+      inGameMenu(w.kind("inGameMenu")),
+      inGameResumeButton(w.kind("inGameResumeButton")),
+      inGameRestartButton(w.kind("inGameRestartButton")),
+      inGameHomeButton(w.kind("inGameHomeButton")),
+      inGameNextLevelButton(w.kind("inGameNextLevelButton")),
+      backButton(w.kind("backButton")),
       gameOverMenu(w.kind("gameOverMenu")),
       levelCompletedMenu(w.kind("levelCompletedMenu")),
-      ice(w.kind("ice")),
-      hand(w.kind("hand")) {
-  for (int p = 1; p <= 3; ++p) numberEffect[p] = w.kind("numberEffect" + std::to_string(p));
+      adController(w.kind("adController")),
+      bannerController(w.kind("bannerController")),
+      interstitialController(w.kind("interstitialController")),
+      rewardedController(w.kind("rewardedController")),
+      extraLifeButton(w.kind("extraLifeButton")),
+      skipButton(w.kind("skipButton")) {
   for (int n = 1; n <= 6; ++n) {
     circle[n] = w.kind("circle" + std::to_string(n));
     part[n] = w.kind("part" + std::to_string(n));
     partPassive[n] = w.kind("part" + std::to_string(n) + "Passive");
   }
   for (const PieceCode& p : allPieceCodes()) previews.push_back(w.kind(p.previewKind));
+  for (int p = 1; p <= 3; ++p) numberEffect[p] = w.kind("numberEffect" + std::to_string(p));
+  for (int p = 1; p <= kChainLength; ++p)
+    levelButton[p] = w.kind("level" + std::to_string(chainCode(p)) + "Button");
 }
 
-Game::Game(rt::World& w) : world(w), kinds(w) {}
+Game::Game(rt::World& w) : world(w), kinds(w), sound(w) {}
 
 Game::~Game() = default;
+
+GameEntity* Game::first(rt::KindId kind) const {
+  // Every entity of a game's world is a game entity.
+  return static_cast<GameEntity*>(world.first(kind));
+}
+
+void GameEntity::describe(nlohmann::json& out) const {
+  FieldWriter writer(out);
+  // The writer only reads; the list is one for reading and writing.
+  const_cast<GameEntity*>(this)->fields(writer);
+}
+
+int* GameEntity::soundFlag(std::string_view name) { return soundFlagAt(soundFlagPlace(name)); }
+
+int GameEntity::soundFlagPlace(std::string_view name) {
+  SoundFlagPlace finder(name);
+  fields(finder);
+  return finder.place();
+}
+
+int* GameEntity::soundFlagAt(int place) {
+  if (soundFlagCount_ < 0) {
+    // Gathered once: the addresses are the entity's own members.
+    SoundFlagAddresses found;
+    fields(found);
+    soundFlags_ = found.flags;
+    soundFlagCount_ = std::min(found.count, kMostSoundFlags);
+  }
+  return place >= 0 && place < soundFlagCount_ ? soundFlags_[place] : nullptr;
+}
 
 }  // namespace game

@@ -1,5 +1,6 @@
-// The game as a whole: the world it runs in, its global variables and the
-// entity kinds it knows, shared by every subsystem.
+// The game as a whole: the world it runs in, its global variables, the
+// entity kinds it knows and the sound routine, shared by every subsystem;
+// and the base of its entities.
 #pragma once
 
 #include <array>
@@ -8,34 +9,57 @@
 #include <memory>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
+#include "game/audio_controller.h"
+#include "game/fields.h"
 #include "game/globals.h"
+#include "game/layout.h"
+#include "runtime/scene_renderer.h"
 #include "runtime/world.h"
 
 namespace game {
 
-// Entity kinds the rules look up, interned once per world.
+// Every entity kind of the game, interned once per world: entities are made
+// and looked up by these, never by their names.
 struct Kinds {
   explicit Kinds(rt::World& w);
+  // The board and the pieces.
   std::array<rt::KindId, 7> circle{};       // circle1 .. circle6
   std::array<rt::KindId, 7> part{};         // part1 .. part6
   std::array<rt::KindId, 7> partPassive{};  // part1Passive .. part6Passive
   rt::KindId circlemain, bonusDonut, bonusDonutPassive;
   rt::KindId startingVariables, startingEffect, cloud1, cloud2, levelBackground;
   rt::KindId randomer, collisionChecker;
-  rt::KindId scoreCounter, scoreCoinController, extraLifeButton, handController;
+  std::vector<rt::KindId> previews;  // the nineteen preview kinds, in piece code table order
+  // Scoring and hazards.
+  rt::KindId scoreCounter, scoreCoinController, handController;
   rt::KindId star, star2, starDonut, lightEffect;
   std::array<rt::KindId, 4> numberEffect{};  // numberEffect1 .. numberEffect3
   rt::KindId levelFinishController, levelTextController, gameOverController;
   rt::KindId tapCountController, tapCountController1, circleAnimationController;
-  rt::KindId gameOverMenu, levelCompletedMenu;
   rt::KindId ice, hand;
-  std::vector<rt::KindId> previews;  // the nineteen preview kinds
+  // Scenes and menus.
+  rt::KindId splashScreen, mainMenuBackdrop, playButton, audioButton, saveLoadController;
+  rt::KindId map, penguen, pieMan, levelButtonController, introduction;
+  rt::KindId introductionArrow2, introductionArrow3;
+  // level11Button .. level35Button by chain position 1..15.
+  std::array<rt::KindId, 16> levelButton{};
+  rt::KindId menuButtonInGame, inGameMenu, inGameResumeButton, inGameRestartButton;
+  rt::KindId inGameHomeButton, inGameNextLevelButton, backButton;
+  rt::KindId gameOverMenu, levelCompletedMenu;
+  // Ads and boosts.
+  rt::KindId adController, bannerController, interstitialController, rewardedController;
+  rt::KindId extraLifeButton, skipButton;
 };
 
 class ProgressStore;
+class GameEntity;
+
+// A shared routine: no arguments or results, it acts on the globals and on
+// the fields of the entities it finds. A routine a folder needs but a
+// higher folder owns is handed to it by the scene that assembles them.
+using Routine = void (*)(Game& game);
 
 class Game {
  public:
@@ -47,20 +71,20 @@ class Game {
 
   rt::Random& random() { return world.random(); }
 
-  // The sound routine's rows, as kinds, looked up once.
-  std::vector<rt::KindId> soundRowKinds;
+  // The sound routine, with what it keeps between runs.
+  SoundRoutine sound;
 
-  // Where progress is kept, and the store once opened.
+  // Where progress is kept, and the store once opened (by the shell, which
+  // owns the store: shared so the game need not know its type).
   std::filesystem::path saveDir;
-  std::unique_ptr<ProgressStore> progress;
+  std::shared_ptr<ProgressStore> progress;
   // Told after progress reached the save file; a platform whose files live
   // in memory until copied (a browser) copies them then.
   std::function<void()> progressCommitted;
-  // The first active entity of a kind, cast to its class; nullptr if none.
-  template <class T>
-  T* first(rt::KindId kind) const {
-    return static_cast<T*>(world.first(kind));
-  }
+
+  // The first entity in play of a kind, or nullptr. Each kind's header has
+  // an accessor that casts it to its class (circleAt, scoreCounter...).
+  GameEntity* first(rt::KindId kind) const;
 };
 
 // Base of every entity of the game: gives handlers the game and the named
@@ -68,17 +92,36 @@ class Game {
 class GameEntity : public rt::Entity {
  public:
   GameEntity(Game& game, rt::KindId kind) : rt::Entity(kind), game(game), g(game.g) {}
-  GameEntity(Game& game, const std::string& kindName)
-      : GameEntity(game, game.world.kind(kindName)) {}
 
+  // The kind's own fields, listed once (game/fields.h); none unless overridden.
+  virtual void fields(FieldVisitor& /*v*/) {}
+  // Dumps write the field list; no kind writes its own.
+  void describe(nlohmann::json& out) const final;
   // A sound flag of this kind by its field name, or nullptr.
-  virtual int* soundFlag(std::string_view /*name*/) { return nullptr; }
+  int* soundFlag(std::string_view name);
+  // The sound routine finds a flag's place among the kind's sound flags once,
+  // by name (-1 for no such flag), and then the flag by its place.
+  int soundFlagPlace(std::string_view name);
+  int* soundFlagAt(int place);
+
+  // --- what the rules tell one another without knowing each other's kinds ---
+  // Whether this entity holds back a tap on circle n: an extra try being
+  // granted, the ice on the circle, stars still flying. Asked by the tap
+  // dispatch of the circles.
+  virtual bool holdsBackTapOn(int /*circle*/) const { return false; }
+  // A placed part (or the bonus donut's mark) has just been made.
+  virtual void onPartPlaced() {}
 
   // Controllers that draw nothing stand outside the canvas.
   void park();
 
   Game& game;
   Globals& g;
+
+ private:
+  // This entity's own sound flags, gathered the first time they are asked for.
+  std::array<int*, kMostSoundFlags> soundFlags_{};
+  int soundFlagCount_ = -1;
 };
 
 // An entity that only shows an image: the main circle, the backdrop.
@@ -91,10 +134,6 @@ class Prop : public GameEntity {
  private:
   std::string image_;
 };
-
-// Controllers that draw nothing stand here, outside the canvas.
-inline constexpr double kParkX = 800;
-inline constexpr double kParkY = 800;
 
 inline void GameEntity::park() {
   x = kParkX;

@@ -3,58 +3,66 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
+#include "game/fields.h"
+
 namespace game {
 
-void Globals::describe(nlohmann::json& out) const {
-  out["level"] = level;
-  out["subLevel"] = subLevel;
-  out["levelName"] = levelName;
+void Globals::fields(FieldVisitor& v) {
+  v("level", level);
+  v("subLevel", subLevel);
+  v("levelName", levelName);
   for (int n = 1; n <= 6; ++n) {
-    out["Circle" + std::to_string(n) + "x"] = circleX[n];
-    out["Circle" + std::to_string(n) + "y"] = circleY[n];
+    v("Circle" + std::to_string(n) + "x", circleX[n]);
+    v("Circle" + std::to_string(n) + "y", circleY[n]);
   }
-  out["CircleMainx"] = CircleMainx;
-  out["CircleMainy"] = CircleMainy;
-  out["randomNow"] = randomNow;
-  for (int k = 1; k <= 6; ++k) out["part" + std::to_string(k) + "Movement"] = partMovement[k];
-  out["bonusDonutMovement"] = bonusDonutMovement;
-  out["whichCircleTapped"] = whichCircleTapped
-                                 ? nlohmann::json("circle" + std::to_string(whichCircleTapped))
-                                 : nlohmann::json(nullptr);
-  out["spawned"] = spawned;
-  out["spawnedMini"] = spawnedMini;
-  out["spawnedPassive"] = spawnedPassive;
-  out["objectSpeed"] = objectSpeed;
-  out["passivePartsLayer"] = passivePartsLayer;
-  out["emptyCirclePlaces"] = emptyCirclePlaces;
-  out["circleTapped"] = circleTapped;
-  out["animationOn"] = animationOn;
-  out["animation1On"] = animation1On;
-  out["shake"] = shake;
-  out["collisionSoundPlay"] = collisionSoundPlay;
-  out["scoreCount"] = scoreCount;
-  out["tries"] = tries;
-  out["tryNumber"] = tryNumber;
-  out["gameOver"] = gameOver;
-  out["newColor"] = {{"r", newColor.r}, {"g", newColor.g}, {"b", newColor.b}};
-  out["iceNow"] = iceNow;
-  out["levelFinishedControl"] = levelFinishedControl;
-  out["partToPull"] = partToPull ? nlohmann::json(partToPull) : nlohmann::json(nullptr);
-  out["takeNow"] = takeNow;
-  out["gamePaused"] = gamePaused;
-  out["audio"] = audio;
-  out["audioX"] = audioX;
-  out["audioY"] = audioY;
-  out["levelFinished"] = levelFinished;
+  v("CircleMainx", CircleMainx);
+  v("CircleMainy", CircleMainy);
+  v("randomNow", randomNow);
+  for (int k = 1; k <= 6; ++k) v("part" + std::to_string(k) + "Movement", partMovement[k]);
+  v("bonusDonutMovement", bonusDonutMovement);
+  v("whichCircleTapped", asCircle(whichCircleTapped));
+  v("spawned", spawned);
+  v("spawnedMini", spawnedMini);
+  v("spawnedPassive", spawnedPassive);
+  v("objectSpeed", objectSpeed);
+  v("passivePartsLayer", passivePartsLayer);
+  v("emptyCirclePlaces", ShownField{[this](nlohmann::json& out) { out = emptyCirclePlaces; }});
+  v("circleTapped", circleTapped);
+  v("animationOn", animationOn);
+  v("animation1On", animation1On);
+  v("shake", shake);
+  v("collisionSoundPlay", asSoundFlag(collisionSoundPlay));
+  v("scoreCount", scoreCount);
+  v("tries", tries);
+  v("tryNumber", tryNumber);
+  v("gameOver", gameOver);
+  v("newColor", ShownField{[this](nlohmann::json& out) {
+      out = {{"r", newColor.r}, {"g", newColor.g}, {"b", newColor.b}};
+    }});
+  v("iceNow", iceNow);
+  v("levelFinishedControl", levelFinishedControl);
+  v("partToPull", asEntity(partToPull));
+  v("takeNow", takeNow);
+  v("gamePaused", gamePaused);
+  v("audio", audio);
+  v("audioX", audioX);
+  v("audioY", audioY);
+  v("levelFinished", levelFinished);
   for (int i = 1; i <= 15; ++i) {
     const std::string code = std::to_string((i - 1) / 5 + 1) + std::to_string((i - 1) % 5 + 1);
-    out["button" + code + "x"] = buttonX[i];
-    out["button" + code + "y"] = buttonY[i];
+    v("button" + code + "x", buttonX[i]);
+    v("button" + code + "y", buttonY[i]);
   }
-  out["penguenx"] = penguenx;
-  out["pengueny"] = pengueny;
-  out["pieManx"] = pieManx;
-  out["pieMany"] = pieMany;
+  v("penguenx", penguenx);
+  v("pengueny", pengueny);
+  v("pieManx", pieManx);
+  v("pieMany", pieMany);
+}
+
+void Globals::describe(nlohmann::json& out) const {
+  FieldWriter writer(out);
+  // The writer only reads; the list is one for reading and writing.
+  const_cast<Globals*>(this)->fields(writer);
 }
 
 }  // namespace game

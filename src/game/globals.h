@@ -11,9 +11,115 @@
 
 namespace game {
 
+class FieldVisitor;
+
+// The codes the globals hold, named next to the global they belong to. They
+// stay plain ints: dumps show the numbers.
+
+// `level`: the world 1..3 in a level scene; elsewhere, which scene it is.
+namespace Level {
+inline constexpr int kSplash = 0;
+inline constexpr int kMap = -1;
+inline constexpr int kMainMenu = -2;
+}  // namespace Level
+
+// `whichCircleTapped`, the movement flags and the other circle slots: a
+// circle index 1..6, or none.
+inline constexpr int kNoCircle = 0;
+
+// `randomNow`: the generator's request slot.
+namespace RandomNow {
+inline constexpr int kNone = 0;
+inline constexpr int kPreview = 1;    // draw a new preview
+inline constexpr int kMainPiece = 2;  // put the announced piece on the main circle
+inline constexpr int kBoth = 3;
+}  // namespace RandomNow
+
+// `spawnedPassive`: 0..5 for part1Passive .. part6Passive, and the mark the
+// bonus donut leaves.
+namespace KindCode {
+inline constexpr int kBonusMark = 6;
+}  // namespace KindCode
+
+// `animationOn`: the shrink of a tapped circle.
+namespace AnimationOn {
+inline constexpr int kIdle = 0;
+inline constexpr int kTapped = 1;  // a circle was tapped: the shrink is due
+inline constexpr int kShrunk = 2;  // waiting to spring back
+}  // namespace AnimationOn
+
+// `animation1On`: the light on a tapped circle.
+namespace Animation1On {
+inline constexpr int kIdle = 0;
+inline constexpr int kTapped = 1;        // a circle was tapped: the light is due
+inline constexpr int kLightMade = 2;     // waiting for it to start growing
+inline constexpr int kLightGrowing = 3;  // growing until it goes
+}  // namespace Animation1On
+
+// `shake`: the screen shake of a rebound.
+namespace Shake {
+inline constexpr int kStill = 0;
+inline constexpr int kShaking = 1;
+}  // namespace Shake
+
+// `collisionSoundPlay` and the kinds' own sound flags (`playSound`...): an
+// entity raises its flag and runs the sound routine, which plays the flag's
+// sound and lowers it.
+namespace SoundFlag {
+inline constexpr int kLowered = 0;
+inline constexpr int kRaised = 1;
+inline constexpr int kIceBreaking =
+    2;  // the ice's flag: raised for its forming, this for its breaking
+}  // namespace SoundFlag
+
+// `gameOver`.
+namespace GameOver {
+inline constexpr int kNone = 0;
+inline constexpr int kPending = 1;  // the last try is used: pending, then shown
+}  // namespace GameOver
+
+// `iceNow`: the ice state of the level.
+namespace IceNow {
+inline constexpr int kThawed = 0;           // no further freeze until it is armed again
+inline constexpr int kFreezeRequested = 1;  // a circle is about to be chosen
+inline constexpr int kThawRequested = 2;
+inline constexpr int kArmed = 3;   // the next freeze range of the level freezes a circle
+inline constexpr int kFrozen = 4;  // the ice lies on the score coin's icedCircle
+}  // namespace IceNow
+
+// `levelFinishedControl`: it never goes back within a scene.
+namespace LevelFinish {
+inline constexpr int kPlaying = 0;
+inline constexpr int kGoalReached = 1;  // the level-completed menu is on its way
+inline constexpr int kMenuShown = 2;
+}  // namespace LevelFinish
+
+// `partToPull` and other references to an entity by id: none.
+inline constexpr int kNoEntity = 0;
+
+// `takeNow`: the hand holding a part on its circle.
+namespace TakeNow {
+inline constexpr int kIdle = 0;
+inline constexpr int kHolding = 1;  // a part to take is found; the hand leaves with it next
+}  // namespace TakeNow
+
+// `gamePaused`: a gate that taps, boosts and the ice consult; it freezes
+// nothing.
+namespace Paused {
+inline constexpr int kPlaying = 0;
+inline constexpr int kBusy = 1;  // the pause menu is opening, an end menu is up, or the hand is out
+inline constexpr int kMenuOpen = 2;  // the pause menu is up
+}  // namespace Paused
+
+// `audio`: the sound switch of the main menu.
+namespace SoundSwitch {
+inline constexpr int kOn = 0;
+inline constexpr int kOff = 1;
+}  // namespace SoundSwitch
+
 struct Globals {
-  // Level identity: the world (0 splash, -2 main menu, -1 map, 1..3 levels).
-  int level = 0;
+  // Level identity: the world 1..3, or a code of Level.
+  int level = Level::kSplash;
   int subLevel = 0;
   int levelName = 0;
 
@@ -24,38 +130,38 @@ struct Globals {
   double CircleMainy = 0;
 
   // Piece flow.
-  int randomNow = 0;                  // 0 none, 1 preview, 2 main piece, 3 both
-  std::array<int, 7> partMovement{};  // part1Movement .. part6Movement
-  int bonusDonutMovement = 0;
-  int whichCircleTapped = 0;  // landing circle 1..6, 0 for none
-  int spawned = 0;            // piece code of the current piece
-  int spawnedMini = 0;        // piece code of the preview
-  int spawnedPassive = 0;     // kind code of the placed part being made
+  int randomNow = RandomNow::kNone;
+  std::array<int, 7> partMovement{};  // part1Movement .. part6Movement: a circle, or none
+  int bonusDonutMovement = kNoCircle;
+  int whichCircleTapped = kNoCircle;  // landing circle
+  int spawned = 0;                    // piece code of the current piece
+  int spawnedMini = 0;                // piece code of the preview
+  int spawnedPassive = 0;             // kind code of the placed part being made
   double objectSpeed = 0;
   double passivePartsLayer = 0;
   std::vector<int> emptyCirclePlaces;  // slot codes, circle x 10 + kind
 
   // Taps and feedback.
-  int circleTapped = 0;  // circle tapped last, 1..6
-  int animationOn = 0;
-  int animation1On = 0;
-  int shake = 0;
-  int collisionSoundPlay = 0;
+  int circleTapped = kNoCircle;  // circle tapped last
+  int animationOn = AnimationOn::kIdle;
+  int animation1On = Animation1On::kIdle;
+  int shake = Shake::kStill;
+  int collisionSoundPlay = SoundFlag::kLowered;
 
   // Score, tries, hazards.
   double scoreCount = 0;  // in half points
   int tries = 0;
   int tryNumber = 0;
-  int gameOver = 0;
+  int gameOver = GameOver::kNone;
   rt::Color newColor{123, 193, 244};
-  int iceNow = 0;
-  int levelFinishedControl = 0;
-  int partToPull = 0;  // id of the placed part the hand carries, 0 for none
-  int takeNow = 0;
+  int iceNow = IceNow::kThawed;
+  int levelFinishedControl = LevelFinish::kPlaying;
+  int partToPull = kNoEntity;  // id of the placed part the hand carries
+  int takeNow = TakeNow::kIdle;
 
   // App state.
-  int gamePaused = 0;  // 0 playing, 1 busy, 2 pause menu open
-  int audio = 0;       // 0 sound on, 1 off
+  int gamePaused = Paused::kPlaying;
+  int audio = SoundSwitch::kOn;
   double audioX = 0;
   double audioY = 0;
   double levelFinished = 11;  // furthest unlocked level code
@@ -69,8 +175,10 @@ struct Globals {
   double pieManx = 0;
   double pieMany = 0;
 
-  // Every variable under its own name; references to entities by id, to
-  // circles by their kind's name, none as null.
+  // Every variable under its own name, listed once (game/fields.h); dumps
+  // write references to entities by id, to circles by their kind's name,
+  // none as null.
+  void fields(FieldVisitor& v);
   void describe(nlohmann::json& out) const;
 };
 

@@ -2,7 +2,7 @@
 
 #include "art/catalogue.h"
 #include "game/game.h"
-#include "pieces/piece_codes.h"
+#include "game/piece_codes.h"
 
 namespace game {
 
@@ -58,7 +58,8 @@ std::string previewImage(int world, int subLevel, int code) {
   if (!validLevel(world, subLevel)) return "";
   if (code >= 0 && code <= 5) return partImage(world, subLevel, code + 1) + "mini";
   if (code == kBonusCode) {
-    static const char* kBonus[] = {"", "donut1bonusMini", "cupcake1bonusMini1", "pie1bonusMini1"};
+    static constexpr const char* kBonus[] = {"", "donut1bonusMini", "cupcake1bonusMini1",
+                                             "pie1bonusMini1"};
     return kBonus[world];
   }
   if (world != 3 || !findPieceCode(code)) return "";
@@ -89,7 +90,7 @@ void miniPartsSpriteController(Game& game) {
   const PieceCode* piece = findPieceCode(game.g.spawnedMini);
   if (!piece) return;
   const std::string image = previewImage(game.g.level, game.g.subLevel, piece->code);
-  setKindImage(game, game.world.kind(piece->previewKind), image);
+  setKindImage(game, game.kinds.previews[tableIndex(*piece)], image);
 }
 
 }  // namespace game

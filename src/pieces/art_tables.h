@@ -13,7 +13,7 @@ std::string partImage(int world, int subLevel, int kind);
 std::string goldenImage(int world);
 std::string previewImage(int world, int subLevel, int code);
 std::string mainCircleImage(int world);
-inline const char* kCircleImage = "circle1";
+inline constexpr const char* kCircleImage = "circle1";
 
 // The main circle and the six circles.
 void spriteConstantsController(Game& game);

@@ -1,10 +1,8 @@
 #include "pieces/randomer.h"
 
-#include <nlohmann/json.hpp>
 #include <vector>
 
-#include "board/part.h"
-#include "pieces/piece_codes.h"
+#include "game/piece_codes.h"
 #include "pieces/preview.h"
 
 namespace game {
@@ -25,36 +23,30 @@ Category drawCategory(Game& game) {
 
 }  // namespace
 
-void Randomer::onCreate() {
-  park();
-  randomed = 0;
-  repeatCount = 0;
-  playBonusDonutSound = 0;
-  randomValueNext.reset();
-}
+void Randomer::onCreate() { park(); }
 
 void Randomer::onStep() {
   switch (g.randomNow) {
-    case 1:
-      setTimer(0, 1);
+    case RandomNow::kPreview:
+      setTimer(kPreview, 1);
       break;
-    case 2:
-      setTimer(1, 1);
+    case RandomNow::kMainPiece:
+      setTimer(kMainPiece, 1);
       break;
-    case 3:
-      setTimer(0, 1);
-      setTimer(1, 1);
+    case RandomNow::kBoth:
+      setTimer(kPreview, 1);
+      setTimer(kMainPiece, 1);
       break;
     default:
       return;
   }
-  g.randomNow = 0;
+  g.randomNow = RandomNow::kNone;
 }
 
 void Randomer::onTimer(int i) {
-  if (i == 0) miniPartRandoms();
-  if (i == 1) mainPartRandoms();
-  if (i == 3) differentPartRandoms();
+  if (i == kPreview) miniPartRandoms();
+  if (i == kMainPiece) mainPartRandoms();
+  if (i == kSkipDraw) differentPartRandoms();
 }
 
 void Randomer::miniPartRandoms() {
@@ -83,9 +75,10 @@ void Randomer::miniPartRandoms() {
   int code = codeAt(category, index);
   if (index == kBonusIndex) {
     // The bonus donut needs a second lucky draw; a miss tries again next frame.
+    constexpr int kLucky = 3;
     r.reseed();
-    if (r.intInclusive(6) != 3) {
-      setTimer(0, 1);
+    if (r.intInclusive(6) != kLucky) {
+      setTimer(kPreview, 1);
       return;
     }
     code = kBonusCode;
@@ -100,15 +93,15 @@ void Randomer::miniPartRandoms() {
   for (rt::Entity* e : shown)
     if (!e->active()) e->destroy();
   const PieceCode* piece = findPieceCode(code);
-  game.world.create<Preview>(kPreviewX, kPreviewY, kPieceDepth, game,
-                             game.kinds.previews[piece - allPieceCodes().data()]);
+  game.world.create<Preview>(kPreviewX, kPreviewY, Depth::kPiece, game,
+                             game.kinds.previews[tableIndex(*piece)]);
   randomed = code;
 }
 
 void Randomer::mainPartRandoms() {
   g.spawned = randomed;
-  creatingAccordingToSpawned(game);
-  g.randomNow = 1;
+  putPieceOnMain_(game);
+  g.randomNow = RandomNow::kPreview;
 }
 
 void Randomer::differentPartRandoms() {
@@ -121,16 +114,15 @@ void Randomer::differentPartRandoms() {
   randomed = candidates[r.intInclusive(static_cast<int>(candidates.size()) - 1)];
 }
 
-void Randomer::describe(nlohmann::json& f) const {
-  f["randomed"] = randomed;
-  f["repeatCount"] = repeatCount;
-  f["playBonusDonutSound"] = playBonusDonutSound;
-  f["randomValueNext"] =
-      randomValueNext ? nlohmann::json(*randomValueNext) : nlohmann::json(nullptr);
+Randomer* randomer(Game& game) {
+  return static_cast<Randomer*>(game.world.first(game.kinds.randomer));
 }
 
-int* Randomer::soundFlag(std::string_view name) {
-  return name == "playBonusDonutSound" ? &playBonusDonutSound : nullptr;
+void Randomer::fields(FieldVisitor& v) {
+  v("randomed", randomed);
+  v("repeatCount", repeatCount);
+  v("playBonusDonutSound", asSoundFlag(playBonusDonutSound));
+  v("randomValueNext", randomValueNext);
 }
 
 }  // namespace game

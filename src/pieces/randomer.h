@@ -10,24 +10,36 @@ namespace game {
 
 class Randomer : public GameEntity {
  public:
-  explicit Randomer(Game& game) : GameEntity(game, game.kinds.randomer) {}
+  // The board puts the pieces on the main circle; the level scene hands the
+  // generator that routine (creatingAccordingToSpawned).
+  Randomer(Game& game, Routine putPieceOnMain)
+      : GameEntity(game, game.kinds.randomer), putPieceOnMain_(putPieceOnMain) {}
+
+  enum Timer {
+    kPreview = 0,    // the next preview is drawn (a missed bonus check draws again)
+    kMainPiece = 1,  // the announced piece goes on the main circle
+    kSkipDraw = 3,   // a skip: the next piece is drawn anew, unlike the current one
+  };
 
   void onCreate() override;
   void onStep() override;
   void onTimer(int i) override;
-  void describe(nlohmann::json& fields) const override;
-  int* soundFlag(std::string_view name) override;
+  void fields(FieldVisitor& v) override;
 
   int randomed = 0;     // code of the next main piece
   int repeatCount = 0;  // repeats since the last forced draw
-  int playBonusDonutSound = 0;
+  int playBonusDonutSound = SoundFlag::kLowered;
   std::optional<int> randomValueNext;  // draw index of the last preview attempt
 
  private:
   void miniPartRandoms();
   void mainPartRandoms();
   void differentPartRandoms();
+  Routine putPieceOnMain_;
 };
+
+// The level's generator, or nullptr.
+Randomer* randomer(Game& game);
 
 // Where the preview stands, and the square its region clear empties.
 inline constexpr double kPreviewX = 634;

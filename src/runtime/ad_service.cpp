@@ -1,7 +1,5 @@
 #include "runtime/ad_service.h"
 
-#include <cstdlib>
-#include <cstring>
 #include <nlohmann/json.hpp>
 #include <utility>
 
@@ -48,11 +46,7 @@ std::optional<AdEventType> adEventType(std::string_view name) {
   return e->type;
 }
 
-void debugLog(std::string_view message) {
-  const char* on = std::getenv("SWEET_DEBUG");
-  if (!on || std::strcmp(on, "1") != 0) return;
-  logInfo("sweet-rings [debug] " + std::string(message));
-}
+void debugLog(std::string_view message) { logDebug("sweet-rings [debug] " + std::string(message)); }
 
 // --- no network ---------------------------------------------------------------
 

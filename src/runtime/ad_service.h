@@ -191,9 +191,9 @@ class ScriptedAdService : public AdService {
   std::map<std::string, int> counts_;
 };
 
-// The ad controller's debug messages: in the log (stderr) when the environment has
-// SWEET_DEBUG=1 (the program's --debug sets it), nowhere otherwise. The
-// player never sees them.
+// The ad controller's debug messages: in the log (stderr) once debug
+// messages are switched on (rt::showDebugMessages: the program's --debug or
+// SWEET_DEBUG=1), nowhere otherwise. The player never sees them.
 void debugLog(std::string_view message);
 
 }  // namespace rt

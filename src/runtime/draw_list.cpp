@@ -2,32 +2,29 @@
 
 namespace rt {
 
-void DrawList::drawImage(const ImageInfo& image, int frame, double x, double y, double scaleX,
-                         double scaleY, double alpha) {
-  DrawCommand& c = commands_.emplace_back();
-  c.type = DrawCommand::Type::Image;
-  c.image = &image;
-  c.frame = frame;
-  c.x = x;
-  c.y = y;
-  c.scaleX = scaleX;
-  c.scaleY = scaleY;
-  c.alpha = alpha;
+// Each command is made whole in one go: a frame records dozens.
+void DrawList::drawImage(const ImageInfo& image, const DrawParams& at) {
+  commands_.push_back({.type = DrawCommand::Type::Image,
+                       .image = &image,
+                       .frame = at.frame,
+                       .x = at.x,
+                       .y = at.y,
+                       .scaleX = at.scaleX,
+                       .scaleY = at.scaleY,
+                       .alpha = at.alpha});
 }
 
-void DrawList::drawImagePart(const ImageInfo& image, int frame, double left, double top,
-                             double width, double height, double x, double y, double alpha) {
-  DrawCommand& c = commands_.emplace_back();
-  c.type = DrawCommand::Type::ImagePart;
-  c.image = &image;
-  c.frame = frame;
-  c.partLeft = left;
-  c.partTop = top;
-  c.partWidth = width;
-  c.partHeight = height;
-  c.x = x;
-  c.y = y;
-  c.alpha = alpha;
+void DrawList::drawImagePart(const ImageInfo& image, const ImagePart& part, const DrawParams& at) {
+  commands_.push_back({.type = DrawCommand::Type::ImagePart,
+                       .image = &image,
+                       .frame = at.frame,
+                       .x = at.x,
+                       .y = at.y,
+                       .alpha = at.alpha,
+                       .partLeft = part.left,
+                       .partTop = part.top,
+                       .partWidth = part.width,
+                       .partHeight = part.height});
 }
 
 void DrawList::drawText(const std::string& font, const std::string& text, double x, double y,
@@ -44,11 +41,11 @@ void DrawList::replay(Renderer& target) const {
   for (const DrawCommand& c : commands_) {
     switch (c.type) {
       case DrawCommand::Type::Image:
-        target.drawImage(*c.image, c.frame, c.x, c.y, c.scaleX, c.scaleY, c.alpha);
+        target.drawImage(*c.image, {c.x, c.y, c.scaleX, c.scaleY, c.alpha, c.frame});
         break;
       case DrawCommand::Type::ImagePart:
-        target.drawImagePart(*c.image, c.frame, c.partLeft, c.partTop, c.partWidth, c.partHeight,
-                             c.x, c.y, c.alpha);
+        target.drawImagePart(*c.image, {c.partLeft, c.partTop, c.partWidth, c.partHeight},
+                             {.x = c.x, .y = c.y, .alpha = c.alpha, .frame = c.frame});
         break;
       case DrawCommand::Type::Text: {
         const DrawText& t = texts_[c.textIndex];

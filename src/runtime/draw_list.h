@@ -33,19 +33,17 @@ struct DrawText {
 // run (some rules of the game live in them); only the recording is saved.
 class NullRenderer : public Renderer {
  public:
-  void drawImage(const ImageInfo&, int, double, double, double, double, double) override {}
-  void drawImagePart(const ImageInfo&, int, double, double, double, double, double, double,
-                     double) override {}
+  void drawImage(const ImageInfo&, const DrawParams&) override {}
+  void drawImagePart(const ImageInfo&, const ImagePart&, const DrawParams&) override {}
   void drawText(const std::string&, const std::string&, double, double, const TextStyle&) override {
   }
+  bool drawsNothing() const override { return true; }
 };
 
 class DrawList : public Renderer {
  public:
-  void drawImage(const ImageInfo& image, int frame, double x, double y, double scaleX,
-                 double scaleY, double alpha) override;
-  void drawImagePart(const ImageInfo& image, int frame, double left, double top, double width,
-                     double height, double x, double y, double alpha) override;
+  void drawImage(const ImageInfo& image, const DrawParams& at) override;
+  void drawImagePart(const ImageInfo& image, const ImagePart& part, const DrawParams& at) override;
   void drawText(const std::string& font, const std::string& text, double x, double y,
                 const TextStyle& style) override;
 

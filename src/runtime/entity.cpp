@@ -2,18 +2,18 @@
 
 #include <cmath>
 
+#include "runtime/scene_renderer.h"
 #include "runtime/world.h"
 
 namespace rt {
 
 const std::string& Entity::kindName() const { return world_->kindName(kind_); }
 
-void Entity::onDraw(Renderer& renderer) {
+void Entity::onDraw(SceneRenderer& renderer) {
   if (!imageInfo_) return;
-  const Point& cam = world_->camera;
   const int frames = imageInfo_->frames;
   const int f = frames == 1 ? 0 : static_cast<int>(frame) % frames;
-  renderer.drawImage(*imageInfo_, f, x - cam.x, y - cam.y, scaleX, scaleY, alpha);
+  renderer.drawImage(*imageInfo_, {x, y, scaleX, scaleY, alpha, f});
 }
 
 void Entity::setImage(const std::string& name) {

@@ -13,6 +13,7 @@
 namespace rt {
 
 class World;
+class SceneRenderer;
 struct AdEvent;
 using KindId = int;
 using EntityId = int;
@@ -53,8 +54,9 @@ class Entity {
   virtual void onBackground() {}
   // An event of the ad service, between frames, before the frame it precedes.
   virtual void onAdEvent(const AdEvent& /*event*/) {}
-  // In depth order; the default draws the entity's image.
-  virtual void onDraw(Renderer& renderer);
+  // In depth order, in scene coordinates (the renderer takes the camera off);
+  // the default draws the entity's image.
+  virtual void onDraw(SceneRenderer& renderer);
   // The kind's own fields, under their own names, for dumps.
   virtual void describe(nlohmann::json& /*fields*/) const {}
 

@@ -6,7 +6,7 @@
 
 namespace rt {
 
-inline constexpr double kLogicRate = 60;
+inline constexpr int kLogicRate = 60;  // frames a second
 inline constexpr double kLogicFrameSeconds = 1.0 / kLogicRate;
 // After a stall (a slow load, a window drag, a debugger) at most this many
 // frames are run at once; the rest of the stall is dropped, not queued, so

@@ -16,10 +16,21 @@ LogSink& sink() {
   return installed;
 }
 
+bool& debugShown() {
+  static bool shown = false;
+  return shown;
+}
+
 }  // namespace
 
 void log(LogLevel level, std::string_view line) { sink()(level, line); }
 
 void setLogSink(LogSink s) { sink() = s ? std::move(s) : LogSink(toStderr); }
+
+void showDebugMessages(bool on) { debugShown() = on; }
+
+void logDebug(std::string_view line) {
+  if (debugShown()) log(LogLevel::Info, line);
+}
 
 }  // namespace rt

@@ -20,4 +20,9 @@ inline void logInfo(std::string_view line) { log(LogLevel::Info, line); }
 // An empty sink puts back the default: each line on stderr.
 void setLogSink(LogSink sink);
 
+// Debug messages (the ad controller's) are written only once switched on;
+// the program does so for --debug or SWEET_DEBUG=1.
+void showDebugMessages(bool on);
+void logDebug(std::string_view line);
+
 }  // namespace rt

@@ -51,19 +51,40 @@ struct TextStyle {
   friend bool operator==(const TextStyle&, const TextStyle&) = default;
 };
 
-// Drawing on the 720 x 1280 canvas. Coordinates are canvas pixels with the
-// camera already applied.
+// How an image is drawn: its origin at (x, y), scaled (a negative scale
+// mirrors it about the origin), faded, and which frame of its strip.
+struct DrawParams {
+  double x = 0;
+  double y = 0;
+  double scaleX = 1;
+  double scaleY = 1;
+  double alpha = 1;
+  int frame = 0;
+};
+
+// A rectangle of an image, in image pixels.
+struct ImagePart {
+  double left = 0;
+  double top = 0;
+  double width = 0;
+  double height = 0;
+};
+
+// Drawing on the 720 x 1280 canvas, in canvas pixels. Draw handlers draw
+// through the world's SceneRenderer (runtime/scene_renderer.h), which takes
+// the camera off first.
 class Renderer {
  public:
   virtual ~Renderer() = default;
-  virtual void drawImage(const ImageInfo& image, int frame, double x, double y, double scaleX,
-                         double scaleY, double alpha) = 0;
-  // The rectangle (left, top, width, height) of the image, in image pixels,
-  // drawn with its top-left corner at (x, y), unscaled.
-  virtual void drawImagePart(const ImageInfo& image, int frame, double left, double top,
-                             double width, double height, double x, double y, double alpha) = 0;
+  virtual void drawImage(const ImageInfo& image, const DrawParams& at) = 0;
+  // The part drawn with its top-left corner at (at.x, at.y), unscaled: the
+  // scale of `at` is not used.
+  virtual void drawImagePart(const ImageInfo& image, const ImagePart& part,
+                             const DrawParams& at) = 0;
   virtual void drawText(const std::string& font, const std::string& text, double x, double y,
                         const TextStyle& style) = 0;
+  // A canvas nobody looks at: draw handlers still run, their draws need not.
+  virtual bool drawsNothing() const { return false; }
 };
 
 // A sound started in a frame, as dumps and tests see it.

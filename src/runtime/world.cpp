@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "runtime/scene_renderer.h"
+
 namespace rt {
 
 World::World(const ImageCatalogue& catalogue, Audio& audio, std::uint64_t seed)
@@ -345,12 +347,14 @@ void World::draw(Renderer& renderer) {
       for (std::size_t j = i; j > 0 && behind(drawList_[j], drawList_[j - 1]); --j)
         std::swap(drawList_[j], drawList_[j - 1]);
   }
+  SceneRenderer scene(renderer, camera);
   for (Entity* e : drawList_)
-    if (e->active()) e->onDraw(renderer);
+    if (e->active()) e->onDraw(scene);
+  // The message box stands on the canvas, whatever the camera does.
   if (message_) {
     const double cx = kCanvasWidth / 2.0, cy = kCanvasHeight / 2.0;
     if (const ImageInfo* card = catalogue_.find(messageImage_))
-      renderer.drawImage(*card, 0, cx, cy, 1, 1, 1);
+      renderer.drawImage(*card, {.x = cx, .y = cy});
     TextStyle ink;
     ink.top = ink.bottom = {92, 52, 72};
     ink.wrapWidth = 480;

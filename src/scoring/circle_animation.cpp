@@ -9,7 +9,6 @@ namespace game {
 namespace {
 
 constexpr double kShrink = 0.1;
-constexpr double kLightDepth = 10;
 
 void grow(rt::Entity& e, double by) {
   e.scaleX += by;
@@ -20,60 +19,62 @@ void grow(rt::Entity& e, double by) {
 
 void CircleAnimationController::onCreate() {
   park();
-  g.animationOn = 0;
-  g.animation1On = 0;
+  g.animationOn = AnimationOn::kIdle;
+  g.animation1On = Animation1On::kIdle;
 }
 
 void CircleAnimationController::onStep() {
   const int n = g.circleTapped;
-  if (g.animationOn == 1) {
+  if (g.animationOn == AnimationOn::kTapped) {
     Circle* c = circleAt(game, n);
     if (c && !shrunk_[n]) {
       grow(*c, -kShrink);
       shrunk_[n] = true;
     }
-    setTimer(0, 5);
-    g.animationOn = 2;
+    setTimer(kSpringBack, 5);
+    g.animationOn = AnimationOn::kShrunk;
   }
-  if (!game.world.exists(game.kinds.lightEffect) && g.animation1On == 1) {
+  if (!game.world.exists(game.kinds.lightEffect) && g.animation1On == Animation1On::kTapped) {
     if (Circle* c = circleAt(game, n))
-      game.world.create<Prop>(c->x, c->y, kLightDepth, game, game.kinds.lightEffect, "lightEffect");
-    setTimer(1, 1);
-    g.animation1On = 2;
+      game.world.create<Prop>(c->x, c->y, Depth::kLight, game, game.kinds.lightEffect,
+                              "lightEffect");
+    setTimer(kLightGrows, 1);
+    g.animation1On = Animation1On::kLightMade;
   }
-  if (g.animation1On == 3 && game.world.exists(game.kinds.lightEffect))
+  if (g.animation1On == Animation1On::kLightGrowing && game.world.exists(game.kinds.lightEffect))
     game.world.forEach(game.kinds.lightEffect, [](rt::Entity& e) { grow(e, kShrink); });
 }
 
 void CircleAnimationController::onTimer(int i) {
   switch (i) {
-    case 0:
-      if (g.animationOn != 2) return;
+    case kSpringBack:
+      if (g.animationOn != AnimationOn::kShrunk) return;
       for (int n = 1; n <= 6; ++n) {
         if (!shrunk_[n]) continue;
         if (Circle* c = circleAt(game, n)) grow(*c, kShrink);
         shrunk_[n] = false;
       }
-      g.animationOn = 0;
+      g.animationOn = AnimationOn::kIdle;
       break;
-    case 1:
-      g.animation1On = 3;
-      setTimer(2, 10);
+    case kLightGrows:
+      g.animation1On = Animation1On::kLightGrowing;
+      setTimer(kLightGone, 10);
       break;
-    case 2:
+    case kLightGone:
       game.world.forEach(game.kinds.lightEffect, [](rt::Entity& e) { e.destroy(); });
-      g.animation1On = 0;
+      g.animation1On = Animation1On::kIdle;
       break;
     default:
       break;
   }
 }
 
-void CircleAnimationController::describe(nlohmann::json& f) const {
-  nlohmann::json shrunk = nlohmann::json::array();
-  for (int n = 1; n <= 6; ++n)
-    if (shrunk_[n]) shrunk.push_back("circle" + std::to_string(n));
-  f["shrunk"] = shrunk;
+void CircleAnimationController::fields(FieldVisitor& v) {
+  v("shrunk", ShownField{[this](nlohmann::json& out) {
+      out = nlohmann::json::array();
+      for (int n = 1; n <= 6; ++n)
+        if (shrunk_[n]) out.push_back("circle" + std::to_string(n));
+    }});
 }
 
 }  // namespace game

@@ -12,10 +12,17 @@ class CircleAnimationController : public GameEntity {
  public:
   explicit CircleAnimationController(Game& game)
       : GameEntity(game, game.kinds.circleAnimationController) {}
+
+  enum Timer {
+    kSpringBack = 0,  // the shrunk circles grow back to their size
+    kLightGrows = 1,  // the light on the tapped circle starts to grow
+    kLightGone = 2,   // the light goes
+  };
+
   void onCreate() override;
   void onStep() override;
   void onTimer(int i) override;
-  void describe(nlohmann::json& fields) const override;
+  void fields(FieldVisitor& v) override;
 
  private:
   // Circles shrunk and not yet grown back. Quick taps on several circles

@@ -3,14 +3,12 @@
 #include <string>
 
 #include "scoring/tries.h"
-#include "shell/end_menus.h"
 
 namespace game {
 
 namespace {
 
 constexpr int kLastTryWait = 20;
-constexpr double kMenuDepth = -9998;
 constexpr double kTriesOutline = 4;
 constexpr rt::Color kDeepInk{14, 30, 70};
 
@@ -24,23 +22,23 @@ void gameOverController(Game& game, GameOverController& self) {
   tryNumberController(game);
   // An equality: once past the limit, taps no longer start the wait.
   if (game.g.tries == game.g.tryNumber) {
-    game.g.gameOver = 1;
-    self.setTimer(0, kLastTryWait);
+    game.g.gameOver = GameOver::kPending;
+    self.setTimer(GameOverController::kGameOver, kLastTryWait);
   }
 }
 
 void GameOverController::onTimer(int i) {
-  if (i != 0 || g.gameOver != 1) return;
-  game.world.create<GameOverMenu>(kParkX, kParkY, kMenuDepth, game);
-  g.gamePaused = 1;
+  if (i != kGameOver || g.gameOver != GameOver::kPending) return;
+  openMenu_(game);
+  g.gamePaused = Paused::kBusy;
 }
 
 void TapCountController::onCreate() {
   park();
-  depth = kind() == game.kinds.tapCountController ? 8 : depth;
+  depth = kind() == game.kinds.tapCountController ? Depth::kTries : depth;
 }
 
-void TapCountController::onDraw(rt::Renderer& renderer) {
+void TapCountController::onDraw(rt::SceneRenderer& renderer) {
   rt::TextStyle style;
   // The number stands over the waiting piece, whatever its colours: a soft
   // outline of the opposite lightness keeps it readable.
@@ -57,9 +55,8 @@ void TapCountController::onDraw(rt::Renderer& renderer) {
   }
   style.lineSpacing = 2;
   style.wrapWidth = 300;
-  const rt::Point& cam = game.world.camera;
-  renderer.drawText("main_font_55", std::to_string(g.tryNumber - g.tries), g.CircleMainx - cam.x,
-                    g.CircleMainy - 43 - cam.y, style);
+  renderer.drawText("main_font_55", std::to_string(g.tryNumber - g.tries), g.CircleMainx,
+                    g.CircleMainy - 43, style);
 }
 
 }  // namespace game

@@ -9,10 +9,21 @@ namespace game {
 
 class GameOverController : public GameEntity {
  public:
-  explicit GameOverController(Game& game) : GameEntity(game, game.kinds.gameOverController) {}
+  // The menus are the scene's: the level scene hands in the routine that
+  // opens the game-over menu.
+  GameOverController(Game& game, Routine openMenu)
+      : GameEntity(game, game.kinds.gameOverController), openMenu_(openMenu) {}
+
+  enum Timer {
+    kGameOver = 0,  // the last try's wait is over: game over, unless a completion came
+  };
+
   void onCreate() override;
   void onTapAnywhere() override;
   void onTimer(int i) override;
+
+ private:
+  Routine openMenu_;
 };
 
 // The game-over test, on every tap.
@@ -25,7 +36,7 @@ class TapCountController : public GameEntity {
  public:
   TapCountController(Game& game, rt::KindId kind) : GameEntity(game, kind) {}
   void onCreate() override;
-  void onDraw(rt::Renderer& renderer) override;
+  void onDraw(rt::SceneRenderer& renderer) override;
 };
 
 }  // namespace game

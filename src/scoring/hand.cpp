@@ -1,28 +1,25 @@
 #include "scoring/hand.h"
 
-#include <nlohmann/json.hpp>
-
 #include "board/circle.h"
+#include "game/audio_controller.h"
 #include "scoring/hand_controller.h"
-#include "shell/audio_controller.h"
 
 namespace game {
 
 namespace {
 
-constexpr double kHandDepth = -999;
 constexpr int kHoldFrames = 30;
 constexpr double kLeaveSpeed = 20;
-
-HandController* controller(Game& game) {
-  return game.first<HandController>(game.kinds.handController);
-}
+// Out of sight at the sides: where a hand comes in from, and where it is gone.
+constexpr double kEnterRightX = 900, kEnterLeftX = -150;
+constexpr double kGoneRightX = 920, kGoneLeftX = -200;
+constexpr int kHandComes = 10;  // the draw of randomHand that sends a hand
 
 // Circles 1 to 3 are reached from the right, 4 to 6 from the left.
 bool fromRight(int circle) { return circle <= 3; }
 
 rt::Entity* carried(Game& game) {
-  return game.g.partToPull ? game.world.byId(game.g.partToPull) : nullptr;
+  return game.g.partToPull != kNoEntity ? game.world.byId(game.g.partToPull) : nullptr;
 }
 
 }  // namespace
@@ -31,18 +28,19 @@ void handRandom(Game& game) {
   Globals& g = game.g;
   // Never with one try left.
   if (g.tryNumber - g.tries <= 1 || g.level != 3) return;
+  // One draw of the range in each sub-level brings the hand.
   static constexpr int kRange[6] = {0, 0, 21, 20, 19, 18};
   if (g.subLevel < 2 || g.subLevel > 5) return;
   rt::Random& r = game.random();
   r.reseed();
-  HandController* hc = controller(game);
+  HandController* hc = handController(game);
   if (!hc) return;
   hc->randomHand = r.intInclusive(kRange[g.subLevel]);
-  if (hc->randomHand == 10) hc->setTimer(0, 1);
+  if (hc->randomHand == kHandComes) hc->setTimer(HandController::kSendHand, 1);
 }
 
 void sendHand(Game& game) {
-  HandController* hc = controller(game);
+  HandController* hc = handController(game);
   if (!hc) return;
   Globals& g = game.g;
   rt::Random& r = game.random();
@@ -51,10 +49,11 @@ void sendHand(Game& game) {
   const int n = hc->circleToPullFrom + 1;
   const Circle* c = circleAt(game, n);
   if (!c || c->countParts < 1) {
-    hc->setTimer(0, 1);  // every circle empty: try again next frame
+    hc->setTimer(HandController::kSendHand, 1);  // every circle empty: try again next frame
     return;
   }
-  game.world.create<Hand>(fromRight(n) ? 900 : -150, g.circleY[n], kHandDepth, game);
+  game.world.create<Hand>(fromRight(n) ? kEnterRightX : kEnterLeftX, g.circleY[n], Depth::kHand,
+                          game);
   game.world.forEach(game.kinds.hand, [&](rt::Entity& h) {
     h.moveToward(g.circleX[n], g.circleY[n], g.objectSpeed - 5);
   });
@@ -63,10 +62,8 @@ void sendHand(Game& game) {
 }
 
 void Hand::onCreate() {
-  g.gamePaused = 1;
-  partExists = 0;
-  playSound = 0;
-  const HandController* hc = controller(game);
+  g.gamePaused = Paused::kBusy;
+  const HandController* hc = handController(game);
   const int n = hc ? hc->circleToPullFrom + 1 : 1;
   setImage(fromRight(n) ? "hand1" : "hand2");
 }
@@ -81,31 +78,31 @@ void Hand::onStep() {
       part->y = y;
     }
   }
-  if (x >= 920 || x <= -200) {
+  if (x >= kGoneRightX || x <= kGoneLeftX) {
     destroy();
     if (rt::Entity* part = carried(game)) part->destroy();
-    g.gamePaused = 0;
-    g.takeNow = 0;
+    g.gamePaused = Paused::kPlaying;
+    g.takeNow = TakeNow::kIdle;
     partExists = 0;
   }
 }
 
 void handCollisionCheck(Game& game, Hand& hand) {
-  HandController* hc = controller(game);
+  HandController* hc = handController(game);
   if (!hc || hc->start != 1) return;
   const int n = hc->whichCircleForHand;
   if (n < 1 || n > 6) return;
   const Globals& g = game.g;
   if (!rt::lessThan(rt::distance(hand.x, hand.y, g.circleX[n], g.circleY[n]), hand.speed)) return;
   hand.destroy();
-  Hand& still = game.world.create<Hand>(g.circleX[n], g.circleY[n], kHandDepth, game);
+  Hand& still = game.world.create<Hand>(g.circleX[n], g.circleY[n], Depth::kHand, game);
   hc->start = 0;
   handControllerPartRandom(game, still);
 }
 
 void handControllerPartRandom(Game& game, Hand& hand) {
-  HandController* hc = controller(game);
-  const int n = hc ? hc->whichCircleForHand : 0;
+  HandController* hc = handController(game);
+  const int n = hc ? hc->whichCircleForHand : kNoCircle;
   if (n < 1 || n > 6) return;
   Globals& g = game.g;
   const auto partOf = [&](int kind) {
@@ -116,45 +113,45 @@ void handControllerPartRandom(Game& game, Hand& hand) {
   // meanwhile, the hand leaves with nothing rather than waiting for ever.
   bool any = false;
   for (int k = 1; k <= 6 && !any; ++k) any = partOf(k) != nullptr;
-  g.partToPull = 0;
-  while (any && g.partToPull == 0) {
+  g.partToPull = kNoEntity;
+  while (any && g.partToPull == kNoEntity) {
     rt::Random& r = game.random();
     r.reseed();
     rt::Entity* part = partOf(r.intInclusive(5) + 1);
-    g.partToPull = part ? part->id() : 0;
+    g.partToPull = part ? part->id() : kNoEntity;
   }
   handTakingPartController(game, hand);
   if (!any) {
-    g.takeNow = 1;
-    hand.setTimer(0, kHoldFrames);
+    g.takeNow = TakeNow::kHolding;
+    hand.setTimer(Hand::kLeave, kHoldFrames);
   }
 }
 
 void handTakingPartController(Game& game, Hand& hand) {
-  if (game.g.partToPull == 0) return;
-  game.g.takeNow = 1;
-  hand.setTimer(0, kHoldFrames);
+  if (game.g.partToPull == kNoEntity) return;
+  game.g.takeNow = TakeNow::kHolding;
+  hand.setTimer(Hand::kLeave, kHoldFrames);
 }
 
 void Hand::onTimer(int i) {
-  if (i != 0) return;
+  if (i != kLeave) return;
   handExitingSceneWithPart(game, *this);
-  if (g.partToPull == 0) return;  // empty-handed
+  if (g.partToPull == kNoEntity) return;  // empty-handed
   partExists = 1;
-  const HandController* hc = controller(game);
-  if (Circle* c = circleAt(game, hc ? hc->whichCircleForHand : 0)) --c->countParts;
+  const HandController* hc = handController(game);
+  if (Circle* c = circleAt(game, hc ? hc->whichCircleForHand : kNoCircle)) --c->countParts;
   spriteOffsetToCenter(game);
-  playSound = 1;
+  playSound = SoundFlag::kRaised;
   audioController(game);
 }
 
 void handExitingSceneWithPart(Game& game, Hand& hand) {
-  if (game.g.takeNow != 1) return;
-  const HandController* hc = controller(game);
+  if (game.g.takeNow != TakeNow::kHolding) return;
+  const HandController* hc = handController(game);
   const bool right = fromRight(hc ? hc->whichCircleForHand : 1);
   hand.direction = right ? 0 : 180;
   hand.speed = kLeaveSpeed;
-  game.g.takeNow = 0;
+  game.g.takeNow = TakeNow::kIdle;
 }
 
 void spriteOffsetToCenter(Game& game) {
@@ -164,11 +161,9 @@ void spriteOffsetToCenter(Game& game) {
     part->setImage("pie" + std::to_string(g.subLevel) + "5Offset");
 }
 
-void Hand::describe(nlohmann::json& f) const {
-  f["partExists"] = partExists;
-  f["playSound"] = playSound;
+void Hand::fields(FieldVisitor& v) {
+  v("partExists", partExists);
+  v("playSound", asSoundFlag(playSound));
 }
-
-int* Hand::soundFlag(std::string_view name) { return name == "playSound" ? &playSound : nullptr; }
 
 }  // namespace game

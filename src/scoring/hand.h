@@ -9,19 +9,23 @@ namespace game {
 class Hand : public GameEntity {
  public:
   explicit Hand(Game& game) : GameEntity(game, game.kinds.hand) {}
+
+  enum Timer {
+    kLeave = 0,  // the hand has held its circle long enough: it leaves, with its part if any
+  };
+
   void onCreate() override;
   void onStep() override;
   void onTimer(int i) override;
-  void describe(nlohmann::json& fields) const override;
-  int* soundFlag(std::string_view name) override;
+  void fields(FieldVisitor& v) override;
 
   int partExists = 0;  // 1 once the part is in the hand
-  int playSound = 0;
+  int playSound = SoundFlag::kLowered;
 };
 
-// The chance after a placement (handController's timer 1).
+// The chance after a placement (the hand controller's kChance).
 void handRandom(Game& game);
-// Chooses a circle holding a part and sends a hand there (timer 0).
+// Chooses a circle holding a part and sends a hand there (kSendHand).
 void sendHand(Game& game);
 // The hand has reached its circle: a motionless hand takes its place there.
 void handCollisionCheck(Game& game, Hand& hand);

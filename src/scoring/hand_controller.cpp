@@ -1,31 +1,27 @@
 #include "scoring/hand_controller.h"
 
-#include <nlohmann/json.hpp>
-
 #include "scoring/hand.h"
 
 namespace game {
 
-void HandController::onCreate() {
-  park();
-  randomHand = 0;
-  circleToPullFrom = 0;
-  whichCircleForHand = 0;
-  start = 0;
-}
+void HandController::onCreate() { park(); }
 
 void HandController::onTimer(int i) {
-  if (i == 1) handRandom(game);
-  if (i == 0) sendHand(game);
+  if (i == kChance) handRandom(game);
+  if (i == kSendHand) sendHand(game);
 }
 
-void HandController::describe(nlohmann::json& f) const {
-  f["randomHand"] = randomHand;
-  f["circleToPullFrom"] = circleToPullFrom;
-  f["whichCircleForHand"] = whichCircleForHand
-                                ? nlohmann::json("circle" + std::to_string(whichCircleForHand))
-                                : nlohmann::json(nullptr);
-  f["start"] = start;
+void HandController::onPartPlaced() { setTimer(kChance, 1); }
+
+HandController* handController(Game& game) {
+  return static_cast<HandController*>(game.world.first(game.kinds.handController));
+}
+
+void HandController::fields(FieldVisitor& v) {
+  v("randomHand", randomHand);
+  v("circleToPullFrom", circleToPullFrom);
+  v("whichCircleForHand", asCircle(whichCircleForHand));
+  v("start", start);
 }
 
 }  // namespace game

@@ -9,15 +9,24 @@ class HandController : public GameEntity {
  public:
   explicit HandController(Game& game) : GameEntity(game, game.kinds.handController) {}
 
+  enum Timer {
+    kSendHand = 0,  // a hand is sent to a circle holding parts (none: again next frame)
+    kChance = 1,    // a part was placed: the hand's chance is drawn
+  };
+
   void onCreate() override;
-  // Timer 1: the chance after a placement; timer 0: a hand is sent.
   void onTimer(int i) override;
-  void describe(nlohmann::json& fields) const override;
+  // Every placed part gives the hand its chance, a frame later.
+  void onPartPlaced() override;
+  void fields(FieldVisitor& v) override;
 
   int randomHand = 0;
   int circleToPullFrom = 0;
-  int whichCircleForHand = 0;  // circle index 1..6, 0 for none
+  int whichCircleForHand = kNoCircle;
   int start = 0;
 };
+
+// The level's hand controller, or nullptr.
+HandController* handController(Game& game);
 
 }  // namespace game

@@ -1,10 +1,8 @@
 #include "scoring/ice.h"
 
-#include <nlohmann/json.hpp>
-
+#include "game/audio_controller.h"
 #include "scoring/score_coin_controller.h"
 #include "scoring/score_counter.h"
-#include "shell/audio_controller.h"
 
 namespace game {
 
@@ -20,7 +18,7 @@ struct IceRule {
   Action action;
 };
 
-constexpr int kArmed = 3, kFrozen = 4;
+constexpr int kArmed = IceNow::kArmed, kFrozen = IceNow::kFrozen;  // short, for the table
 
 // In the order they are tried.
 constexpr IceRule kRules[] = {
@@ -36,7 +34,6 @@ constexpr IceRule kRules[] = {
     {25, 78, 90, kFrozen, Action::ThawAndRearm}, {25, 90, 0, kArmed, Action::Freeze},
 };
 
-constexpr double kIceDepth = -990;
 constexpr int kBreakFrames = 20;
 constexpr int kRearmDelay = 5;
 
@@ -49,42 +46,42 @@ void applyIceRules(Game& game, ScoreCoinController& coin) {
     if (r.level != g.levelName || g.iceNow != r.needs) continue;
     if (s < r.from || (r.below > 0 && s >= r.below)) continue;
     if (r.action == Action::Freeze) {
-      g.iceNow = 1;
-      coin.setTimer(1, 1);
+      g.iceNow = IceNow::kFreezeRequested;
+      coin.setTimer(ScoreCoinController::kPlaceIce, 1);
       continue;
     }
-    g.iceNow = 2;
+    g.iceNow = IceNow::kThawRequested;
     if (r.action == Action::ThawAndRearm)
-      if (auto* counter = game.first<ScoreCounter>(game.kinds.scoreCounter))
-        counter->setTimer(3, kRearmDelay);
+      if (ScoreCounter* counter = scoreCounter(game))
+        counter->setTimer(ScoreCounter::kRearmIce, kRearmDelay);
   }
 }
 
 void placeIce(Game& game, ScoreCoinController& coin) {
   Globals& g = game.g;
-  if (g.iceNow != 1) return;
-  if (g.gamePaused != 0) {
+  if (g.iceNow != IceNow::kFreezeRequested) return;
+  if (g.gamePaused != Paused::kPlaying) {
     // A freeze due during a pause waits for the pause to end, instead of
     // never coming.
-    coin.setTimer(1, 1);
+    coin.setTimer(ScoreCoinController::kPlaceIce, 1);
     return;
   }
   rt::Random& r = game.random();
   r.reseed();
   const int n = r.intInclusive(5) + 1;
   if (game.world.overlapAt(coin, g.circleX[n], g.circleY[n], game.kinds.starDonut)) {
-    coin.setTimer(1, 1);
+    coin.setTimer(ScoreCoinController::kPlaceIce, 1);
     return;
   }
-  game.world.create<Ice>(g.circleX[n], g.circleY[n], kIceDepth, game);
+  game.world.create<Ice>(g.circleX[n], g.circleY[n], Depth::kIce, game);
   coin.icedCircle = n;
-  g.iceNow = 4;
+  g.iceNow = IceNow::kFrozen;
 }
 
 void Ice::onCreate() {
   setImage("ice");
   frameSpeed = kIceFrameSpeed;
-  playSound = 1;
+  playSound = SoundFlag::kRaised;
   audioController(game);
 }
 
@@ -94,24 +91,22 @@ void Ice::onStep() {
       e.frameSpeed = 0;
       e.frame = kIceSetFrame;
     });
-  if (g.iceNow != 2) return;
+  if (g.iceNow != IceNow::kThawRequested) return;
   game.world.forEach(game.kinds.ice, [](rt::Entity& e) {
     e.setImage("iceBreaking");
-    e.setTimer(0, kBreakFrames);
+    e.setTimer(Ice::kGone, kBreakFrames);
   });
-  if (auto* coin = game.first<ScoreCoinController>(game.kinds.scoreCoinController))
-    coin->icedCircle = 0;
-  playSound = 2;
+  if (ScoreCoinController* coin = scoreCoin(game)) coin->icedCircle = kNoCircle;
+  playSound = SoundFlag::kIceBreaking;
   audioController(game);
-  g.iceNow = 0;
+  g.iceNow = IceNow::kThawed;
 }
 
 void Ice::onTimer(int i) {
-  if (i == 0) game.world.forEach(game.kinds.ice, [&](rt::Entity& e) { game.world.deactivate(e); });
+  if (i == kGone)
+    game.world.forEach(game.kinds.ice, [&](rt::Entity& e) { game.world.deactivate(e); });
 }
 
-void Ice::describe(nlohmann::json& f) const { f["playSound"] = playSound; }
-
-int* Ice::soundFlag(std::string_view name) { return name == "playSound" ? &playSound : nullptr; }
+void Ice::fields(FieldVisitor& v) { v("playSound", asSoundFlag(playSound)); }
 
 }  // namespace game

@@ -12,13 +12,17 @@ class ScoreCoinController;
 class Ice : public GameEntity {
  public:
   explicit Ice(Game& game) : GameEntity(game, game.kinds.ice) {}
+
+  enum Timer {
+    kGone = 0,  // the broken ice leaves play
+  };
+
   void onCreate() override;
   void onStep() override;
   void onTimer(int i) override;
-  void describe(nlohmann::json& fields) const override;
-  int* soundFlag(std::string_view name) override;
+  void fields(FieldVisitor& v) override;
 
-  int playSound = 0;  // 1: freezing sound, 2: breaking sound
+  int playSound = SoundFlag::kLowered;  // SoundFlag::kRaised as it forms, kIceBreaking as it breaks
 };
 
 // The freeze and thaw rules of the current level, in order, at the score.

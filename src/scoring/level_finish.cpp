@@ -1,15 +1,13 @@
 #include "scoring/level_finish.h"
 
-#include "scoring/level_table.h"
+#include "game/level_table.h"
 #include "scoring/score_counter.h"
-#include "shell/end_menus.h"
 
 namespace game {
 
 namespace {
 
 constexpr int kMenuDelay = 60;
-constexpr double kMenuDepth = -9998;
 
 }  // namespace
 
@@ -19,31 +17,30 @@ void LevelFinishController::onStep() { levelFinishController(game, *this); }
 
 void levelFinishController(Game& game, LevelFinishController& self) {
   const LevelInfo* info = levelInfo(game.g.level, game.g.subLevel);
-  auto* counter = game.first<ScoreCounter>(game.kinds.scoreCounter);
+  const ScoreCounter* counter = scoreCounter(game);
   if (!info || !counter) return;
-  if (game.g.scoreCount >= info->goal && game.g.levelFinishedControl == 0 &&
+  if (game.g.scoreCount >= info->goal && game.g.levelFinishedControl == LevelFinish::kPlaying &&
       counter->noStars == 1) {
-    game.g.levelFinishedControl = 1;
-    self.setTimer(0, kMenuDelay);
+    game.g.levelFinishedControl = LevelFinish::kGoalReached;
+    self.setTimer(LevelFinishController::kMenu, kMenuDelay);
   }
 }
 
 void LevelFinishController::onTimer(int i) {
-  if (i != 0 || g.levelFinishedControl != 1) return;
-  game.world.create<LevelCompletedMenu>(kParkX, kParkY, kMenuDepth, game);
-  g.gamePaused = 1;
-  g.levelFinishedControl = 2;
+  if (i != kMenu || g.levelFinishedControl != LevelFinish::kGoalReached) return;
+  openMenu_(game);
+  g.gamePaused = Paused::kBusy;
+  g.levelFinishedControl = LevelFinish::kMenuShown;
 }
 
 void LevelFinishController::onSceneEnd() { game.world.audio().stopAll(); }
 
 void LevelTextController::onCreate() { park(); }
 
-void LevelTextController::onDraw(rt::Renderer& renderer) {
+void LevelTextController::onDraw(rt::SceneRenderer& renderer) {
   const LevelInfo* info = levelInfo(g.level, g.subLevel);
   if (!info) return;
-  const rt::Point& cam = game.world.camera;
-  renderer.drawText("main_font_22", info->label, 225 - cam.x, 39 - cam.y, rt::TextStyle{});
+  renderer.drawText("main_font_22", info->label, 225, 39, rt::TextStyle{});
 }
 
 }  // namespace game

@@ -8,19 +8,30 @@ namespace game {
 
 class LevelFinishController : public GameEntity {
  public:
-  explicit LevelFinishController(Game& game) : GameEntity(game, game.kinds.levelFinishController) {}
+  // The menus are the scene's: the level scene hands in the routine that
+  // opens the level-completed menu.
+  LevelFinishController(Game& game, Routine openMenu)
+      : GameEntity(game, game.kinds.levelFinishController), openMenu_(openMenu) {}
+
+  enum Timer {
+    kMenu = 0,  // the goal was reached a while ago: the level-completed menu opens
+  };
+
   void onCreate() override;
   void onStep() override;
   void onTimer(int i) override;
   // Leaving a level stops every sound; the next scene starts its own music.
   void onSceneEnd() override;
+
+ private:
+  Routine openMenu_;
 };
 
 class LevelTextController : public GameEntity {
  public:
   explicit LevelTextController(Game& game) : GameEntity(game, game.kinds.levelTextController) {}
   void onCreate() override;
-  void onDraw(rt::Renderer& renderer) override;
+  void onDraw(rt::SceneRenderer& renderer) override;
 };
 
 // The goal test, run every frame.

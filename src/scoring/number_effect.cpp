@@ -11,11 +11,11 @@ NumberEffect::NumberEffect(Game& game, rt::KindId kind, int points)
 
 void NumberEffect::onCreate() {
   setImage("numberEffect" + std::to_string(points_));
-  setTimer(0, 5);
+  setTimer(kFade, 5);
 }
 
 void NumberEffect::onTimer(int i) {
-  if (i == 0) fading_ = true;
+  if (i == kFade) fading_ = true;
 }
 
 void NumberEffect::onStep() {
@@ -29,10 +29,10 @@ void NumberEffect::onStep() {
 namespace {
 
 void numberController(Game& game, int points) {
-  auto* counter = game.first<ScoreCounter>(game.kinds.scoreCounter);
-  const int n = counter ? counter->whichCircleForNumberEffect : 0;
+  const ScoreCounter* counter = scoreCounter(game);
+  const int n = counter ? counter->whichCircleForNumberEffect : kNoCircle;
   if (n < 1 || n > 6) return;
-  game.world.create<NumberEffect>(game.g.circleX[n], game.g.circleY[n], 199, game,
+  game.world.create<NumberEffect>(game.g.circleX[n], game.g.circleY[n], Depth::kNumberEffect, game,
                                   game.kinds.numberEffect[points], points);
 }
 

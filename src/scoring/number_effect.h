@@ -9,6 +9,11 @@ namespace game {
 class NumberEffect : public GameEntity {
  public:
   NumberEffect(Game& game, rt::KindId kind, int points);
+
+  enum Timer {
+    kFade = 0,  // the still number starts fading and growing
+  };
+
   void onCreate() override;
   void onTimer(int i) override;
   void onStep() override;

@@ -1,9 +1,7 @@
 #include "scoring/score_coin_controller.h"
 
-#include <nlohmann/json.hpp>
-
+#include "game/level_table.h"
 #include "scoring/ice.h"
-#include "scoring/level_table.h"
 
 namespace game {
 
@@ -18,32 +16,38 @@ constexpr double kCoverTop = 12;
 void ScoreCoinController::onCreate() {
   x = 360;
   y = 80;
-  depth = -2;
-  icedCircle = 0;
+  depth = Depth::kScoreCoin;
   // The image is the stars' target box; the draw shows only the meter.
   setImage("scoreCoin");
 }
 
-void ScoreCoinController::onDraw(rt::Renderer& renderer) { scoreController(game, *this, renderer); }
+void ScoreCoinController::onDraw(rt::SceneRenderer& renderer) {
+  scoreController(game, *this, renderer);
+}
 
 void ScoreCoinController::onTimer(int i) {
-  if (i == 1) placeIce(game, *this);
+  if (i == kPlaceIce) placeIce(game, *this);
 }
 
 double coverHeight(double score, double meterFactor) { return kCoverSize - score * meterFactor; }
 
-void scoreController(Game& game, ScoreCoinController& coin, rt::Renderer& renderer) {
+void scoreController(Game& game, ScoreCoinController& coin, rt::SceneRenderer& renderer) {
   const LevelInfo* info = levelInfo(game.g.level, game.g.subLevel);
   if (!info || !coin.imageInfo()) return;
   const double height = coverHeight(game.g.scoreCount, info->meterFactor);
-  if (height > 0) {
-    const rt::Point& cam = game.world.camera;
-    renderer.drawImagePart(*coin.imageInfo(), static_cast<int>(coin.frame), 0, 0, kCoverSize,
-                           height, kCoverLeft - cam.x, kCoverTop - cam.y, 1);
-  }
+  if (height > 0)
+    renderer.drawImagePart(
+        *coin.imageInfo(), {0, 0, kCoverSize, height},
+        {.x = kCoverLeft, .y = kCoverTop, .frame = static_cast<int>(coin.frame)});
   applyIceRules(game, coin);
 }
 
-void ScoreCoinController::describe(nlohmann::json& f) const { f["icedCircle"] = icedCircle; }
+bool ScoreCoinController::holdsBackTapOn(int circle) const { return icedCircle == circle; }
+
+ScoreCoinController* scoreCoin(Game& game) {
+  return static_cast<ScoreCoinController*>(game.world.first(game.kinds.scoreCoinController));
+}
+
+void ScoreCoinController::fields(FieldVisitor& v) { v("icedCircle", icedCircle); }
 
 }  // namespace game

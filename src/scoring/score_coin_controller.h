@@ -10,18 +10,26 @@ class ScoreCoinController : public GameEntity {
  public:
   explicit ScoreCoinController(Game& game) : GameEntity(game, game.kinds.scoreCoinController) {}
 
-  void onCreate() override;
-  void onDraw(rt::Renderer& renderer) override;
-  // Timer 1 places the ice.
-  void onTimer(int i) override;
-  void describe(nlohmann::json& fields) const override;
+  enum Timer {
+    kPlaceIce = 1,  // a freeze is due: the ice is placed (or tried again next frame)
+  };
 
-  int icedCircle = 0;  // the frozen circle 1..6, 0 for none
+  void onCreate() override;
+  void onDraw(rt::SceneRenderer& renderer) override;
+  void onTimer(int i) override;
+  void fields(FieldVisitor& v) override;
+  // A frozen circle takes no piece.
+  bool holdsBackTapOn(int circle) const override;
+
+  int icedCircle = kNoCircle;  // the frozen circle
 };
+
+// The level's score coin, or nullptr.
+ScoreCoinController* scoreCoin(Game& game);
 
 // The score meter: the part of the coin's cover still left over the gold,
 // shrinking from the bottom as the score nears the level's goal.
-void scoreController(Game& game, ScoreCoinController& coin, rt::Renderer& renderer);
+void scoreController(Game& game, ScoreCoinController& coin, rt::SceneRenderer& renderer);
 
 // Height of the cover left at a score, for a meter factor (0 or less: none).
 double coverHeight(double score, double meterFactor);

@@ -1,26 +1,24 @@
 #include "scoring/score_counter.h"
 
 #include <cmath>
-#include <nlohmann/json.hpp>
 
 #include "board/circle.h"
+#include "game/audio_controller.h"
 #include "scoring/number_effect.h"
 #include "scoring/score_coin_controller.h"
 #include "scoring/star.h"
-#include "shell/audio_controller.h"
 
 namespace game {
 
 namespace {
 
-constexpr double kStarDonutDepth = 99;
 constexpr int kStarsEachHalf = 6;
 
 }  // namespace
 
 void ScoreCounter::onCreate() {
   park();
-  depth = -1;
+  depth = Depth::kScoreCounter;
   g.scoreCount = 0;
 }
 
@@ -35,7 +33,7 @@ void ScoreCounter::onStep() {
   }
   // While the clearing window is open, circles holding three to five parts
   // are emptied for points. A frozen circle keeps its parts, and its ice.
-  const auto* coin = game.first<ScoreCoinController>(game.kinds.scoreCoinController);
+  const ScoreCoinController* coin = scoreCoin(game);
   for (int n = 1; n <= 6; ++n) {
     const Circle* c = circleAt(game, n);
     const bool frozen = coin && coin->icedCircle == n;
@@ -46,19 +44,19 @@ void ScoreCounter::onStep() {
 
 void ScoreCounter::complete(int n) {
   Circle& c = *circleAt(game, n);
-  playSound = 1;
+  playSound = SoundFlag::kRaised;
   audioController(game);
   c.countParts = 0;
-  game.world.create<Prop>(g.circleX[n], g.circleY[n], kStarDonutDepth, game, game.kinds.starDonut,
+  game.world.create<Prop>(g.circleX[n], g.circleY[n], Depth::kStarDonut, game, game.kinds.starDonut,
                           "starDonut");
   c.placeFullPart.fill(0);
-  g.randomNow = 1;
+  g.randomNow = RandomNow::kPreview;
   scoreAlert = 1;
   scoreStar = n;
   g.tries = 0;
-  g.gameOver = 0;
+  g.gameOver = GameOver::kNone;
   // The top circles' stars wait longer than the others'.
-  setTimer(0, n <= 2 ? 25 : 20);
+  setTimer(kStars, n <= 2 ? 25 : 20);
 }
 
 void ScoreCounter::clearPartly(int n) {
@@ -67,14 +65,14 @@ void ScoreCounter::clearPartly(int n) {
   clearAt(n, 5);
   c.placeFullPart.fill(0);
   whichCircleForNumberEffect = n;
-  g.randomNow = 1;
+  g.randomNow = RandomNow::kPreview;
   if (parts == 3) numberController1(game);
   if (parts == 4) numberController2(game);
   if (parts == 5) numberController3(game);
   g.scoreCount += parts - 2;
   c.countParts = 0;
   halfScoreStar = n;
-  setTimer(1, 20);
+  setTimer(kClearAgain, 20);
 }
 
 void ScoreCounter::clearAt(int n, double half) {
@@ -84,9 +82,9 @@ void ScoreCounter::clearAt(int n, double half) {
 }
 
 void ScoreCounter::onTimer(int i) {
-  if (i == 0) finishCompletion();
-  if (i == 1) clearAgain();
-  if (i == 3) g.iceNow = 3;
+  if (i == kStars) finishCompletion();
+  if (i == kClearAgain) clearAgain();
+  if (i == kRearmIce) g.iceNow = IceNow::kArmed;
 }
 
 void ScoreCounter::finishCompletion() {
@@ -96,15 +94,15 @@ void ScoreCounter::finishCompletion() {
   clearAt(n, 1);
   game.world.reactivate(game.kinds.lightEffect);
   for (int s = 0; s < kStarsEachHalf; ++s)
-    game.world.create<Star>(g.circleX[n], g.circleY[n], -2, game, game.kinds.star);
+    game.world.create<Star>(g.circleX[n], g.circleY[n], Depth::kScoreCoin, game, game.kinds.star);
   for (int s = 0; s < kStarsEachHalf; ++s)
-    game.world.create<Star>(g.circleX[n], g.circleY[n], -2, game, game.kinds.star2);
+    game.world.create<Star>(g.circleX[n], g.circleY[n], Depth::kScoreCoin, game, game.kinds.star2);
 }
 
 void ScoreCounter::clearAgain() {
   const int n = halfScoreStar;
   if (n < 1 || n > 6) return;
-  auto* coin = game.first<ScoreCoinController>(game.kinds.scoreCoinController);
+  const ScoreCoinController* coin = scoreCoin(game);
   if (coin && coin->icedCircle == n) return;
   clearAt(n, 1);
   game.world.reactivate(game.kinds.lightEffect);
@@ -112,28 +110,28 @@ void ScoreCounter::clearAgain() {
   game.world.reactivate(game.kinds.levelCompletedMenu);
 }
 
+bool ScoreCounter::holdsBackTapOn(int /*circle*/) const { return noStars != 1; }
+
+ScoreCounter* scoreCounter(Game& game) {
+  return static_cast<ScoreCounter*>(game.world.first(game.kinds.scoreCounter));
+}
+
 int shownScore(double score) { return static_cast<int>(std::floor(score + 0.5)); }
 
-void ScoreCounter::onDraw(rt::Renderer& renderer) {
-  const rt::Point& cam = game.world.camera;
+void ScoreCounter::onDraw(rt::SceneRenderer& renderer) {
   if (const rt::ImageInfo* gold = game.world.catalogue().find("scoreCoinGold"))
-    renderer.drawImage(*gold, 0, 360 - cam.x, 82 - cam.y, 1, 1, 1);
+    renderer.drawImage(*gold, {.x = 360, .y = 82});
   rt::TextStyle white;
-  renderer.drawText("main_font", std::to_string(shownScore(g.scoreCount)), 500 - cam.x, 39 - cam.y,
-                    white);
+  renderer.drawText("main_font", std::to_string(shownScore(g.scoreCount)), 500, 39, white);
 }
 
-void ScoreCounter::describe(nlohmann::json& f) const {
-  f["scoreStar"] = scoreStar;
-  f["halfScoreStar"] = halfScoreStar;
-  f["scoreAlert"] = scoreAlert;
-  f["noStars"] = noStars;
-  f["whichCircleForNumberEffect"] = whichCircleForNumberEffect;
-  f["playSound"] = playSound;
-}
-
-int* ScoreCounter::soundFlag(std::string_view name) {
-  return name == "playSound" ? &playSound : nullptr;
+void ScoreCounter::fields(FieldVisitor& v) {
+  v("scoreStar", scoreStar);
+  v("halfScoreStar", halfScoreStar);
+  v("scoreAlert", scoreAlert);
+  v("noStars", noStars);
+  v("whichCircleForNumberEffect", whichCircleForNumberEffect);
+  v("playSound", asSoundFlag(playSound));
 }
 
 }  // namespace game

@@ -10,19 +10,26 @@ class ScoreCounter : public GameEntity {
  public:
   explicit ScoreCounter(Game& game) : GameEntity(game, game.kinds.scoreCounter) {}
 
+  enum Timer {
+    kStars = 0,       // the completed circle is emptied and its twelve stars fly
+    kClearAgain = 1,  // a partly cleared circle is cleared once more, unless frozen
+    kRearmIce = 3,    // a thaw that re-arms: the ice is armed again
+  };
+
   void onCreate() override;
   void onStep() override;
   void onTimer(int i) override;
-  void onDraw(rt::Renderer& renderer) override;
-  void describe(nlohmann::json& fields) const override;
-  int* soundFlag(std::string_view name) override;
+  void onDraw(rt::SceneRenderer& renderer) override;
+  void fields(FieldVisitor& v) override;
+  // No tap is accepted while stars fly.
+  bool holdsBackTapOn(int circle) const override;
 
-  int scoreStar = 0;
-  int halfScoreStar = 0;
+  int scoreStar = kNoCircle;      // the circle completed last
+  int halfScoreStar = kNoCircle;  // the circle partly cleared last
   int scoreAlert = 0;
   int noStars = 0;  // 1 when no star is in play
-  int whichCircleForNumberEffect = 0;
-  int playSound = 0;
+  int whichCircleForNumberEffect = kNoCircle;
+  int playSound = SoundFlag::kLowered;
 
  private:
   void complete(int n);
@@ -33,6 +40,9 @@ class ScoreCounter : public GameEntity {
   // brings back the circle itself.
   void clearAt(int n, double half);
 };
+
+// The level's score counter, or nullptr.
+ScoreCounter* scoreCounter(Game& game);
 
 // The score as the coin shows it: the nearest whole number, a half point
 // rounding up.

@@ -9,12 +9,12 @@ void Star::onCreate() {
   r.reseed();
   direction = upper ? r.real(1, 180) : r.real(181, 360);
   speed = 10;
-  depth = -2;
-  setTimer(0, 15);
+  depth = Depth::kScoreCoin;
+  setTimer(kTurn, 15);
 }
 
 void Star::onTimer(int i) {
-  if (i == 0) moveToward(kCoinX, kCoinY, 12);
+  if (i == kTurn) moveToward(kCoinX, kCoinY, 12);
 }
 
 void Star::onStep() {

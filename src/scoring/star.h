@@ -10,6 +10,11 @@ namespace game {
 class Star : public GameEntity {
  public:
   Star(Game& game, rt::KindId kind) : GameEntity(game, kind) {}
+
+  enum Timer {
+    kTurn = 0,  // the star turns toward the score coin
+  };
+
   void onCreate() override;
   void onTimer(int i) override;
   void onStep() override;

@@ -205,7 +205,7 @@ void Session::handOverSound() {
   soundHeld_ = held;
   if (held)
     sounds_.pauseAll();
-  else if (game_.g.audio == 0)
+  else if (game_.g.audio == game::SoundSwitch::kOn)
     sounds_.resumeAll();
 }
 

@@ -1,8 +1,6 @@
 #include "shell/audio_button.h"
 
-#include <nlohmann/json.hpp>
-
-#include "shell/audio_controller.h"
+#include "game/audio_controller.h"
 
 namespace game {
 
@@ -10,7 +8,6 @@ void AudioButton::onCreate() {
   persistent = true;
   g.audioX = 0;
   g.audioY = 0;
-  pressed = 0;
   setImage("audioButton");
 }
 
@@ -25,12 +22,12 @@ void AudioButton::onTap() {
   if (pressed == 0) {
     setImage("audioButtonPressed");
     audio.pauseAll();
-    g.audio = 1;
+    g.audio = SoundSwitch::kOff;
     pressed = 1;
   } else if (pressed == 1) {
     setImage("audioButton");
     pressed = 0;
-    g.audio = 0;
+    g.audio = SoundSwitch::kOn;
     if (audio.present("snd_startMenuBackgroundMusicLoop"))
       audio.resumeAll();
     else
@@ -38,6 +35,6 @@ void AudioButton::onTap() {
   }
 }
 
-void AudioButton::describe(nlohmann::json& f) const { f["pressed"] = pressed; }
+void AudioButton::fields(FieldVisitor& v) { v("pressed", pressed); }
 
 }  // namespace game

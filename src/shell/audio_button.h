@@ -10,11 +10,11 @@ namespace game {
 
 class AudioButton : public GameEntity {
  public:
-  explicit AudioButton(Game& game) : GameEntity(game, "audioButton") {}
+  explicit AudioButton(Game& game) : GameEntity(game, game.kinds.audioButton) {}
   void onCreate() override;
   void onSceneStart() override;
   void onTap() override;
-  void describe(nlohmann::json& fields) const override;
+  void fields(FieldVisitor& v) override;
 
   int pressed = 0;  // 1 while it shows sound off
 };

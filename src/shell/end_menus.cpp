@@ -1,8 +1,6 @@
 #include "shell/end_menus.h"
 
-#include <nlohmann/json.hpp>
-
-#include "shell/audio_controller.h"
+#include "game/audio_controller.h"
 #include "shell/in_game_menu.h"
 #include "shell/progress.h"
 
@@ -13,28 +11,32 @@ void EndMenu::open(const char* image) {
   y = 640;
   setImage(image);
   g.tries = 0;
-  playSound = 1;
+  playSound = SoundFlag::kRaised;
 }
 
-void EndMenu::describe(nlohmann::json& f) const { f["playSound"] = playSound; }
-
-int* EndMenu::soundFlag(std::string_view name) {
-  return name == "playSound" ? &playSound : nullptr;
-}
+void EndMenu::fields(FieldVisitor& v) { v("playSound", asSoundFlag(playSound)); }
 
 void GameOverMenu::onCreate() {
   open("gameOverMenu");
-  game.world.create<InGameRestartButton>(x, y, kMenuButtonDepth, game);
-  game.world.create<InGameHomeButton>(x, y, kMenuButtonDepth, game);
+  game.world.create<InGameRestartButton>(x, y, Depth::kFront, game);
+  game.world.create<InGameHomeButton>(x, y, Depth::kFront, game);
   audioController(game);
 }
 
 void LevelCompletedMenu::onCreate() {
   open("levelCompletedMenu");
-  game.world.create<InGameNextLevelButton>(x, y, kMenuButtonDepth, game);
-  game.world.create<InGameHomeButton>(x, y, kMenuButtonDepth, game);
+  game.world.create<InGameNextLevelButton>(x, y, Depth::kFront, game);
+  game.world.create<InGameHomeButton>(x, y, Depth::kFront, game);
   completedLevelController(game);
   audioController(game);
+}
+
+void openGameOverMenu(Game& game) {
+  game.world.create<GameOverMenu>(kParkX, kParkY, Depth::kEndMenus, game);
+}
+
+void openLevelCompletedMenu(Game& game) {
+  game.world.create<LevelCompletedMenu>(kParkX, kParkY, Depth::kEndMenus, game);
 }
 
 }  // namespace game

@@ -8,10 +8,9 @@ namespace game {
 class EndMenu : public GameEntity {
  public:
   EndMenu(Game& game, rt::KindId kind) : GameEntity(game, kind) {}
-  void describe(nlohmann::json& fields) const override;
-  int* soundFlag(std::string_view name) override;
+  void fields(FieldVisitor& v) override;
 
-  int playSound = 0;
+  int playSound = SoundFlag::kLowered;
 
  protected:
   // Stands in the middle of the screen over the board; no tries are counted
@@ -30,5 +29,9 @@ class LevelCompletedMenu : public EndMenu {
   explicit LevelCompletedMenu(Game& game) : EndMenu(game, game.kinds.levelCompletedMenu) {}
   void onCreate() override;
 };
+
+// The routines handed to the level's game-over and goal controllers.
+void openGameOverMenu(Game& game);
+void openLevelCompletedMenu(Game& game);
 
 }  // namespace game

@@ -1,10 +1,8 @@
 #include "shell/front_scenes.h"
 
-#include <nlohmann/json.hpp>
-
 #include "ads/ad_controller.h"
+#include "game/audio_controller.h"
 #include "shell/audio_button.h"
-#include "shell/audio_controller.h"
 #include "shell/progress.h"
 
 namespace game {
@@ -12,47 +10,45 @@ namespace game {
 namespace {
 
 constexpr int kSplashFrames = 150;
-constexpr double kBackdropDepth = 1000;
 
 }  // namespace
 
 void SplashScreen::onCreate() {
   setImage("splashScreen");
-  setTimer(0, kSplashFrames);
+  setTimer(kDone, kSplashFrames);
 }
 
 void SplashScreen::onTimer(int i) {
-  if (i == 0) game.world.gotoScene("main_menu");
+  if (i == kDone) game.world.gotoScene("main_menu");
 }
 
 void PlayButton::onCreate() {
   x = 360;
   y = 888;
   setImage("PlayButton");
-  playSound = 0;
 }
 
 void PlayButton::onTap() {
   setImage("PlayButtonPressed");
-  playSound = 1;
+  playSound = SoundFlag::kRaised;
   audioController(game);
   // Each tap restarts both timers: the map comes 30 frames after the last.
-  setTimer(0, 5);
-  setTimer(1, 30);
+  setTimer(kRelease, 5);
+  setTimer(kGo, 30);
 }
 
 void PlayButton::onTimer(int i) {
   switch (i) {
-    case 0:
+    case kRelease:
       setImage("PlayButton");
       scaleX += 0.2;
       scaleY += 0.2;
-      setTimer(2, 5);
+      setTimer(kShrink, 5);
       break;
-    case 2:
+    case kShrink:
       scaleX = scaleY = 1;
       break;
-    case 1:
+    case kGo:
       game.world.gotoScene("map_menu");
       break;
     default:
@@ -60,33 +56,29 @@ void PlayButton::onTimer(int i) {
   }
 }
 
-void PlayButton::describe(nlohmann::json& f) const { f["playSound"] = playSound; }
-
-int* PlayButton::soundFlag(std::string_view name) {
-  return name == "playSound" ? &playSound : nullptr;
-}
+void PlayButton::fields(FieldVisitor& v) { v("playSound", asSoundFlag(playSound)); }
 
 void startApp(Game& game) {
   rt::World& w = game.world;
   w.setMessageLook("messageBox", "main_font");
-  w.create<AdController>(kParkX, kParkY, 0, game);
-  w.create<AudioButton>(900, 0, 0, game);
-  w.create<SaveLoadController>(kParkX, kParkY, 0, game);
+  w.create<AdController>(kParkX, kParkY, Depth::kControllers, game);
+  w.create<AudioButton>(kSoundButtonAwayX, 0, Depth::kControllers, game);
+  w.create<SaveLoadController>(kParkX, kParkY, Depth::kControllers, game);
 }
 
 void buildSplashScreen(Game& game) {
-  game.world.create<SplashScreen>(0, 0, kBackdropDepth, game);
-  game.g.level = 0;
-  game.g.audio = 0;  // every run starts with sound on
+  game.world.create<SplashScreen>(0, 0, Depth::kBackdrop, game);
+  game.g.level = Level::kSplash;
+  game.g.audio = SoundSwitch::kOn;  // every run starts with sound on
 }
 
 void buildMainMenu(Game& game) {
   rt::World& w = game.world;
-  w.create<Prop>(0, 0, kBackdropDepth, game, w.kind("mainMenuBackdrop"), "mainMenu");
-  w.create<PlayButton>(360, 888, 0, game);
-  game.g.level = -2;
+  w.create<Prop>(0, 0, Depth::kBackdrop, game, game.kinds.mainMenuBackdrop, "mainMenu");
+  w.create<PlayButton>(360, 888, Depth::kControllers, game);
+  game.g.level = Level::kMainMenu;
   hideBanner(game);
-  if (game.g.audio == 0) {
+  if (game.g.audio == SoundSwitch::kOn) {
     w.audio().stopAll();
     w.audio().play("snd_startMenuBackgroundMusicLoop", 5, true);
   }

@@ -9,21 +9,33 @@ namespace game {
 // Shows the title for 150 frames, then the main menu.
 class SplashScreen : public GameEntity {
  public:
-  explicit SplashScreen(Game& game) : GameEntity(game, "splashScreen") {}
+  explicit SplashScreen(Game& game) : GameEntity(game, game.kinds.splashScreen) {}
+
+  enum Timer {
+    kDone = 0,  // the title has been shown: on to the main menu
+  };
+
   void onCreate() override;
   void onTimer(int i) override;
 };
 
 class PlayButton : public GameEntity {
  public:
-  explicit PlayButton(Game& game) : GameEntity(game, "playButton") {}
+  explicit PlayButton(Game& game) : GameEntity(game, game.kinds.playButton) {}
+
+  // Each tap restarts kRelease and kGo.
+  enum Timer {
+    kRelease = 0,  // the pressed picture goes and the button grows a little
+    kGo = 1,       // the last tap was a while ago: on to the map
+    kShrink = 2,   // the grown button is back to its size
+  };
+
   void onCreate() override;
   void onTap() override;
   void onTimer(int i) override;
-  void describe(nlohmann::json& fields) const override;
-  int* soundFlag(std::string_view name) override;
+  void fields(FieldVisitor& v) override;
 
-  int playSound = 0;
+  int playSound = SoundFlag::kLowered;
 };
 
 // Entities that live for the whole run, made before the first scene.

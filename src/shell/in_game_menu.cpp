@@ -1,28 +1,28 @@
 #include "shell/in_game_menu.h"
 
 #include <algorithm>
-#include <nlohmann/json.hpp>
 
 #include "ads/ad_controller.h"
-#include "board/level_start.h"
-#include "shell/audio_controller.h"
+#include "game/audio_controller.h"
+#include "shell/level_start.h"
 
 namespace game {
 
 namespace {
 
-constexpr double kPauseMenuDepth = -999;
 constexpr int kOpenDelay = 5;
 
 MenuButtonInGame* menuButton(Game& game) {
-  return static_cast<MenuButtonInGame*>(game.world.first(game.world.kind("menuButtonInGame")));
+  return static_cast<MenuButtonInGame*>(game.world.first(game.kinds.menuButtonInGame));
 }
 
 void closePauseMenus(Game& game) {
-  game.world.forEach(game.world.kind("inGameMenu"), [](rt::Entity& e) { e.destroy(); });
+  game.world.forEach(game.kinds.inGameMenu, [](rt::Entity& e) { e.destroy(); });
 }
 
-bool inLevel(const Globals& g) { return g.level != 0 && g.level != -1 && g.level != -2; }
+bool inLevel(const Globals& g) {
+  return g.level != Level::kSplash && g.level != Level::kMap && g.level != Level::kMainMenu;
+}
 
 }  // namespace
 
@@ -30,18 +30,17 @@ void MenuButton::onCreate() {
   x = homeX_;
   y = homeY_;
   setImage(rest_);
-  playSound = 0;
 }
 
 void MenuButton::press() { setImage(pressed_); }
 
 void MenuButton::sound() {
-  playSound = 1;
+  playSound = SoundFlag::kRaised;
   audioController(game);
 }
 
 void MenuButton::leaveWhenPlaying() {
-  if (g.gamePaused != 0) return;
+  if (g.gamePaused != Paused::kPlaying) return;
   destroy();
   closePauseMenus(game);
 }
@@ -49,66 +48,62 @@ void MenuButton::leaveWhenPlaying() {
 void MenuButton::pressThenWait() {
   sound();
   press();
-  setTimer(0, 10);
+  setTimer(kPressed, 10);
 }
 
 bool MenuButton::waitOver(int timer) {
-  if (timer == 0) {
+  if (timer == kPressed) {
     release();
-    setTimer(1, 20);
+    setTimer(kWaited, 20);
   }
-  return timer == 1;
+  return timer == kWaited;
 }
 
-void MenuButton::describe(nlohmann::json& f) const { f["playSound"] = playSound; }
-
-int* MenuButton::soundFlag(std::string_view name) {
-  return name == "playSound" ? &playSound : nullptr;
-}
+void MenuButton::fields(FieldVisitor& v) { v("playSound", asSoundFlag(playSound)); }
 
 void MenuButtonInGame::onTap() {
   press();
   sound();
-  if (g.gamePaused == 0) {
-    g.gamePaused = 1;
-    setTimer(0, kOpenDelay);
-  } else if (g.gamePaused == 2) {
-    g.gamePaused = 0;
+  if (g.gamePaused == Paused::kPlaying) {
+    g.gamePaused = Paused::kBusy;
+    setTimer(kOpenMenu, kOpenDelay);
+  } else if (g.gamePaused == Paused::kMenuOpen) {
+    g.gamePaused = Paused::kPlaying;
     closePauseMenus(game);
     release();
   }
 }
 
 void MenuButtonInGame::onTimer(int i) {
-  if (i != 0) return;
-  game.world.create<InGameMenu>(360, 640, kPauseMenuDepth, game);
-  g.gamePaused = 2;
+  if (i != kOpenMenu) return;
+  game.world.create<InGameMenu>(360, 640, Depth::kPauseMenu, game);
+  g.gamePaused = Paused::kMenuOpen;
 }
 
 void InGameMenu::onCreate() {
   alpha = 0.9;
   setImage("inGameMenu");
-  game.world.create<InGameResumeButton>(x, y, kMenuButtonDepth, game);
-  game.world.create<InGameRestartButton>(x, y, kMenuButtonDepth, game);
-  game.world.create<InGameHomeButton>(x, y, kMenuButtonDepth, game);
+  game.world.create<InGameResumeButton>(x, y, Depth::kFront, game);
+  game.world.create<InGameRestartButton>(x, y, Depth::kFront, game);
+  game.world.create<InGameHomeButton>(x, y, Depth::kFront, game);
 }
 
 void InGameResumeButton::onTap() {
   press();
-  setTimer(1, 10);
+  setTimer(kRelease, 10);
   sound();
-  if (g.gamePaused == 0) {
-    g.gamePaused = 1;
-    setTimer(0, kOpenDelay);
-  } else if (g.gamePaused == 2) {
-    g.gamePaused = 0;
+  if (g.gamePaused == Paused::kPlaying) {
+    g.gamePaused = Paused::kBusy;
+    setTimer(kMenuOpenAgain, kOpenDelay);
+  } else if (g.gamePaused == Paused::kMenuOpen) {
+    g.gamePaused = Paused::kPlaying;
     if (MenuButtonInGame* menu = menuButton(game)) menu->showAtRest();
   }
 }
 
 void InGameResumeButton::onTimer(int i) {
-  if (i == 0) g.gamePaused = 2;
-  if (i == 1) release();
+  if (i == kMenuOpenAgain) g.gamePaused = Paused::kMenuOpen;
+  if (i == kRelease) release();
 }
 
 void InGameRestartButton::onTap() {
@@ -132,14 +127,14 @@ void InGameHomeButton::onTimer(int i) {
 void InGameNextLevelButton::onTap() {
   showInterstitial(game);
   press();
-  setTimer(1, 10);
+  setTimer(kRelease, 10);
   sound();
-  if (g.gamePaused == 1) setTimer(0, 20);
+  if (g.gamePaused == Paused::kBusy) setTimer(kGo, 20);
 }
 
 void InGameNextLevelButton::onTimer(int i) {
-  if (i == 1) release();
-  if (i != 0) return;
+  if (i == kRelease) release();
+  if (i != kGo) return;
   if (g.level == 3 && g.subLevel == 5) {
     game.world.showMessage("Coming Soon!");
     return;
@@ -149,33 +144,33 @@ void InGameNextLevelButton::onTimer(int i) {
   if (here != order.end() && std::next(here) != order.end()) game.world.gotoScene(*std::next(here));
 }
 
-void InGameNextLevelButton::onDraw(rt::Renderer& renderer) {
+void InGameNextLevelButton::onDraw(rt::SceneRenderer& renderer) {
   const bool held = image() == "inGameResumeButtonPressed";
   const rt::ImageInfo* own =
       game.world.catalogue().find(held ? "inGameNextLevelButtonPressed" : "inGameNextLevelButton");
   if (!own) return MenuButton::onDraw(renderer);
-  const rt::Point& cam = game.world.camera;
-  renderer.drawImage(*own, 0, x - cam.x, y - cam.y, scaleX, scaleY, alpha);
+  renderer.drawImage(*own, {x, y, scaleX, scaleY, alpha, 0});
 }
 
 void BackButton::onCreate() { park(); }
 
 void BackButton::onBack() {
-  if (inLevel(g) && g.gamePaused == 0) {
+  if (inLevel(g) && g.gamePaused == Paused::kPlaying) {
     // The pause menu opens 5 frames later as from the menu button, without
     // its sound or picture, and play is not held up meanwhile.
-    if (MenuButtonInGame* menu = menuButton(game)) menu->setTimer(0, kOpenDelay);
-  } else if (g.level == -1) {
-    setTimer(0, 10);
+    if (MenuButtonInGame* menu = menuButton(game))
+      menu->setTimer(MenuButtonInGame::kOpenMenu, kOpenDelay);
+  } else if (g.level == Level::kMap) {
+    setTimer(kToMainMenu, 10);
   }
 }
 
 void BackButton::onBackground() {
-  if (inLevel(g) && g.gamePaused == 0) onBack();
+  if (inLevel(g) && g.gamePaused == Paused::kPlaying) onBack();
 }
 
 void BackButton::onTimer(int i) {
-  if (i != 0) return;
+  if (i != kToMainMenu) return;
   showInterstitial(game);
   game.world.gotoScene("main_menu");
 }

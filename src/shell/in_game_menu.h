@@ -12,18 +12,16 @@ namespace game {
 // A button with a sound flag and a picture at rest and pressed.
 class MenuButton : public GameEntity {
  public:
-  MenuButton(Game& game, const std::string& kind, double x, double y, std::string rest,
-             std::string pressed)
+  MenuButton(Game& game, rt::KindId kind, double x, double y, std::string rest, std::string pressed)
       : GameEntity(game, kind),
         homeX_(x),
         homeY_(y),
         rest_(std::move(rest)),
         pressed_(std::move(pressed)) {}
   void onCreate() override;
-  void describe(nlohmann::json& fields) const override;
-  int* soundFlag(std::string_view name) override;
+  void fields(FieldVisitor& v) override;
 
-  int playSound = 0;
+  int playSound = SoundFlag::kLowered;
 
  protected:
   void press();
@@ -33,6 +31,11 @@ class MenuButton : public GameEntity {
   // pause menu away.
   void leaveWhenPlaying();
   // Restart and home: pressed for 10 frames, then 20 more before they act.
+  enum WaitTimer {
+    kPressed = 0,  // the pressed picture goes; the wait begins
+    kWaited = 1,   // the wait is over: the button acts
+  };
+
   void pressThenWait();
   // Runs their timers; true when the wait is over.
   bool waitOver(int timer);
@@ -45,8 +48,13 @@ class MenuButton : public GameEntity {
 class MenuButtonInGame : public MenuButton {
  public:
   explicit MenuButtonInGame(Game& game)
-      : MenuButton(game, "menuButtonInGame", 84, 85, "menuButtonInGame",
+      : MenuButton(game, game.kinds.menuButtonInGame, 84, 85, "menuButtonInGame",
                    "menuButtonInGamePressed") {}
+
+  enum Timer {
+    kOpenMenu = 0,  // the pause menu opens (after a tap, or the back key)
+  };
+
   void onTap() override;
   void onTimer(int i) override;
   void showAtRest() { release(); }
@@ -54,15 +62,21 @@ class MenuButtonInGame : public MenuButton {
 
 class InGameMenu : public GameEntity {
  public:
-  explicit InGameMenu(Game& game) : GameEntity(game, "inGameMenu") {}
+  explicit InGameMenu(Game& game) : GameEntity(game, game.kinds.inGameMenu) {}
   void onCreate() override;
 };
 
 class InGameResumeButton : public MenuButton {
  public:
   explicit InGameResumeButton(Game& game)
-      : MenuButton(game, "inGameResumeButton", 274, 528, "inGameResumeButton",
+      : MenuButton(game, game.kinds.inGameResumeButton, 274, 528, "inGameResumeButton",
                    "inGameResumeButtonPressed") {}
+
+  enum Timer {
+    kMenuOpenAgain = 0,  // a tap while play went on paused it: the menu counts as open again
+    kRelease = 1,        // the pressed picture goes
+  };
+
   void onStep() override { leaveWhenPlaying(); }
   void onTap() override;
   void onTimer(int i) override;
@@ -71,7 +85,7 @@ class InGameResumeButton : public MenuButton {
 class InGameRestartButton : public MenuButton {
  public:
   explicit InGameRestartButton(Game& game)
-      : MenuButton(game, "inGameRestartButton", 274, 640, "InGameRestartButton",
+      : MenuButton(game, game.kinds.inGameRestartButton, 274, 640, "InGameRestartButton",
                    "InGameRestartButtonPressed") {}
   void onStep() override { leaveWhenPlaying(); }
   void onTap() override;
@@ -81,7 +95,7 @@ class InGameRestartButton : public MenuButton {
 class InGameHomeButton : public MenuButton {
  public:
   explicit InGameHomeButton(Game& game)
-      : MenuButton(game, "inGameHomeButton", 274, 749, "InGameHomeButton",
+      : MenuButton(game, game.kinds.inGameHomeButton, 274, 749, "InGameHomeButton",
                    "InGameHomeButtonPressed") {}
   void onStep() override { leaveWhenPlaying(); }
   void onTap() override;
@@ -92,18 +106,29 @@ class InGameHomeButton : public MenuButton {
 class InGameNextLevelButton : public MenuButton {
  public:
   explicit InGameNextLevelButton(Game& game)
-      : MenuButton(game, "inGameNextLevelButton", 274, 640, "inGameResumeButton",
+      : MenuButton(game, game.kinds.inGameNextLevelButton, 274, 640, "inGameResumeButton",
                    "inGameResumeButtonPressed") {}
+
+  enum Timer {
+    kGo = 0,       // on to the next level, or the message after the last one
+    kRelease = 1,  // the pressed picture goes
+  };
+
   void onTap() override;
   void onTimer(int i) override;
   // Draws its own pictures, labelled for where it goes, in place of the
   // resume button's that it holds.
-  void onDraw(rt::Renderer& renderer) override;
+  void onDraw(rt::SceneRenderer& renderer) override;
 };
 
 class BackButton : public GameEntity {
  public:
-  explicit BackButton(Game& game) : GameEntity(game, "backButton") {}
+  explicit BackButton(Game& game) : GameEntity(game, game.kinds.backButton) {}
+
+  enum Timer {
+    kToMainMenu = 0,  // the back key on the map: on to the main menu
+  };
+
   void onCreate() override;
   void onBack() override;
   // Going to the background in a level being played opens the pause menu.
@@ -113,7 +138,5 @@ class BackButton : public GameEntity {
 
 // Goes to the scene of the current level.
 void restartButtonController(Game& game);
-
-inline constexpr double kMenuButtonDepth = -9999;
 
 }  // namespace game

@@ -1,19 +1,16 @@
 #include "shell/level_map.h"
 
 #include <cmath>
-#include <nlohmann/json.hpp>
 
 #include "ads/ad_controller.h"
-#include "board/level_start.h"
-#include "scoring/level_table.h"
-#include "shell/audio_controller.h"
+#include "game/audio_controller.h"
+#include "game/level_table.h"
 #include "shell/in_game_menu.h"
+#include "shell/level_start.h"
 
 namespace game {
 
 namespace {
-
-constexpr double kMapDepth = -999;
 
 struct Nominal {
   double x, y;
@@ -27,12 +24,8 @@ constexpr Nominal kPenguen{514, 1112};
 constexpr Nominal kPieMan{514, -600};
 
 double mapY(Game& game) {
-  rt::Entity* map = game.world.first(game.world.kind("map"));
+  rt::Entity* map = game.world.first(game.kinds.map);
   return map ? map->y : kMapRest;
-}
-
-std::string buttonKind(int position) {
-  return "level" + std::to_string(chainCode(position)) + "Button";
 }
 
 }  // namespace
@@ -62,11 +55,11 @@ void Map::onStep() {
   y = std::clamp(y, kMapRest, kMapTop);
 }
 
-void Map::describe(nlohmann::json& f) const {
-  f["drag_offsetY"] = drag_offsetY;
-  f["flickVelY"] = flickVelY;
-  f["flick_power_calibration"] = flick_power_calibration;
-  f["flick_power_reduction_each_step"] = flick_power_reduction_each_step;
+void Map::fields(FieldVisitor& v) {
+  v("drag_offsetY", drag_offsetY);
+  v("flickVelY", flickVelY);
+  v("flick_power_calibration", flick_power_calibration);
+  v("flick_power_reduction_each_step", flick_power_reduction_each_step);
 }
 
 void MapRider::onCreate() {
@@ -83,14 +76,14 @@ void MapRider::ride() {
 void MapRider::onStep() { ride(); }
 
 LevelButton::LevelButton(Game& game, int position)
-    : MapRider(game, buttonKind(position), game.g.buttonX[position], game.g.buttonY[position]),
+    : MapRider(game, game.kinds.levelButton[position], game.g.buttonX[position],
+               game.g.buttonY[position]),
       position_(position) {}
 
 void LevelButton::onCreate() {
   x = nominalX_;
   y = nominalY_;
   setImage("level" + std::to_string(position_) + "button");
-  playSound = 0;
 }
 
 void LevelButton::onTap() {
@@ -100,33 +93,29 @@ void LevelButton::onTap() {
     scaleX += 0.2;
     scaleY += 0.2;
   }
-  setTimer(0, 80);
-  setTimer(1, 10);
-  playSound = 1;
+  setTimer(kGo, 80);
+  setTimer(kRelease, 10);
+  playSound = SoundFlag::kRaised;
   audioController(game);
 }
 
 void LevelButton::onTimer(int i) {
-  if (i == 1) {
+  if (i == kRelease) {
     scaleX = scaleY = 1;
     setImage("level" + std::to_string(position_) + "button");
-  } else if (i == 0) {
+  } else if (i == kGo) {
     showInterstitial(game);
     const int code = chainCode(position_);
     game.world.gotoScene(levelSceneName(code / 10, code % 10));
   }
 }
 
-void LevelButton::describe(nlohmann::json& f) const { f["playSound"] = playSound; }
-
-int* LevelButton::soundFlag(std::string_view name) {
-  return name == "playSound" ? &playSound : nullptr;
-}
+void LevelButton::fields(FieldVisitor& v) { v("playSound", asSoundFlag(playSound)); }
 
 void LevelButtonController::onCreate() { park(); }
 
 void LevelButtonController::onSceneStart() {
-  if (g.level == -1) mapButtonController(game);
+  if (g.level == Level::kMap) mapButtonController(game);
 }
 
 void mapButtonController(Game& game) {
@@ -140,11 +129,13 @@ void mapButtonController(Game& game) {
   g.pieManx = kPieMan.x;
   g.pieMany = kPieMan.y;
   rt::World& w = game.world;
-  w.create<MapRider>(g.penguenx, g.pengueny, kMapDepth, game, "penguen", g.penguenx, g.pengueny);
-  w.create<MapRider>(g.pieManx, g.pieMany, kMapDepth, game, "pieMan", g.pieManx, g.pieMany);
+  w.create<MapRider>(g.penguenx, g.pengueny, Depth::kMapRiders, game, game.kinds.penguen,
+                     g.penguenx, g.pengueny);
+  w.create<MapRider>(g.pieManx, g.pieMany, Depth::kMapRiders, game, game.kinds.pieMan, g.pieManx,
+                     g.pieMany);
   const int last = chainPosition(g.levelFinished);
   for (int p = 1; p <= last; ++p)
-    w.create<LevelButton>(g.buttonX[p], g.buttonY[p], kMapDepth, game, p);
+    w.create<LevelButton>(g.buttonX[p], g.buttonY[p], Depth::kMapRiders, game, p);
 }
 
 void Introduction::onCreate() { park(); }
@@ -152,12 +143,13 @@ void Introduction::onCreate() { park(); }
 void Introduction::onSceneStart() {
   if (g.levelFinished != 11) return;
   rt::World& w = game.world;
-  if (g.level == -1) {
-    w.create<IntroductionArrow>(358, 1096, -9999, game, "introductionArrow3").setTimer(0, 160);
+  if (g.level == Level::kMap) {
+    w.create<IntroductionArrow>(358, 1096, Depth::kFront, game, game.kinds.introductionArrow3)
+        .setTimer(IntroductionArrow::kGone, 160);
   } else if (g.levelName == 11) {
-    w.create<IntroductionArrow>(g.circleX[1] - 30, g.circleY[1] - 30, -9999, game,
-                                "introductionArrow2")
-        .setTimer(0, 160);
+    w.create<IntroductionArrow>(g.circleX[1] - 30, g.circleY[1] - 30, Depth::kFront, game,
+                                game.kinds.introductionArrow2)
+        .setTimer(IntroductionArrow::kGone, 160);
   }
 }
 
@@ -165,25 +157,24 @@ void IntroductionArrow::onCreate() { setImage(game.world.kindName(kind())); }
 
 void IntroductionArrow::onStep() { ++age_; }
 
-void IntroductionArrow::onDraw(rt::Renderer& renderer) {
+void IntroductionArrow::onDraw(rt::SceneRenderer& renderer) {
   // A gentle bob draws the eye; the tip never goes below where it points.
   if (!imageInfo()) return;
-  const rt::Point& cam = game.world.camera;
   const double bob = 8 * std::fabs(std::sin(age_ * 0.12));
-  renderer.drawImage(*imageInfo(), 0, x - cam.x, y - bob - cam.y, scaleX, scaleY, alpha);
+  renderer.drawImage(*imageInfo(), {x, y - bob, scaleX, scaleY, alpha, 0});
 }
 
 void IntroductionArrow::onTimer(int i) {
-  if (i == 0) destroy();
+  if (i == kGone) destroy();
 }
 
 void buildMapScene(Game& game) {
   rt::World& w = game.world;
-  w.create<Map>(0, 0, 1000, game);
-  w.create<LevelButtonController>(kParkX, kParkY, 0, game);
-  w.create<Introduction>(kParkX, kParkY, 0, game);
-  w.create<BackButton>(kParkX, kParkY, 0, game);
-  game.g.level = -1;
+  w.create<Map>(0, 0, Depth::kBackdrop, game);
+  w.create<LevelButtonController>(kParkX, kParkY, Depth::kControllers, game);
+  w.create<Introduction>(kParkX, kParkY, Depth::kControllers, game);
+  w.create<BackButton>(kParkX, kParkY, Depth::kControllers, game);
+  game.g.level = Level::kMap;
   hideBanner(game);
 }
 

@@ -11,14 +11,14 @@ namespace game {
 
 class Map : public GameEntity {
  public:
-  explicit Map(Game& game) : GameEntity(game, "map") {}
+  explicit Map(Game& game) : GameEntity(game, game.kinds.map) {}
   void onCreate() override;
   void onDragStart(double fingerY) override;
   void onDrag(double fingerY) override;
   void onDragEnd(double fingerY, double dy) override;
   void onHeld() override;
   void onStep() override;
-  void describe(nlohmann::json& fields) const override;
+  void fields(FieldVisitor& v) override;
 
   double drag_offsetY = 0;
   double flickVelY = 0;
@@ -29,7 +29,7 @@ class Map : public GameEntity {
 // What rides on the map: stands at its nominal place moved by the map's offset.
 class MapRider : public GameEntity {
  public:
-  MapRider(Game& game, const std::string& kind, double nominalX, double nominalY)
+  MapRider(Game& game, rt::KindId kind, double nominalX, double nominalY)
       : GameEntity(game, kind), nominalX_(nominalX), nominalY_(nominalY) {}
   void onCreate() override;
   void onStep() override;
@@ -44,13 +44,19 @@ class MapRider : public GameEntity {
 class LevelButton : public MapRider {
  public:
   LevelButton(Game& game, int chainPosition);
+
+  // Each tap restarts both.
+  enum Timer {
+    kGo = 0,       // the last tap was a while ago: the level starts
+    kRelease = 1,  // back to its size and its picture at rest
+  };
+
   void onCreate() override;
   void onTap() override;
   void onTimer(int i) override;
-  void describe(nlohmann::json& fields) const override;
-  int* soundFlag(std::string_view name) override;
+  void fields(FieldVisitor& v) override;
 
-  int playSound = 0;
+  int playSound = SoundFlag::kLowered;
 
  private:
   int position_;
@@ -59,7 +65,7 @@ class LevelButton : public MapRider {
 // Builds the map at scene start.
 class LevelButtonController : public GameEntity {
  public:
-  explicit LevelButtonController(Game& game) : GameEntity(game, "levelButtonController") {}
+  explicit LevelButtonController(Game& game) : GameEntity(game, game.kinds.levelButtonController) {}
   void onCreate() override;
   void onSceneStart() override;
 };
@@ -67,18 +73,23 @@ class LevelButtonController : public GameEntity {
 // The first-run arrows: on the map at level 11's button, and in level 11.
 class Introduction : public GameEntity {
  public:
-  explicit Introduction(Game& game) : GameEntity(game, "introduction") {}
+  explicit Introduction(Game& game) : GameEntity(game, game.kinds.introduction) {}
   void onCreate() override;
   void onSceneStart() override;
 };
 
 class IntroductionArrow : public GameEntity {
  public:
-  IntroductionArrow(Game& game, const std::string& kind) : GameEntity(game, kind) {}
+  IntroductionArrow(Game& game, rt::KindId kind) : GameEntity(game, kind) {}
+
+  enum Timer {
+    kGone = 0,  // the arrow has been shown long enough
+  };
+
   void onCreate() override;
   void onStep() override;
   void onTimer(int i) override;
-  void onDraw(rt::Renderer& renderer) override;
+  void onDraw(rt::SceneRenderer& renderer) override;
 
  private:
   int age_ = 0;

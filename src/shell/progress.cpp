@@ -1,6 +1,6 @@
 #include "shell/progress.h"
 
-#include "scoring/level_table.h"
+#include "game/level_table.h"
 #include "shell/progress_store.h"
 
 namespace game {
@@ -10,7 +10,7 @@ namespace {
 ProgressStore& store(Game& game) {
   if (!game.progress)
     game.progress =
-        std::make_unique<ProgressStore>(game.saveDir, ProgressStore::Log{}, game.progressCommitted);
+        std::make_shared<ProgressStore>(game.saveDir, ProgressStore::Log{}, game.progressCommitted);
   return *game.progress;
 }
 

@@ -9,7 +9,7 @@ namespace game {
 // Reads the stored progress at app start, before the first scene.
 class SaveLoadController : public GameEntity {
  public:
-  explicit SaveLoadController(Game& game) : GameEntity(game, "SaveLoadController") {}
+  explicit SaveLoadController(Game& game) : GameEntity(game, game.kinds.saveLoadController) {}
   void onCreate() override;
 };
 

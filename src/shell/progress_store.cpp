@@ -7,10 +7,10 @@
 #include <utility>
 #include <vector>
 
+#include "game/level_table.h"
 #include "runtime/geometry.h"
 #include "runtime/ini_file.h"
 #include "runtime/log.h"
-#include "scoring/level_table.h"
 
 namespace game {
 

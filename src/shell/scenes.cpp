@@ -1,9 +1,9 @@
 #include "shell/scenes.h"
 
-#include "board/level_start.h"
 #include "game/game.h"
 #include "shell/front_scenes.h"
 #include "shell/level_map.h"
+#include "shell/level_start.h"
 
 namespace game {
 

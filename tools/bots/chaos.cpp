@@ -118,7 +118,7 @@ void Chaos::adNetwork(const Sight& s) {
   }
   if (chance(1.0 / 800)) later(0, kAnyEvent[between(0, static_cast<int>(kAnyEvent.size()) - 1)]);
   // A video watched on another screen pays while the game is held.
-  if (s.paused != 0 && chance(1.0 / 120)) later(0, T::Reward);
+  if (s.paused != game::Paused::kPlaying && chance(1.0 / 120)) later(0, T::Reward);
 
   std::stable_sort(pending_.begin(), pending_.end(),
                    [](const Pending& a, const Pending& b) { return a.due < b.due; });

@@ -57,7 +57,7 @@ void Checks::board(const Facts& now) {
 void Checks::tries(const Facts& now) {
   // The tap that uses the last try starts a wait in which taps still count;
   // only with no game over pending must the tries be within the limit.
-  if (now.gameOver == 0 && now.tries > now.tryNumber)
+  if (now.gameOver == game::GameOver::kNone && now.tries > now.tryNumber)
     fail(now.frame, rule::kTries,
          "tries " + std::to_string(now.tries) + " past the limit " + std::to_string(now.tryNumber) +
              " with no game over pending");

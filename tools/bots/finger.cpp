@@ -24,7 +24,8 @@ bool granted(int boost, const Sight& s, int countBefore) {
 
 bool levelOver(const Sight& s) {
   if (s.gameOverMenu || s.levelCompletedMenu) return true;
-  return !s.pauseMenu && s.paused != 0 && (s.restart.shown || s.home.shown || s.nextLevel.shown);
+  return !s.pauseMenu && s.paused != game::Paused::kPlaying &&
+         (s.restart.shown || s.home.shown || s.nextLevel.shown);
 }
 
 rt::FrameInput tapAt(Spot at) {
@@ -89,7 +90,7 @@ rt::FrameInput Finger::play(const Sight& s) {
   }
   // With no try left the verdict is awaited: a piece sent now could only
   // land after the game-over menu has come.
-  if (!s.pieceWaiting || s.boardBusy || s.paused != 0 || s.triesLeft() <= 0) {
+  if (!s.pieceWaiting || s.boardBusy || s.paused != game::Paused::kPlaying || s.triesLeft() <= 0) {
     waited_ = 0;
     return {};
   }

@@ -7,15 +7,15 @@
 #include "ads/simulated_ad_service.h"
 #include "ads/skip_button.h"
 #include "board/circle.h"
-#include "board/level_start.h"
 #include "game/dump.h"
-#include "pieces/piece_codes.h"
+#include "game/level_table.h"
+#include "game/piece_codes.h"
 #include "scoring/hand.h"
-#include "scoring/level_table.h"
 #include "scoring/score_coin_controller.h"
 #include "scoring/score_counter.h"
 #include "scoring/tries.h"
 #include "session/session.h"
+#include "shell/level_start.h"
 
 namespace bots {
 
@@ -25,35 +25,25 @@ bool onCanvas(const rt::Entity& e) {
   return e.x >= 0 && e.x <= rt::kCanvasWidth && e.y >= 0 && e.y <= rt::kCanvasHeight;
 }
 
-// The id of the part a hand has taken and carries away, 0 for none.
+// The id of the part a hand has taken and carries away, or none.
 int carriedPart(game::Game& game) {
-  int carried = 0;
+  int carried = game::kNoEntity;
   game.world.forEach(game.kinds.hand, [&](rt::Entity& e) {
     if (static_cast<game::Hand&>(e).partExists == 1) carried = game.g.partToPull;
   });
   return carried;
 }
 
-// Which circle's centre an entity stands on exactly, 0 for none.
+// Which circle's centre an entity stands on exactly, or none.
 int circleUnder(const game::Globals& g, const rt::Entity& e) {
   for (int n = 1; n <= 6; ++n)
     if (e.x == g.circleX[n] && e.y == g.circleY[n]) return n;
-  return 0;
+  return game::kNoCircle;
 }
 
 }  // namespace
 
-View::View(session::Session& session) : session_(session) {
-  rt::World& w = session.world();
-  menuButton_ = w.kind("menuButtonInGame");
-  inGameMenu_ = w.kind("inGameMenu");
-  resume_ = w.kind("inGameResumeButton");
-  restart_ = w.kind("inGameRestartButton");
-  home_ = w.kind("inGameHomeButton");
-  nextLevel_ = w.kind("inGameNextLevelButton");
-  skip_ = w.kind("skipButton");
-  adController_ = w.kind(game::kAdControllerKind);
-}
+View::View(session::Session& session) : session_(session), kinds_(session.game().kinds) {}
 
 std::int64_t View::frames() const { return session_.world().frameNumber(); }
 
@@ -88,7 +78,7 @@ void View::seeLevel(Sight& s) const {
   game::Game& game = session_.game();
   rt::World& w = game.world;
   const game::Globals& g = game.g;
-  const auto* coin = game.first<game::ScoreCoinController>(game.kinds.scoreCoinController);
+  const game::ScoreCoinController* coin = game::scoreCoin(game);
   for (int n = 1; n <= 6; ++n) {
     CircleSight& c = s.circles[n];
     if (const game::Circle* circle = game::circleAt(game, n)) c.count = circle->countParts;
@@ -121,13 +111,13 @@ void View::seeLevel(Sight& s) const {
   s.previewKinds = kindsOf(g.spawnedMini);
   s.previewBonus = g.spawnedMini == kBonusCode;
 
-  const auto* counter = game.first<game::ScoreCounter>(game.kinds.scoreCounter);
-  const auto* life = game.first<game::ExtraLifeButton>(game.kinds.extraLifeButton);
+  const game::ScoreCounter* counter = game::scoreCounter(game);
+  const game::ExtraLifeButton* life = game::extraLifeButton(game);
   s.boardBusy = w.exists(game.kinds.starDonut) || (counter && counter->noStars != 1) ||
                 w.exists(game.kinds.star) || w.exists(game.kinds.star2) ||
                 w.exists(game.kinds.hand) || (life && life->extraLifeButtonTapped != 0);
   s.paused = g.gamePaused;
-  s.pauseMenu = w.exists(inGameMenu_);
+  s.pauseMenu = w.exists(kinds_.inGameMenu);
   s.gameOverMenu = w.exists(game.kinds.gameOverMenu);
   s.levelCompletedMenu = w.exists(game.kinds.levelCompletedMenu);
   s.score = g.scoreCount;
@@ -140,21 +130,21 @@ void View::seeLevel(Sight& s) const {
 
 void View::seeButtons(Sight& s) const {
   game::Game& game = session_.game();
-  s.extraLife = button(game.kinds.extraLifeButton);
-  if (const auto* life = game.first<game::ExtraLifeButton>(game.kinds.extraLifeButton))
+  s.extraLife = button(kinds_.extraLifeButton);
+  if (const game::ExtraLifeButton* life = game::extraLifeButton(game))
     s.extraLife.count = life->count;
-  s.skip = button(skip_);
-  if (const auto* skip = game.first<game::SkipButton>(skip_)) s.skip.count = skip->count;
-  s.menuButton = button(menuButton_);
-  s.resume = button(resume_);
-  s.restart = button(restart_);
-  s.home = button(home_);
-  s.nextLevel = button(nextLevel_);
+  s.skip = button(kinds_.skipButton);
+  if (const game::SkipButton* skip = game::skipButton(game)) s.skip.count = skip->count;
+  s.menuButton = button(kinds_.menuButtonInGame);
+  s.resume = button(kinds_.inGameResumeButton);
+  s.restart = button(kinds_.inGameRestartButton);
+  s.home = button(kinds_.inGameHomeButton);
+  s.nextLevel = button(kinds_.inGameNextLevelButton);
 }
 
 void View::seeAds(Sight& s) const {
   game::Game& game = session_.game();
-  if (const auto* a = game.first<game::AdController>(adController_)) {
+  if (const game::AdController* a = game::adController(game)) {
     s.rewardedReady = a->rewarded_loaded == 1;
     s.rewardWaiting = a->watched == 1 || a->watchedClean == 1;
   }
@@ -183,8 +173,7 @@ Facts View::facts() const {
   f.tries = g.tries;
   f.tryNumber = g.tryNumber;
   f.gameOver = g.gameOver;
-  if (const auto* life = game.first<game::ExtraLifeButton>(game.kinds.extraLifeButton))
-    f.extraTries = life->count;
+  if (const game::ExtraLifeButton* life = game::extraLifeButton(game)) f.extraTries = life->count;
   for (int n = 1; n <= 6; ++n)
     if (const game::Circle* c = game::circleAt(game, n)) f.countParts[n] = c->countParts;
   const int carried = carriedPart(game);
@@ -195,8 +184,7 @@ Facts View::facts() const {
   w.forEach(game.kinds.starDonut, [&](rt::Entity& e) {
     if (const int n = circleUnder(g, e)) f.completing[n] = true;
   });
-  if (const auto* coin = game.first<game::ScoreCoinController>(game.kinds.scoreCoinController))
-    f.frozen = coin->icedCircle;
+  if (const game::ScoreCoinController* coin = game::scoreCoin(game)) f.frozen = coin->icedCircle;
   f.pieceCode = g.spawned;
   f.pieceKinds = kindsOf(g.spawned);
   for (int k = 1; k <= 6; ++k) f.moving[k] = w.count(game.kinds.part[k]);

@@ -9,10 +9,15 @@
 #include <string>
 #include <vector>
 
+#include "game/globals.h"
+#include "game/piece_codes.h"
 #include "runtime/world.h"
 
 namespace session {
 class Session;
+}
+namespace game {
+struct Kinds;
 }
 
 namespace bots {
@@ -53,14 +58,14 @@ struct Sight {
   // Stars flying, a circle being completed, the hand on the board, a bought
   // try being granted: a tap on a circle now would be refused.
   bool boardBusy = false;
-  int paused = 0;  // 0 playing, 1 busy, 2 pause menu open
+  int paused = game::Paused::kPlaying;  // gamePaused
   bool pauseMenu = false, gameOverMenu = false, levelCompletedMenu = false;
   bool message = false;  // a message box waits for a tap
 
   double score = 0, goal = 0;
   int tries = 0, tryNumber = 0;
   int triesLeft() const { return tryNumber - tries; }
-  int goalReached = 0;  // 0 playing, 1 goal reached, 2 level-completed menu shown
+  int goalReached = game::LevelFinish::kPlaying;  // levelFinishedControl
 
   ButtonSight extraLife, skip, menuButton, resume, restart, home, nextLevel;
   bool frozenCircle = false;  // an ice is in play
@@ -79,14 +84,14 @@ struct Facts {
   bool inLevel = false;
   std::string scene;
   double score = 0;
-  int tries = 0, tryNumber = 0, gameOver = 0;
+  int tries = 0, tryNumber = 0, gameOver = game::GameOver::kNone;
   int extraTries = 0;  // tries bought in this level
   std::array<int, 7> countParts{};
   // placed[n][k]: placed parts of kind k lying at circle n's centre; the
   // part a hand carries away is no longer on its circle.
   std::array<std::array<int, 7>, 7> placed{};
   std::array<bool, 7> completing{};  // the completion marker lies on it
-  int frozen = 0;                    // circle 1..6, 0 for none
+  int frozen = game::kNoCircle;      // the frozen circle
   int pieceCode = -1;
   std::vector<int> pieceKinds;  // of the code in pieceCode
   std::array<int, 7> moving{};  // moving parts in play, by kind
@@ -95,8 +100,7 @@ struct Facts {
   bool endMenu = false;
 };
 
-// Reads one session; built once per session, so the kinds it looks up are
-// interned once.
+// Reads one session.
 class View {
  public:
   explicit View(session::Session& session);
@@ -115,12 +119,12 @@ class View {
   ButtonSight button(rt::KindId kind) const;
 
   session::Session& session_;
-  rt::KindId menuButton_, inGameMenu_, resume_, restart_, home_, nextLevel_, skip_, adController_;
+  const game::Kinds& kinds_;
 };
 
 // The piece codes of a world, and a code's part kinds (empty for the donut).
 const std::vector<int>& kindsOf(int pieceCode);
-inline constexpr int kBonusCode = 6;
+using game::kBonusCode;
 
 // The level scenes in the unlock chain, level11 .. level35.
 const std::vector<std::string>& levelScenes();

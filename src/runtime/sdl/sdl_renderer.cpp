@@ -102,8 +102,8 @@ void SdlRenderer::copy(SDL_Texture* tex, const SDL_Rect& src, SDL_FRect dst, dou
   SDL_RenderCopyExF(target_, tex, &src, &dst, 0, nullptr, flip);
 }
 
-void SdlRenderer::drawImage(const ImageInfo& image, int frame, double x, double y, double scaleX,
-                            double scaleY, double alpha) {
+void SdlRenderer::drawImage(const ImageInfo& image, const DrawParams& at) {
+  const auto [x, y, scaleX, scaleY, alpha, frame] = at;
   FrameArea area;
   if (alpha <= 0 || scaleX == 0 || scaleY == 0 || !frameArea(image, frame, area)) return;
   double left = x - image.originX * scaleX;
@@ -126,8 +126,11 @@ void SdlRenderer::drawImage(const ImageInfo& image, int frame, double x, double 
        static_cast<SDL_RendererFlip>(flip));
 }
 
-void SdlRenderer::drawImagePart(const ImageInfo& image, int frame, double left, double top,
-                                double width, double height, double x, double y, double alpha) {
+void SdlRenderer::drawImagePart(const ImageInfo& image, const ImagePart& part,
+                                const DrawParams& at) {
+  const auto [left, top, width, height] = part;
+  const double x = at.x, y = at.y, alpha = at.alpha;
+  const int frame = at.frame;
   FrameArea area;
   if (alpha <= 0 || !frameArea(image, frame, area)) return;
   // Only the part that lies inside the image is drawn, where it would be.

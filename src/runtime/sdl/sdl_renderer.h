@@ -33,10 +33,8 @@ class SdlRenderer : public Renderer {
   // Does not present.
   void renderFrame(const DrawList& list);
 
-  void drawImage(const ImageInfo& image, int frame, double x, double y, double scaleX,
-                 double scaleY, double alpha) override;
-  void drawImagePart(const ImageInfo& image, int frame, double left, double top, double width,
-                     double height, double x, double y, double alpha) override;
+  void drawImage(const ImageInfo& image, const DrawParams& at) override;
+  void drawImagePart(const ImageInfo& image, const ImagePart& part, const DrawParams& at) override;
   void drawText(const std::string& font, const std::string& text, double x, double y,
                 const TextStyle& style) override;
 

@@ -29,5 +29,7 @@ bool inCategory(int code, Category category);
 const std::vector<int>& worldCodes(int world);
 // All nineteen codes in table order.
 const std::vector<PieceCode>& allPieceCodes();
+// Where a code stands in that table (as Kinds::previews does).
+inline std::size_t tableIndex(const PieceCode& piece) { return &piece - allPieceCodes().data(); }
 
 }  // namespace game

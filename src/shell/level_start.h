@@ -36,6 +36,4 @@ std::string levelSceneName(int world, int subLevel);
 // Places the level's entities and runs its creation code.
 void buildLevelScene(Game& game, int world, int subLevel);
 
-inline constexpr int kCloudDepth = -999;
-
 }  // namespace game

@@ -1,12 +1,12 @@
-#include "pieces/piece_codes.h"
+#include "game/piece_codes.h"
 
 namespace game {
 
 namespace {
 
-const int kSingles[] = {0, 1, 2, 3, 4, 5};
-const int kPairs[] = {12, 23, 34, 45, 56, 61};
-const int kTriples[] = {123, 234, 345, 456, 561, 612};
+constexpr int kSingles[] = {0, 1, 2, 3, 4, 5};
+constexpr int kPairs[] = {12, 23, 34, 45, 56, 61};
+constexpr int kTriples[] = {123, 234, 345, 456, 561, 612};
 
 std::vector<PieceCode> buildTable() {
   std::vector<PieceCode> t;

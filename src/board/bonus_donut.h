@@ -13,9 +13,9 @@ class BonusDonut : public GameEntity {
   void onCreate() override;
   void onStep() override;
   void onTapAnywhere() override;
-  void describe(nlohmann::json& fields) const override;
+  void fields(FieldVisitor& v) override;
 
-  int bonusTappedCircle = 0;
+  int bonusTappedCircle = kNoCircle;
 
  private:
   void arrive(int circle);

@@ -1,4 +1,4 @@
-#include "scoring/level_table.h"
+#include "game/level_table.h"
 
 namespace game {
 

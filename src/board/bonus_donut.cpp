@@ -1,24 +1,18 @@
-#include "pieces/bonus_donut.h"
-
-#include <nlohmann/json.hpp>
+#include "board/bonus_donut.h"
 
 #include "board/circle.h"
 #include "board/part.h"
 #include "pieces/art_tables.h"
-#include "scoring/hand_controller.h"
 
 namespace game {
 
-void BonusDonut::onCreate() {
-  bonusTappedCircle = 0;
-  mainPartsSpriteController(game);
-}
+void BonusDonut::onCreate() { mainPartsSpriteController(game); }
 
 void BonusDonut::onTapAnywhere() {
   const int k = g.bonusDonutMovement;
   if (k < 1 || k > 6) return;
   moveToward(g.circleX[k], g.circleY[k], g.objectSpeed);
-  g.bonusDonutMovement = 0;
+  g.bonusDonutMovement = kNoCircle;
 }
 
 void BonusDonut::onStep() {
@@ -37,11 +31,11 @@ void BonusDonut::arrive(int k) {
   emptyPlaceChecker(game, *this);
   bonusPassivePartCreator(game);
   game.world.create<BonusMark>(g.circleX[k], g.circleY[k], g.passivePartsLayer, game);
-  g.randomNow = 2;
+  g.randomNow = RandomNow::kMainPiece;
   destroy();
 }
 
-void BonusDonut::describe(nlohmann::json& f) const { f["bonusTappedCircle"] = bonusTappedCircle; }
+void BonusDonut::fields(FieldVisitor& v) { v("bonusTappedCircle", bonusTappedCircle); }
 
 void emptyPlaceChecker(Game& game, BonusDonut& donut) {
   Globals& g = game.g;
@@ -50,7 +44,7 @@ void emptyPlaceChecker(Game& game, BonusDonut& donut) {
   if (Circle* c = circleAt(game, k))
     for (int p = 1; p <= 6; ++p)
       if (c->placeFullPart[p] == 0) g.emptyCirclePlaces.push_back(10 * k + p);
-  donut.bonusTappedCircle = 0;
+  donut.bonusTappedCircle = kNoCircle;
 }
 
 void bonusPassivePartCreator(Game& game) {
@@ -70,9 +64,8 @@ void bonusPassivePartCreator(Game& game) {
 }
 
 void BonusMark::onCreate() {
-  alpha = 1;
-  g.spawnedPassive = 6;
-  if (auto* hand = game.first<HandController>(game.kinds.handController)) hand->setTimer(1, 1);
+  g.spawnedPassive = KindCode::kBonusMark;
+  if (GameEntity* hand = game.first(game.kinds.handController)) hand->onPartPlaced();
   passivePartsSpriteController(game);
 }
 

@@ -1,0 +1,141 @@
+#include "game/audio_controller.h"
+
+#include "game/game.h"
+
+namespace game {
+
+namespace {
+
+void placeAudioButton(Game& game);
+
+// A grant sound raised together with its button's tap sound waits for the
+// next run.
+enum class Order { kAny, kTap, kAfterTap };
+
+struct SoundRow {
+  const char* kind;
+  const char* flag;
+  int value;  // the flag's raised value
+  const char* sound;
+  int priority;
+  Order order = Order::kAny;
+};
+
+constexpr int kEffect = 10;
+constexpr int kButton = 5;
+
+// Served in this order; all raised flags are served in one run.
+constexpr SoundRow kRows[] = {
+    {"playButton", "playSound", SoundFlag::kRaised, "snd_levelButtonPressed", kEffect},
+    {"randomer", "playBonusDonutSound", SoundFlag::kRaised, "snd_bonusSound", kEffect},
+    {"scoreCounter", "playSound", SoundFlag::kRaised, "snd_successfulCircle", kEffect},
+    {"skipButton", "playSound", SoundFlag::kRaised, "snd_inGameMenuButtons", kEffect},
+    {"skipButton", "playSound2", SoundFlag::kRaised, "snd_extraLife", kEffect},
+    {"extraLifeButton", "playSound", SoundFlag::kRaised, "snd_inGameMenuButtons", kEffect,
+     Order::kTap},
+    {"extraLifeButton", "playSound2", SoundFlag::kRaised, "snd_extraLife", kEffect,
+     Order::kAfterTap},
+    {"hand", "playSound", SoundFlag::kRaised, "snd_hand", kEffect},
+    {"menuButtonInGame", "playSound", SoundFlag::kRaised, "snd_inGameMenuButtons", kEffect},
+    {"inGameResumeButton", "playSound", SoundFlag::kRaised, "snd_inGameMenuButtons", kEffect},
+    {"inGameNextLevelButton", "playSound", SoundFlag::kRaised, "snd_inGameMenuButtons", kEffect},
+    {"inGameHomeButton", "playSound", SoundFlag::kRaised, "snd_inGameMenuButtons", kEffect},
+    {"inGameRestartButton", "playSound", SoundFlag::kRaised, "snd_inGameMenuButtons", kEffect},
+    {"levelCompletedMenu", "playSound", SoundFlag::kRaised, "snd_nextLevel", kEffect},
+    {"gameOverMenu", "playSound", SoundFlag::kRaised, "snd_gameOver", kEffect},
+    {"circle1", "circleTapped", SoundFlag::kRaised, "snd_touchClick", kEffect},
+    {"circle2", "circleTapped", SoundFlag::kRaised, "snd_touchClick", kEffect},
+    {"circle3", "circleTapped", SoundFlag::kRaised, "snd_touchClick", kEffect},
+    {"circle4", "circleTapped", SoundFlag::kRaised, "snd_touchClick", kEffect},
+    {"circle5", "circleTapped", SoundFlag::kRaised, "snd_touchClick", kEffect},
+    {"circle6", "circleTapped", SoundFlag::kRaised, "snd_touchClick", kEffect},
+    {"ice", "playSound", SoundFlag::kRaised, "snd_iceBegin", kEffect},
+    {"ice", "playSound", SoundFlag::kIceBreaking, "snd_iceEnd", kEffect},
+    {"level11Button", "playSound", SoundFlag::kRaised, "snd_levelButtonPressed", kButton},
+    {"level12Button", "playSound", SoundFlag::kRaised, "snd_levelButtonPressed", kButton},
+    {"level13Button", "playSound", SoundFlag::kRaised, "snd_levelButtonPressed", kButton},
+    {"level14Button", "playSound", SoundFlag::kRaised, "snd_levelButtonPressed", kButton},
+    {"level15Button", "playSound", SoundFlag::kRaised, "snd_levelButtonPressed", kButton},
+    {"level21Button", "playSound", SoundFlag::kRaised, "snd_levelButtonPressed", kButton},
+    {"level22Button", "playSound", SoundFlag::kRaised, "snd_levelButtonPressed", kButton},
+    {"level23Button", "playSound", SoundFlag::kRaised, "snd_levelButtonPressed", kButton},
+    {"level24Button", "playSound", SoundFlag::kRaised, "snd_levelButtonPressed", kButton},
+    {"level25Button", "playSound", SoundFlag::kRaised, "snd_levelButtonPressed", kButton},
+    {"level31Button", "playSound", SoundFlag::kRaised, "snd_levelButtonPressed", kButton},
+    {"level32Button", "playSound", SoundFlag::kRaised, "snd_levelButtonPressed", kButton},
+    {"level33Button", "playSound", SoundFlag::kRaised, "snd_levelButtonPressed", kButton},
+    {"level34Button", "playSound", SoundFlag::kRaised, "snd_levelButtonPressed", kButton},
+    {"level35Button", "playSound", SoundFlag::kRaised, "snd_levelButtonPressed", kButton},
+};
+
+constexpr std::size_t kRowCount = std::size(kRows);
+
+}  // namespace
+
+SoundRoutine::SoundRoutine(rt::World& world) {
+  kinds_.reserve(kRowCount);
+  for (const SoundRow& r : kRows) kinds_.push_back(world.kind(r.kind));
+  places_.assign(kRowCount, kUnknown);
+}
+
+int* SoundRoutine::flagOf(Game& game, std::size_t row) {
+  GameEntity* e = game.first(kinds_[row]);
+  if (!e) return nullptr;
+  // Every entity of a kind lists the same fields: the flag's place, found by
+  // name once, serves for the rest of the run.
+  if (places_[row] == kUnknown) places_[row] = e->soundFlagPlace(kRows[row].flag);
+  return e->soundFlagAt(places_[row]);
+}
+
+void SoundRoutine::run(Game& game) {
+  placeAudioButton(game);
+  if (game.g.audio != SoundSwitch::kOn) return;
+  rt::Audio& audio = game.world.audio();
+  bool tapRaised = false;
+  for (std::size_t i = 0; i < kRowCount; ++i) {
+    const SoundRow& row = kRows[i];
+    int* flag = flagOf(game, i);
+    if (!flag || *flag != row.value) continue;
+    if (row.order == Order::kAfterTap && tapRaised) continue;
+    if (row.order == Order::kTap) tapRaised = true;
+    audio.play(row.sound, row.priority, false);
+    *flag = SoundFlag::kLowered;
+  }
+  if (game.g.collisionSoundPlay == SoundFlag::kRaised &&
+      game.world.exists(game.kinds.collisionChecker)) {
+    audio.play("snd_wrongPart", kEffect, false);
+    game.g.collisionSoundPlay = SoundFlag::kLowered;
+  }
+}
+
+std::vector<std::string> SoundRoutine::rowsWithoutFlag(Game& game) const {
+  std::vector<std::string> out;
+  for (std::size_t i = 0; i < kRowCount; ++i)
+    if (GameEntity* e = game.first(kinds_[i]); e && !e->soundFlag(kRows[i].flag))
+      out.push_back(std::string(kRows[i].kind) + "." + kRows[i].flag);
+  return out;
+}
+
+void audioController(Game& game) { game.sound.run(game); }
+
+namespace {
+
+void placeAudioButton(Game& game) {
+  rt::Entity* button = game.world.first(game.kinds.audioButton);
+  if (!button) return;
+  Globals& g = game.g;
+  if (g.level == Level::kMainMenu) {
+    button->depth = Depth::kFront;
+    g.audioX = 500;
+    g.audioY = 1010;
+    button->setImage(g.audio == SoundSwitch::kOff ? "audioButtonPressed" : "audioButton");
+  } else {
+    // Out of sight on the map and in the levels, and on the splash screen,
+    // where the one button of the run waits for the main menu.
+    g.audioX = kSoundButtonAwayX;
+  }
+}
+
+}  // namespace
+
+}  // namespace game

@@ -1,0 +1,35 @@
+// All sound effects go through one routine: an entity raises a sound flag of
+// its own and runs it; the routine plays what belongs to that flag and
+// lowers it. With the sound off nothing plays and flags stay raised.
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <vector>
+
+#include "runtime/world.h"
+
+namespace game {
+
+class Game;
+
+void audioController(Game& game);
+
+// The routine and what it keeps between runs: its rows' kinds, interned
+// once, and where each row's flag stands among its kind's sound flags.
+class SoundRoutine {
+ public:
+  explicit SoundRoutine(rt::World& world);
+  void run(Game& game);
+  // Rows whose kind is in play but lists no such sound flag: a slip of the
+  // table that would leave a sound unplayed.
+  std::vector<std::string> rowsWithoutFlag(Game& game) const;
+
+ private:
+  static constexpr int kUnknown = -2;  // no entity of the row's kind met yet
+  int* flagOf(Game& game, std::size_t row);
+  std::vector<rt::KindId> kinds_;
+  std::vector<int> places_;
+};
+
+}  // namespace game

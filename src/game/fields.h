@@ -1,0 +1,108 @@
+// A kind's own fields, listed once. The list drives everything that goes
+// over a kind's fields: the dump and the sound routine's flags. A kind lists
+// them in its override of GameEntity::fields:
+//
+//   void fields(FieldVisitor& v) override {
+//     v("randomed", randomed);
+//     v("playBonusDonutSound", asSoundFlag(playBonusDonutSound));
+//   }
+//
+// Numbers are listed as they are; the forms below mark fields that the dump
+// writes in a form of their own, or that the sound routine serves.
+#pragma once
+
+#include <array>
+#include <functional>
+#include <nlohmann/json_fwd.hpp>
+#include <optional>
+#include <string_view>
+
+namespace game {
+
+// A sound flag (SoundFlag::): written as its number, served by the sound routine.
+struct SoundFlagField {
+  int& flag;
+};
+// A circle index, written as the circle's kind name ("circle3"), none as null.
+struct CircleField {
+  int& index;
+};
+// A part kind 1..6, written as its placed kind's name ("part3Passive"), 0 as null.
+struct PassiveKindField {
+  int& kind;
+};
+// An entity by id, written as the id, kNoEntity as null.
+struct EntityField {
+  int& id;
+};
+// A value worked out for the dump from what the kind keeps: nested service
+// state, a timer's frames left, a private set. Nothing can write it.
+struct ShownField {
+  std::function<void(nlohmann::json& out)> write;
+};
+
+inline SoundFlagField asSoundFlag(int& flag) { return {flag}; }
+inline CircleField asCircle(int& index) { return {index}; }
+inline PassiveKindField asPassiveKind(int& kind) { return {kind}; }
+inline EntityField asEntity(int& id) { return {id}; }
+
+// Goes over a field list; each visitor takes the forms it cares about and
+// lets the others pass.
+class FieldVisitor {
+ public:
+  virtual void operator()(std::string_view /*name*/, int& /*value*/) {}
+  virtual void operator()(std::string_view /*name*/, double& /*value*/) {}
+  virtual void operator()(std::string_view /*name*/, std::optional<int>& /*value*/) {}
+  virtual void operator()(std::string_view /*name*/, SoundFlagField /*field*/) {}
+  virtual void operator()(std::string_view /*name*/, CircleField /*field*/) {}
+  virtual void operator()(std::string_view /*name*/, PassiveKindField /*field*/) {}
+  virtual void operator()(std::string_view /*name*/, EntityField /*field*/) {}
+  virtual void operator()(std::string_view /*name*/, const ShownField& /*field*/) {}
+
+ protected:
+  ~FieldVisitor() = default;
+};
+
+// Writes every field under its own name, as dumps show them.
+class FieldWriter final : public FieldVisitor {
+ public:
+  explicit FieldWriter(nlohmann::json& out) : out_(out) {}
+  void operator()(std::string_view name, int& value) override;
+  void operator()(std::string_view name, double& value) override;
+  void operator()(std::string_view name, std::optional<int>& value) override;
+  void operator()(std::string_view name, SoundFlagField field) override;
+  void operator()(std::string_view name, CircleField field) override;
+  void operator()(std::string_view name, PassiveKindField field) override;
+  void operator()(std::string_view name, EntityField field) override;
+  void operator()(std::string_view name, const ShownField& field) override;
+
+ private:
+  nlohmann::json& out_;
+};
+
+// No kind lists more sound flags than this.
+inline constexpr int kMostSoundFlags = 2;
+
+// Where a sound flag stands among the sound flags of a list, by name: -1
+// when the list has no such flag.
+class SoundFlagPlace final : public FieldVisitor {
+ public:
+  explicit SoundFlagPlace(std::string_view name) : name_(name) {}
+  void operator()(std::string_view name, SoundFlagField field) override;
+  int place() const { return place_; }
+
+ private:
+  std::string_view name_;
+  int seen_ = 0;
+  int place_ = -1;
+};
+
+// The addresses of the sound flags of a list, in list order.
+class SoundFlagAddresses final : public FieldVisitor {
+ public:
+  void operator()(std::string_view name, SoundFlagField field) override;
+  std::array<int*, kMostSoundFlags> flags{};
+  int count = 0;
+};
+
+}  // namespace game
