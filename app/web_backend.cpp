@@ -71,7 +71,24 @@ class BrowserBackend : public WebBackend {
       r->renderFrame(shown);
     }
   }
-  void readSound(const std::string& name) override { audio_.preload(name); }
+  void readSound(const std::string& name) override {
+    const rt::sdl::SdlAudio::Format f = audio_.deviceFormat();
+    const std::string path = rt::sdl::assetPath(assets_.dir, "sounds/" + name + ".ogg");
+    const int asked = f.rate == 0
+                          ? 0
+                          : EM_ASM_INT(
+                                {
+                                  return Module.sweetDecodeSound
+                                             ? Module.sweetDecodeSound(UTF8ToString($0),
+                                                                       UTF8ToString($1), $2, $3, $4)
+                                             : 0;
+                                },
+                                name.c_str(), path.c_str(), f.rate, f.format, f.channels);
+    if (!asked) audio_.preload(name);
+  }
+  void adoptSound(const std::string& name, std::uint8_t* samples, std::uint32_t bytes) override {
+    audio_.adopt(name, samples, bytes);
+  }
 
  private:
   rt::sdl::Platform sdl_;

@@ -4,6 +4,7 @@
 // again, its back button. Built only for the browser.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -23,8 +24,12 @@ class WebBackend : public Backend {
   // Reads the pictures and text of `ahead`, a frame of a scene still to
   // come, and draws `shown` over it, so nothing changes on the screen.
   virtual void readPictures(const rt::DrawList& ahead, const rt::DrawList& shown) = 0;
-  // Decodes a sound before its first play.
+  // Decodes a sound before its first play: the browser does, off the
+  // game's thread, where it can (the samples come back through
+  // adoptSound), else the game's own decoder at once.
   virtual void readSound(const std::string& name) = 0;
+  // The samples of a sound the browser decoded, from SDL_malloc.
+  virtual void adoptSound(const std::string& name, std::uint8_t* samples, std::uint32_t bytes) = 0;
 };
 
 // nullptr when the canvas cannot be drawn on.

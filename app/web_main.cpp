@@ -13,10 +13,13 @@
 // the files are in place (sweet_begin). Progress lives in a folder that the
 // page keeps in the browser's lasting storage; after each save the page is
 // asked to copy it.
+#include <SDL_stdinc.h>
 #include <emscripten.h>
 
 #include <CLI/CLI.hpp>
+#include <algorithm>
 #include <cstdint>
+#include <deque>
 #include <fstream>
 #include <iostream>
 #include <memory>
@@ -46,34 +49,44 @@ struct PageOptions {
   std::string saveDir = "/save";
 };
 
-// What a scene still to come shows and plays in its first frame, read
-// while the page shows another: else that frame would decode its pictures
-// and music all at once, a stall that holds the scene back. The frame is
-// found by playing it once in a session of its own, without sound or ads.
+// What the scenes still to come show and play in their first frames, read
+// while the page shows another: else each first frame would decode its
+// pictures and music all at once, a stall that holds the scene back. A
+// scene's frame is found by playing it once in a session of its own,
+// without sound or ads.
 class ReadAhead {
  public:
-  ReadAhead(const art::Catalogue& catalogue, const std::string& scene) {
-    Listener silent;
-    const std::unique_ptr<rt::AdService> ads = session::makeAdService("none", false, catalogue, "");
-    session::Session trial(catalogue, silent, *ads, 1);
-    trial.startApp("/nowhere");  // reads no progress, writes none
-    trial.enter(scene);
-    trial.step({}, true);
-    frame_ = trial.drawn();
-    sounds_ = silent.heard;  // the scene's own start plays some before its first frame
+  ReadAhead(const art::Catalogue& catalogue, const std::vector<std::string>& scenes) {
+    std::vector<std::string> heard;
+    for (const std::string& scene : scenes) {
+      Listener silent;
+      const std::unique_ptr<rt::AdService> ads =
+          session::makeAdService("none", false, catalogue, "");
+      session::Session trial(catalogue, silent, *ads, 1);
+      trial.startApp("/nowhere");  // reads no progress, writes none
+      trial.enter(scene);
+      trial.step({}, true);
+      pieces_.push_back({trial.drawn(), ""});
+      // The scene's own start plays some before its first frame.
+      for (const std::string& sound : silent.heard) {
+        if (std::find(heard.begin(), heard.end(), sound) != heard.end()) continue;
+        heard.push_back(sound);
+        pieces_.push_back({{}, sound});
+      }
+    }
   }
 
   // One piece of the reading, small enough for a frame with time to spare:
-  // the pictures, then one sound at a time. False once all is read.
+  // a scene's pictures or one sound. False once all is read.
   bool next(app::WebBackend& backend, const rt::DrawList& shown) {
-    if (!picturesRead_) {
-      picturesRead_ = true;
-      backend.readPictures(frame_, shown);
-    } else if (!sounds_.empty()) {
-      backend.readSound(sounds_.back());
-      sounds_.pop_back();
-    }
-    return !sounds_.empty();
+    if (pieces_.empty()) return false;
+    const Piece& p = pieces_.front();
+    if (p.sound.empty())
+      backend.readPictures(p.frame, shown);
+    else
+      backend.readSound(p.sound);
+    pieces_.pop_front();
+    return !pieces_.empty();
   }
 
  private:
@@ -87,9 +100,11 @@ class ReadAhead {
     std::vector<std::string> heard;
   };
 
-  rt::DrawList frame_;
-  std::vector<std::string> sounds_;
-  bool picturesRead_ = false;
+  struct Piece {
+    rt::DrawList frame;  // a scene's first frame, or
+    std::string sound;   // a sound it plays
+  };
+  std::deque<Piece> pieces_;
 };
 
 // The first display frames are the browser's busiest (the canvas's first
@@ -106,7 +121,7 @@ struct PageRun {
   std::unique_ptr<session::Session> session;
   std::ifstream script;
   std::unique_ptr<app::Loop> loop;
-  // The main menu, which follows the splash screen and every trip home.
+  // The scenes a player meets first after the splash screen.
   std::unique_ptr<ReadAhead> ahead;
   int ticks = 0;
 };
@@ -199,7 +214,10 @@ bool beginGame() {
   options.interactive = true;
   options.scripted = page->script.is_open();
   page->loop = std::make_unique<app::Loop>(game, *page->backend, options);
-  page->ahead = std::make_unique<ReadAhead>(page->catalogue, "main_menu");
+  // The main menu follows the splash screen and every trip home; the map
+  // follows it, and the first level (every level plays the same music).
+  page->ahead = std::make_unique<ReadAhead>(
+      page->catalogue, std::vector<std::string>{"main_menu", "map_menu", "level11"});
   EM_ASM({
     if (Module.sweetStarted) Module.sweetStarted();
   });
@@ -209,6 +227,19 @@ bool beginGame() {
 }  // namespace
 
 extern "C" {
+
+// Room for a sound's samples that the page decoded; handed over below.
+EMSCRIPTEN_KEEPALIVE void* sweet_sound_buffer(int bytes) {
+  return bytes > 0 ? SDL_malloc(static_cast<std::size_t>(bytes)) : nullptr;
+}
+
+// A sound the page decoded, as samples in the sound device's format.
+EMSCRIPTEN_KEEPALIVE void sweet_sound_decoded(const char* name, std::uint8_t* samples, int bytes) {
+  if (page && page->backend && bytes > 0)
+    page->backend->adoptSound(name, samples, static_cast<std::uint32_t>(bytes));
+  else
+    SDL_free(samples);
+}
 
 // The data file is unpacked: the game starts. 1 when it did.
 EMSCRIPTEN_KEEPALIVE int sweet_begin() { return page && page->backend && beginGame() ? 1 : 0; }

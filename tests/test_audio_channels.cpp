@@ -1,3 +1,4 @@
+#include <SDL_stdinc.h>
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -138,6 +139,31 @@ TEST_F(SdlAudioTest, LoopsHoldChannelsByPriorityAndStopByName) {
   EXPECT_TRUE(audio.playing().empty());
 }
 
+// A browser decodes sounds off the game's thread and hands their samples
+// in; the audio owns them from then on, kept or freed (the sanitizers' leak
+// check sees to that).
+TEST_F(SdlAudioTest, ASoundDecodedElsewherePlaysFromItsSamplesUnlessItWasReadAlready) {
+  const ScopedEnv driver("SDL_AUDIODRIVER", "dummy");
+  rt::sdl::Platform platform;
+  rt::sdl::SdlAudio audio(dir_.string(), 3);
+  ASSERT_FALSE(audio.silent());
+  const rt::sdl::SdlAudio::Format f = audio.deviceFormat();
+  EXPECT_GT(f.rate, 0);
+  EXPECT_GT(f.channels, 0);
+  const auto silence = [](std::uint32_t bytes) {
+    auto* p = static_cast<std::uint8_t*>(SDL_malloc(bytes));
+    std::fill(p, p + bytes, std::uint8_t{0});
+    return p;
+  };
+  audio.adopt("decoded", silence(4096), 4096);  // no file of that name
+  audio.play("decoded", 1, true);
+  EXPECT_TRUE(audio.present("decoded"));
+  audio.preload("pop");
+  audio.adopt("pop", silence(64), 64);  // dropped: read from its file already
+  audio.play("pop", 1, true);
+  EXPECT_TRUE(audio.present("pop"));
+}
+
 TEST_F(SdlAudioTest, WithoutADeviceEveryCallStillWorksSilently) {
   const ScopedEnv driver("SDL_AUDIODRIVER", "no-such-driver");
   rt::sdl::Platform platform;
@@ -148,8 +174,10 @@ TEST_F(SdlAudioTest, WithoutADeviceEveryCallStillWorksSilently) {
   audio.resumeAll();
   audio.stop("music");
   audio.stopAll();
+  audio.adopt("decoded", static_cast<std::uint8_t*>(SDL_malloc(8)), 8);  // freed, not kept
   EXPECT_FALSE(audio.present("music"));
   EXPECT_TRUE(audio.playing().empty());
+  EXPECT_EQ(audio.deviceFormat().rate, 0);
 }
 
 }  // namespace

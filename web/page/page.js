@@ -225,6 +225,46 @@
     }
   }
 
+  // A sound of the data file decoded by the browser, off the game's thread,
+  // into samples the game's sound device plays: its rate, its channels
+  // interleaved, 32-bit float or 16-bit. 0 when it cannot: the game then
+  // decodes the sound itself.
+  const F32 = 0x8120;
+  const S16 = 0x8010;
+  function decodeSound(name, path, rate, format, channels) {
+    const ctx = audioContext();
+    if (!ctx || !ctx.decodeAudioData || ctx.sampleRate !== rate) return 0;
+    if ((format !== F32 && format !== S16) || channels < 1) return 0;
+    let file;
+    try {
+      file = window.Module.FS.readFile(path);
+    } catch (e) {
+      return 0;
+    }
+    ctx.decodeAudioData(file.buffer.slice(file.byteOffset, file.byteOffset + file.byteLength))
+      .then((sound) => {
+        const M = window.Module;
+        const count = sound.length * channels;
+        const size = format === F32 ? 4 : 2;
+        const at = M._sweet_sound_buffer(count * size);
+        if (!at) return;
+        // The heap may have grown for the samples: its views come after.
+        const out = format === F32 ? new Float32Array(M.HEAPU8.buffer, at, count)
+          : new Int16Array(M.HEAPU8.buffer, at, count);
+        for (let c = 0; c < channels; ++c) {
+          const plane = sound.getChannelData(Math.min(c, sound.numberOfChannels - 1));
+          for (let i = 0, o = c; i < plane.length; ++i, o += channels) {
+            out[o] = format === F32 ? plane[i]
+              : Math.max(-32768, Math.min(32767, Math.round(plane[i] * 32767)));
+          }
+        }
+        M.ccall('sweet_sound_decoded', null, ['string', 'number', 'number'],
+                [name, at, count * size]);
+      })
+      .catch(() => {});  // the game decodes it itself when it first plays it
+    return 1;
+  }
+
   // The game's code starts as soon as it is compiled: its main() makes the
   // canvas's drawing and the sound while the data file downloads, and the
   // game begins when the data has come.
@@ -252,6 +292,7 @@
         return {};
       },
       sweetStorage: storage,
+      sweetDecodeSound: decodeSound,
       preRun: [() => {
         sweetRings.times.preRun = performance.now();
         if (script !== null) {

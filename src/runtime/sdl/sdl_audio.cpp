@@ -47,6 +47,24 @@ Mix_Chunk* SdlAudio::chunk(const std::string& name) {
   return raw;
 }
 
+SdlAudio::Format SdlAudio::deviceFormat() const {
+  Format f;
+  Uint16 format = 0;
+  if (!open_ || Mix_QuerySpec(&f.rate, &format, &f.channels) == 0) return {};
+  f.format = format;
+  return f;
+}
+
+void SdlAudio::adopt(const std::string& name, std::uint8_t* samples, std::uint32_t bytes) {
+  Mix_Chunk* c = open_ && !chunks_.contains(name) ? Mix_QuickLoad_RAW(samples, bytes) : nullptr;
+  if (!c) {
+    SDL_free(samples);
+    return;
+  }
+  c->allocated = 1;  // freed with the chunk
+  chunks_.emplace(name, Handle<Mix_Chunk>(c));
+}
+
 // The mixer counts a paused channel as playing, as the game wants.
 bool SdlAudio::busy(int channel) const { return open_ && Mix_Playing(channel) != 0; }
 

@@ -30,6 +30,19 @@ class SdlAudio : public Audio {
   // instead of decoding it first.
   void preload(const std::string& name) { chunk(name); }
 
+  // The device's samples: rate, SDL's format code and channels; all 0
+  // without a device.
+  struct Format {
+    int rate = 0;
+    int format = 0;
+    int channels = 0;
+  };
+  Format deviceFormat() const;
+  // A sound decoded elsewhere (a browser decodes off the game's thread),
+  // as samples in the device's format from SDL_malloc, which the audio owns
+  // from now on. Dropped when the sound was read already.
+  void adopt(const std::string& name, std::uint8_t* samples, std::uint32_t bytes);
+
   void play(const std::string& name, int priority, bool loop) override;
   void stop(const std::string& name) override;
   void stopAll() override;
