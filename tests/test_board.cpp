@@ -158,6 +158,13 @@ TEST(TapDispatch, RefusedTapsSoundButChangeNothing) {
        4},
       {"extra try being granted",
        [](Level& l) { game::extraLifeButton(l.game())->extraLifeButtonTapped = 1; }, 4},
+      // Between a landing and the next piece: nothing to send, and no
+      // movement flag left up for a later piece to follow off the board.
+      {"no piece in play",
+       [](Level& l) {
+         for (rt::Entity* part : l.parts()) part->destroy();
+       },
+       4},
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.why);

@@ -102,13 +102,6 @@ constexpr int kSeeds = 2;
 constexpr std::int64_t kFrames = 4000;
 #endif
 
-// Rules the game as it stands breaks, each shown by a run below: a run that
-// breaks one stops there, and the property test counts it apart.
-bool reportedFault(const std::string& rule) {
-  return rule == bots::rule::kOnePiece || rule == bots::rule::kEndMenu ||
-         rule == bots::rule::kNegative || rule == bots::rule::kOneHand;
-}
-
 std::string explain(const bots::RunSetup& s, const bots::RunResult& r) {
   std::ostringstream out;
   out << s.scene << " seed " << s.seed << " player " << s.player << " ended "
@@ -122,7 +115,6 @@ std::string explain(const bots::RunSetup& s, const bots::RunResult& r) {
 class WholeGame : public testing::TestWithParam<std::string> {};
 
 TEST_P(WholeGame, RulesHoldTogetherUnderChaosAndRunsReplayExactly) {
-  int faults = 0;
   const auto& scenes = bots::levelScenes();
   const auto turn = static_cast<std::size_t>(std::find(scenes.begin(), scenes.end(), GetParam()) -
                                              scenes.begin());
@@ -146,14 +138,8 @@ TEST_P(WholeGame, RulesHoldTogetherUnderChaosAndRunsReplayExactly) {
         SCOPED_TRACE(explain(s, r));
         EXPECT_NE(r.ending, bots::Ending::SoftLock);
         EXPECT_TRUE(r.replayMatches);
-        for (const auto& [rule, n] : r.breaksByRule) {
-          if (reportedFault(rule))
-            ++faults;
-          else
-            ADD_FAILURE() << "broke: " << rule;
-        }
+        for (const auto& [rule, n] : r.breaksByRule) ADD_FAILURE() << "broke: " << rule;
       }
-  if (faults > 0) std::cout << "[ reported ] " << faults << " runs met a reported fault\n";
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryLevel, WholeGame, testing::ValuesIn(bots::levelScenes()),
@@ -188,10 +174,15 @@ TEST(WholeGame, EveryPlayerFinishesTheLevelItStarts) {
   EXPECT_LT(greedyWins, 12);
 }
 
-// The faults of the rules that the runs found, each played again from its
-// seed: when a rule is mended, its case here fails and leaves the list of
-// reported faults above.
-TEST(ReportedFaults, AreStillThere) {
+// The faults the runs once found, each played again from the seed that
+// showed it: a skip granted while the piece flew brought a second piece; a
+// piece sent in the game-over wait completed a circle under the menu, and
+// the clear took the menu; a piece in flight completed the circle the hand
+// was heading for, and the take counted it -1; a piece landing while the
+// hand was out sent a second hand; a tap with no piece in play left flags up
+// that sent a later part off the board; the ice fell on the circle a piece
+// was flying to.
+TEST(MendedFaults, StayMended) {
   struct Case {
     const char* what;
     const char* rule;
@@ -219,12 +210,18 @@ TEST(ReportedFaults, AreStillThere) {
        bots::rule::kNegative, run("level32", 263201581, "greedy", bots::Ads::Simulated, 3000)},
       {"a piece in flight lands while the hand is out: a second hand comes", bots::rule::kOneHand,
        run("level33", 813740705, "preview", bots::Ads::Scripted, 3000)},
+      {"a tap between a landing and the next piece leaves the landed piece's flags up; a "
+       "later part of those kinds follows one off the board for ever",
+       bots::rule::kOnePiece, run("level33", 1, "preview", bots::Ads::Scripted, 1500)},
+      {"the ice falls on the circle a piece is on its way to, which lands in it",
+       bots::rule::kFrozen, run("level24", 917097458, "greedy", bots::Ads::Scripted, 1500)},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     const bots::RunResult r = bots::playRun(c.setup);
-    EXPECT_EQ(r.ending, bots::Ending::Broken) << explain(c.setup, r);
-    EXPECT_GT(r.breaksByRule.count(c.rule), 0u) << explain(c.setup, r);
+    EXPECT_NE(r.ending, bots::Ending::Broken) << explain(c.setup, r);
+    EXPECT_EQ(r.breaksByRule.count(c.rule), 0u) << explain(c.setup, r);
+    EXPECT_TRUE(r.breaksByRule.empty()) << explain(c.setup, r);
   }
 }
 

@@ -259,3 +259,27 @@ TEST(Hand, ACircleEmptiedWhileTheHandFliesInSendsItAwayEmptyHanded) {
   EXPECT_EQ(level.circle(6).countParts, 0);
   EXPECT_EQ(level.soundCount("snd_hand"), 0);
 }
+
+// The level ends while a hand is out: its leaving keeps the level held, so
+// the end menu keeps its buttons and the board takes no tap under it.
+TEST(Hand, LeavingUnderAnEndMenuKeepsTheLevelHeld) {
+  Level level("level33", 7);
+  level.frames(3);
+  for (int k : {2, 4}) level.place(3, k);
+  level.g().scoreCount = 78;  // the goal: the level-completed menu comes 60 frames on
+  level.frames(30);
+  hands(level).setTimer(game::HandController::kSendHand, 1);
+  for (int n = 0; n < 25 && !level.world().exists(level.game().kinds.hand); ++n) level.frame();
+  ASSERT_TRUE(level.world().exists(level.game().kinds.hand));
+  for (int n = 0; n < 200 && !level.world().exists(level.game().kinds.levelCompletedMenu); ++n)
+    level.frame();
+  ASSERT_TRUE(level.world().exists(level.game().kinds.hand)) << "the menu came under the hand";
+  for (int n = 0; n < 200 && level.world().exists(level.game().kinds.hand); ++n) level.frame();
+  level.frames(5);
+  ASSERT_TRUE(level.world().exists(level.game().kinds.levelCompletedMenu));
+  EXPECT_EQ(level.g().gamePaused, game::Paused::kBusy);
+  EXPECT_TRUE(level.world().exists(level.game().kinds.inGameHomeButton));
+  const int tries = level.g().tries;
+  level.tapCircle(1);
+  EXPECT_EQ(level.g().tries, tries);
+}

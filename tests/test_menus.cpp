@@ -150,3 +150,21 @@ TEST(EndMenus, TheNextLevelButtonShowsItsOwnPictureAtRestAndHeld) {
   ASSERT_TRUE(paused.first("inGameResumeButton"));
   EXPECT_EQ(drawnAt(paused, 274, 528), Names{"inGameResumeButton"});
 }
+
+// The game over comes within the five frames between the back key and the
+// pause menu it asks for: the pause menu stays shut, or closing it would
+// hand the game back, playing, under the end menu.
+TEST(EndMenus, APauseAskedForJustBeforeTheEndDoesNotOpenOverIt) {
+  TempDir dir;
+  App app("level11", dir.path());
+  app.frames(3);
+  app.g().tries = 19;
+  app.tapCircle(2);
+  app.frames(17);
+  app.back();  // the game-over menu comes 20 frames after the last try
+  app.frames(8);
+  ASSERT_EQ(count(app, "gameOverMenu"), 1);
+  EXPECT_EQ(count(app, "inGameMenu"), 0);
+  EXPECT_EQ(app.g().gamePaused, game::Paused::kBusy);
+  EXPECT_EQ(count(app, "inGameRestartButton"), 1);
+}

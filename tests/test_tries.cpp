@@ -57,7 +57,7 @@ TEST(Tries, TheLastTryLostWithoutACompletion) {
   level.frames(3);
   level.g().tries = 18;
   level.tapCircle(2);
-  level.frames(10);
+  level.frames(14);  // landed, and the next piece is on the main circle
   // Taps are still accepted during the wait, but pass the limit.
   level.tapCircle(3);
   EXPECT_EQ(level.g().tries, 20);

@@ -33,7 +33,11 @@ void SkipButton::onStep() {
     skipButtonTapped = kGranting;
     setImage("skipButtonPressed");
   }
-  if (skipButtonTapped == kGranting && g.gamePaused == Paused::kPlaying && a) grantSkip(*a);
+  // A reward that comes while the piece flies waits for the next piece: a
+  // skip then would clear an empty main circle and bring a second piece
+  // beside the one that lands.
+  if (skipButtonTapped == kGranting && g.gamePaused == Paused::kPlaying && a && game.pieceWaits())
+    grantSkip(*a);
   if (count == kMostSkips) x = kButtonAwayX;
 }
 

@@ -96,6 +96,11 @@ namespace {
 
 bool tapAllowed(Game& game, int n) {
   if (game.world.exists(game.kinds.starDonut)) return false;
+  // In the frame or two between a landing and the next piece there is
+  // nothing to send: such a tap would cost a try and leave the landed
+  // piece's movement flags up, for a later piece of those kinds to follow
+  // off the board.
+  if (!game.pieceInPlay()) return false;
   if (game.g.gamePaused != Paused::kPlaying) return false;
   // An extra try being granted, the ice on this circle, stars still flying:
   // each is its own kind's to say.

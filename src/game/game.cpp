@@ -74,6 +74,36 @@ Kinds::Kinds(rt::World& w)
 
 Game::Game(rt::World& w) : world(w), kinds(w), sound(w) {}
 
+namespace {
+
+struct PieceLook {
+  bool any = false, moving = false;
+};
+
+PieceLook lookAtPiece(const Game& game) {
+  PieceLook look;
+  const auto see = [&](const rt::Entity& e) {
+    look.any = true;
+    look.moving = look.moving || e.speed != 0;
+  };
+  for (int k = 1; k <= 6; ++k) game.world.forEach(game.kinds.part[k], see);
+  game.world.forEach(game.kinds.bonusDonut, see);
+  return look;
+}
+
+}  // namespace
+
+bool Game::pieceInPlay() const { return lookAtPiece(*this).any; }
+
+bool Game::endMenuUp() const {
+  return world.exists(kinds.gameOverMenu) || world.exists(kinds.levelCompletedMenu);
+}
+
+bool Game::pieceWaits() const {
+  const PieceLook look = lookAtPiece(*this);
+  return look.any && !look.moving;
+}
+
 Game::~Game() = default;
 
 GameEntity* Game::first(rt::KindId kind) const {

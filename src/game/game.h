@@ -85,6 +85,15 @@ class Game {
   // The first entity in play of a kind, or nullptr. Each kind's header has
   // an accessor that casts it to its class (circleAt, scoreCounter...).
   GameEntity* first(rt::KindId kind) const;
+
+  // The game-over or the level-completed menu is up: the level is over.
+  bool endMenuUp() const;
+  // A piece is in play: its parts (or the bonus donut) wait on the main
+  // circle or fly. Between a landing and the next piece there is none.
+  bool pieceInPlay() const;
+  // A piece stands on the main circle, waiting for a tap: in play, and none
+  // of it moving.
+  bool pieceWaits() const;
 };
 
 // Base of every entity of the game: gives handlers the game and the named

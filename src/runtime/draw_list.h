@@ -51,6 +51,16 @@ class DrawList : public Renderer {
     commands_.clear();
     texts_.clear();
   }
+  // Where the list stands, to go back to: what was drawn after a mark can
+  // be taken off again (an overlay over a frame that stays).
+  struct Mark {
+    std::size_t commands = 0, texts = 0;
+  };
+  Mark mark() const { return {commands_.size(), texts_.size()}; }
+  void rewind(const Mark& m) {
+    commands_.resize(m.commands);
+    texts_.resize(m.texts);
+  }
   const std::vector<DrawCommand>& commands() const { return commands_; }
   const DrawText& text(const DrawCommand& c) const { return texts_.at(c.textIndex); }
   // The same picture: the same commands with the same texts.

@@ -36,7 +36,11 @@ void handRandom(Game& game) {
   HandController* hc = handController(game);
   if (!hc) return;
   hc->randomHand = r.intInclusive(kRange[g.subLevel]);
-  if (hc->randomHand == kHandComes) hc->setTimer(HandController::kSendHand, 1);
+  // Never a second hand while one is out, nor one once the level is over: a
+  // piece that was in flight may land meanwhile. The draw is made all the
+  // same, so the run's random numbers stay as they were.
+  if (hc->randomHand == kHandComes && !game.world.exists(game.kinds.hand) && !game.endMenuUp())
+    hc->setTimer(HandController::kSendHand, 1);
 }
 
 void sendHand(Game& game) {
@@ -47,6 +51,7 @@ void sendHand(Game& game) {
   r.reseed();
   hc->circleToPullFrom = r.intInclusive(5);
   const int n = hc->circleToPullFrom + 1;
+  if (game.endMenuUp()) return;  // the level ended while a circle was drawn for
   const Circle* c = circleAt(game, n);
   if (!c || c->countParts < 1) {
     hc->setTimer(HandController::kSendHand, 1);  // every circle empty: try again next frame
@@ -81,7 +86,8 @@ void Hand::onStep() {
   if (x >= kGoneRightX || x <= kGoneLeftX) {
     destroy();
     if (rt::Entity* part = carried(game)) part->destroy();
-    g.gamePaused = Paused::kPlaying;
+    // An end menu that came while the hand was out keeps the level held.
+    if (!game.endMenuUp()) g.gamePaused = Paused::kPlaying;
     g.takeNow = TakeNow::kIdle;
     partExists = 0;
   }
@@ -136,6 +142,11 @@ void handTakingPartController(Game& game, Hand& hand) {
 void Hand::onTimer(int i) {
   if (i != kLeave) return;
   handExitingSceneWithPart(game, *this);
+  // A piece in flight as the hand came may have completed the circle and
+  // cleared the part: the hand then leaves with nothing, and the circle,
+  // counted afresh by the clear, loses nothing.
+  const rt::Entity* part = carried(game);
+  if (!part || !part->active()) g.partToPull = kNoEntity;
   if (g.partToPull == kNoEntity) return;  // empty-handed
   partExists = 1;
   const HandController* hc = handController(game);

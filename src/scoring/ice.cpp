@@ -69,7 +69,10 @@ void placeIce(Game& game, ScoreCoinController& coin) {
   rt::Random& r = game.random();
   r.reseed();
   const int n = r.intInclusive(5) + 1;
-  if (game.world.overlapAt(coin, g.circleX[n], g.circleY[n], game.kinds.starDonut)) {
+  // Nor the circle a piece is on its way to: a frozen circle takes no part.
+  // Either way the next frame draws again.
+  const bool pieceComing = g.whichCircleTapped == n && game.pieceInPlay() && !game.pieceWaits();
+  if (pieceComing || game.world.overlapAt(coin, g.circleX[n], g.circleY[n], game.kinds.starDonut)) {
     coin.setTimer(ScoreCoinController::kPlaceIce, 1);
     return;
   }

@@ -79,6 +79,12 @@ void ScoreCounter::clearAt(int n, double half) {
   game.world.clearRegion(
       rt::Rect::fromSize(g.circleX[n] - half, g.circleY[n] - half, 2 * half, 2 * half), this);
   game.world.reactivate(game.kinds.circle[n]);
+  // A piece still in flight when a menu opens may complete a circle under
+  // it; the menu over the board is not the circle's to clear.
+  const Kinds& k = game.kinds;
+  for (rt::KindId menu : {k.gameOverMenu, k.levelCompletedMenu, k.inGameMenu, k.inGameResumeButton,
+                          k.inGameRestartButton, k.inGameHomeButton, k.inGameNextLevelButton})
+    game.world.reactivate(menu);
 }
 
 void ScoreCounter::onTimer(int i) {

@@ -173,9 +173,9 @@ void Session::runGameFrame(rt::FrameInput input, bool record) {
   // may come up after any frame, so a service that shows cards keeps every
   // frame of the game to show behind it.
   if (record || ads_.showsCards()) {
-    gameDrawn_.clear();
-    world_.runFrame(input, gameDrawn_);
-    drawn_ = gameDrawn_;
+    drawn_.clear();
+    world_.runFrame(input, drawn_);
+    gameDrawn_ = drawn_.mark();
     ads_.drawOverlay(drawn_);
   } else {
     world_.runFrame(input, unseen_);
@@ -186,7 +186,7 @@ void Session::runGameFrame(rt::FrameInput input, bool record) {
 void Session::showHeldFrame(bool record) {
   sounds_.beginFrame();  // a frame of the run passes for the sound, not for the game
   if (!record) return;
-  drawn_ = gameDrawn_;
+  drawn_.rewind(gameDrawn_);
   ads_.drawOverlay(drawn_);
 }
 

@@ -119,8 +119,8 @@ class Session {
   rt::FrameInput heldInput_;
   std::vector<rt::AdEvent> heldEvents_;
   std::string error_;
-  rt::DrawList drawn_;
-  rt::DrawList gameDrawn_;  // the game's last recorded frame, without the ad's overlay
+  rt::DrawList drawn_;            // the game's last recorded frame, then the ad service's overlay
+  rt::DrawList::Mark gameDrawn_;  // where in drawn_ the game's frame ends
   rt::NullRenderer unseen_;
 };
 

@@ -76,6 +76,10 @@ void MenuButtonInGame::onTap() {
 
 void MenuButtonInGame::onTimer(int i) {
   if (i != kOpenMenu) return;
+  // An end menu that came in the five frames since the pause was asked for
+  // has the level: a pause menu over it would hand the game back, playing,
+  // under the end menu when it closed.
+  if (game.endMenuUp()) return;
   game.world.create<InGameMenu>(360, 640, Depth::kPauseMenu, game);
   g.gamePaused = Paused::kMenuOpen;
 }

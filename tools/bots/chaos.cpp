@@ -81,12 +81,13 @@ void Chaos::strayInput(const Sight& s, rt::FrameInput& in) {
   if (chance(1.0 / 700)) addTap(in, s.menuButton.at);
   if (chance(1.0 / 1500)) in.back = true;
   if (chance(1.0 / 2500)) in.background = true;
-  // Anywhere but the boost buttons, which are asked for with a purpose:
-  // while a piece waits.
+  if (chance(1.0 / 2500)) in.foreground = true;
+  // Anywhere but the boost buttons, which are asked for with a purpose,
+  // while a piece waits or flies.
   if (chance(1.0 / 300))
     addTap(in, {static_cast<double>(between(0, rt::kCanvasWidth)),
                 static_cast<double>(between(0, kBoostRowTop))});
-  if (chance(1.0 / 900) && s.pieceWaiting) {
+  if (chance(1.0 / 900)) {
     const ButtonSight& b = chance(0.5) ? s.extraLife : s.skip;
     if (b.shown) addTap(in, b.at);
   }
