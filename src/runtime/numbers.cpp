@@ -79,7 +79,7 @@ Decimal nextUp(Decimal d, int significant) {
   std::size_t i = d.digits.size();
   while (i > 0 && d.digits[i - 1] == '9') d.digits[--i] = '0';
   if (i == 0) {
-    d.digits = "1";
+    d.digits.assign(1, '1');
     ++d.exponent;
   } else {
     ++d.digits[i - 1];
