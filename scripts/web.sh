@@ -260,7 +260,7 @@ build_page() {
   say "writing the page into build/web"
   rm -rf "$out"
   mkdir -p "$out"
-  cp "$game"/sweet-rings.{js,wasm,data,data.js} "$out/"
+  cp "$game"/sweet-rings.{js,wasm,data,data.json} "$out/"
   cp web/page/* "$out/"
   # The home-screen icons are the program's own, as the art generator drew
   # them for the asset folder.

@@ -125,6 +125,33 @@
     return (await download('sweet-rings.data')).arrayBuffer();
   }
 
+  // Where each file of the data file lies in it.
+  async function downloadDataList() {
+    const response = await download('sweet-rings.data.json');
+    try {
+      return (await response.json()).files;
+    } catch (e) {
+      throw new Error('could not read the list of its files (' + e.message + ').');
+    }
+  }
+
+  // The data file's pictures, sounds and font, put where the game reads
+  // them, at once, so the game begins in the same moment (the file system
+  // keeps each as a view into the downloaded bytes, without a copy).
+  function unpackData(FS, bytes, files) {
+    const data = new Uint8Array(bytes);
+    for (const f of files) {
+      const name = f.filename;
+      if (!(f.start >= 0 && f.end >= f.start && f.end <= data.length)) {
+        throw new Error('could not start: the data file is damaged (' + name + ' is not in it).');
+      }
+      const at = name.lastIndexOf('/');
+      FS.mkdirTree(name.slice(0, at));
+      FS.createDataFile(name.slice(0, at), name.slice(at + 1), data.subarray(f.start, f.end),
+                        true, true, true);
+    }
+  }
+
   function loadScript(src) {
     return new Promise((resolve, reject) => {
       const s = document.createElement('script');
@@ -271,9 +298,11 @@
   async function start() {
     const wasm = download('sweet-rings.wasm');
     const data = downloadData();
+    const list = downloadDataList();
     const compiled = compileGame(wasm);
     // Failures are awaited in turn below, not reported as stray ones first.
     data.catch(() => {});
+    list.catch(() => {});
     compiled.catch(() => {});
     // The compiler has the code's response by then, and goes on with it
     // while the page is busy.
@@ -326,15 +355,16 @@
     running.catch(() => {});
     await compiled;
     const bytes = await data;
+    const files = await list;
     sweetRings.times.downloaded = performance.now();
     status.textContent = 'Starting';
-    window.Module.getPreloadedPackage = (name) => (name.endsWith('sweet-rings.data') ? bytes : null);
     await running;
     await waiting;
-    // With the game's code running, the data file's loader unpacks its
-    // pictures and sounds at once; then the game begins.
-    await loadScript('sweet-rings.data.js');
-    if (!sweetRings.problem) window.Module._sweet_begin();
+    if (sweetRings.problem) return;
+    // With the game's code running, its files go in place and the game
+    // begins, with nothing of the browser's in between.
+    unpackData(window.Module.FS, bytes, files);
+    window.Module._sweet_begin();
   }
   start().catch((e) => showProblem('The game ' + e.message));
 

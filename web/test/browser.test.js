@@ -189,17 +189,27 @@ describe('what keeps the game from starting is said on the page', () => {
     return { page, lines, close: () => context.close() };
   }
 
-  it('a download that fails', { timeout: 30000 }, async () => {
-    const { page, close } = await freshPage(async (p) => {
-      await p.setRequestInterception(true);
-      p.on('request', (r) => (r.url().endsWith('.data')
-        ? r.respond({ status: 404, body: 'gone' }) : r.continue()));
+  // A data file that does not come, one cut short, and a broken list of
+  // what is in it: each a message on the page.
+  for (const [name, file, answer, said] of [
+    ['a download that fails', '.data', { status: 404, body: 'gone' },
+     /could not download sweet-rings\.data \(404/],
+    ['a data file cut short', '.data', { status: 200, body: 'short' },
+     /the data file is damaged/],
+    ['a broken list of the data file', '.data.json', { status: 200, body: '{"files": [' },
+     /could not read the list of its files/],
+  ]) {
+    it(name, { timeout: 30000 }, async () => {
+      const { page, close } = await freshPage(async (p) => {
+        await p.setRequestInterception(true);
+        p.on('request', (r) => (r.url().endsWith(file) ? r.respond(answer) : r.continue()));
+      });
+      await page.goto(run.url);
+      assert.match(await web.ready(page), said);
+      assert.equal(await page.evaluate(() => document.getElementById('problem').hidden), false);
+      await close();
     });
-    await page.goto(run.url);
-    assert.match(await web.ready(page), /could not download sweet-rings\.data \(404/);
-    assert.equal(await page.evaluate(() => document.getElementById('problem').hidden), false);
-    await close();
-  });
+  }
 
   it('a browser without WebAssembly', { timeout: 30000 }, async () => {
     const { page, close } = await freshPage((p) =>
