@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "art/catalogue.h"
+#include "game/layout.h"
 #include "level_fixture.h"
 #include "runtime/sdl/offscreen.h"
 #include "runtime/sdl/platform.h"
@@ -112,6 +113,11 @@ class Legibility : public testing::Test {
     return (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05);
   }
 
+  // The remaining-tries number over each piece the level's world deals,
+  // the piece put on the main circle one after another. Large text (55 px)
+  // wants a contrast of at least 3 to 1.
+  static void expectTriesNumberReadsOverEveryPiece(Level& level, const std::string& scene);
+
   static std::unique_ptr<rt::sdl::Platform> platform_;
   static std::unique_ptr<rt::sdl::Offscreen> offscreen_;
 };
@@ -138,19 +144,22 @@ constexpr int kSettled = 90;
 
 }  // namespace
 
-// Large text (55 px) wants a contrast of at least 3 to 1.
+void Legibility::expectTriesNumberReadsOverEveryPiece(Level& level, const std::string& scene) {
+  for (int code : pieceCodes(scene)) {
+    level.setPiece(code);
+    level.frame();
+    const rt::DrawCommand* number = textIn(level, "main_font_55");
+    ASSERT_NE(number, nullptr) << scene;
+    EXPECT_GE(contrastOf(level.drawn(), *number), 3.0) << scene << ", piece " << code;
+  }
+}
+
 TEST_F(Legibility, TheTriesNumberReadsOverEveryPieceOfEveryLevel) {
   ASSERT_TRUE(offscreen_->ok());
   for (const char* scene : kLevels) {
     Level level(scene);
     level.frames(kSettled);
-    for (int code : pieceCodes(scene)) {
-      level.setPiece(code);
-      level.frame();
-      const rt::DrawCommand* number = textIn(level, "main_font_55");
-      ASSERT_NE(number, nullptr) << scene;
-      EXPECT_GE(contrastOf(level.drawn(), *number), 3.0) << scene << ", piece " << code;
-    }
+    expectTriesNumberReadsOverEveryPiece(level, scene);
   }
 }
 
@@ -162,15 +171,9 @@ TEST_F(Legibility, TheHighlightedTriesNumberReadsOverThePieces) {
     level.frames(kSettled);
     game::Game& game = level.game();
     game.world.forEach(game.kinds.tapCountController, [](rt::Entity& e) { e.destroy(); });
-    game.world.create<game::TapCountController>(800, 800, -9999, game,
-                                                game.kinds.tapCountController1);
-    for (int code : pieceCodes(scene)) {
-      level.setPiece(code);
-      level.frame();
-      const rt::DrawCommand* number = textIn(level, "main_font_55");
-      ASSERT_NE(number, nullptr) << scene;
-      EXPECT_GE(contrastOf(level.drawn(), *number), 3.0) << scene << ", piece " << code;
-    }
+    game.world.create<game::TapCountController>(game::kParkX, game::kParkY, game::Depth::kFront,
+                                                game, game.kinds.tapCountController1);
+    expectTriesNumberReadsOverEveryPiece(level, scene);
   }
 }
 
