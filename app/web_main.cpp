@@ -121,8 +121,10 @@ struct PageRun {
   std::unique_ptr<session::Session> session;
   std::ifstream script;
   std::unique_ptr<app::Loop> loop;
-  // The scenes a player meets first after the splash screen.
+  // The scenes a player meets first after the splash screen, read once the
+  // first busy display frames are past; then done.
   std::unique_ptr<ReadAhead> ahead;
+  bool readAhead = false;
   int ticks = 0;
 };
 
@@ -141,9 +143,19 @@ void showProblem(const std::string& text) {
 void tick(void*) {
   if (!page->loop) return;  // the data file is still on its way
   if (page->loop->tick()) {
-    if (page->ahead && ++page->ticks > kBusyFirstTicks &&
-        !page->ahead->next(*page->backend, page->session->drawn()))
+    if (page->readAhead || ++page->ticks <= kBusyFirstTicks) return;
+    // The main menu follows the splash screen and every trip home; the map
+    // follows it, and the first level (every level plays the same music).
+    // Finding what they show is a display frame's work of its own.
+    if (!page->ahead) {
+      page->ahead = std::make_unique<ReadAhead>(
+          page->catalogue, std::vector<std::string>{"main_menu", "map_menu", "level11"});
+      return;
+    }
+    if (!page->ahead->next(*page->backend, page->session->drawn())) {
       page->ahead.reset();
+      page->readAhead = true;
+    }
     return;
   }
   emscripten_cancel_main_loop();
@@ -214,10 +226,6 @@ bool beginGame() {
   options.interactive = true;
   options.scripted = page->script.is_open();
   page->loop = std::make_unique<app::Loop>(game, *page->backend, options);
-  // The main menu follows the splash screen and every trip home; the map
-  // follows it, and the first level (every level plays the same music).
-  page->ahead = std::make_unique<ReadAhead>(
-      page->catalogue, std::vector<std::string>{"main_menu", "map_menu", "level11"});
   EM_ASM({
     if (Module.sweetStarted) Module.sweetStarted();
   });
