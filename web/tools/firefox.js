@@ -1,0 +1,38 @@
+// Starts the machine's Firefox ESR through puppeteer-core, which speaks
+// WebDriver BiDi to it: found on PATH, or named by FIREFOX. It opens a real
+// window on the desktop it is given (headless it finds no WebGL here), and
+// plays sound without a first touch, as the tests cannot wait for one.
+'use strict';
+const fs = require('fs');
+const path = require('path');
+const puppeteer = require('puppeteer-core');
+
+function findFirefox() {
+  if (process.env.FIREFOX) return process.env.FIREFOX;
+  for (const dir of (process.env.PATH || '').split(path.delimiter)) {
+    for (const name of ['firefox-esr', 'firefox']) {
+      const candidate = path.join(dir, name);
+      if (fs.existsSync(candidate)) return candidate;
+    }
+  }
+  throw new Error('no Firefox found on PATH (or set FIREFOX)');
+}
+
+async function launch(desktop) {
+  return puppeteer.launch({
+    browser: 'firefox',
+    executablePath: findFirefox(),
+    headless: false,
+    env: { ...process.env, ...desktop.env },
+    extraPrefsFirefox: {
+      'media.autoplay.default': 0,
+      'media.autoplay.blocking_policy': 0,
+      // Touch events, as on a phone.
+      'dom.w3c_touch_events.enabled': 1,
+      'browser.shell.checkDefaultBrowser': false,
+      'datareporting.policy.dataSubmissionEnabled': false,
+    },
+  });
+}
+
+module.exports = { launch };
