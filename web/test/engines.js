@@ -16,6 +16,7 @@
 // WebDriver BiDi), WebKit through WebDriver.
 'use strict';
 const fs = require('fs');
+const { Key } = require('selenium-webdriver');
 const chromium = require('../tools/chromium');
 const firefox = require('../tools/firefox');
 const webkit = require('../tools/webkit');
@@ -139,7 +140,6 @@ class WebKitSession {
   }
 
   key(name) {
-    const { Key } = require('selenium-webdriver');
     return this.driver.actions({ async: true }).sendKeys(Key[name.toUpperCase()]).perform();
   }
 

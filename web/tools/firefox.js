@@ -3,25 +3,13 @@
 // window on the desktop it is given (headless it finds no WebGL here), and
 // plays sound without a first touch, as the tests cannot wait for one.
 'use strict';
-const fs = require('fs');
-const path = require('path');
 const puppeteer = require('puppeteer-core');
-
-function findFirefox() {
-  if (process.env.FIREFOX) return process.env.FIREFOX;
-  for (const dir of (process.env.PATH || '').split(path.delimiter)) {
-    for (const name of ['firefox-esr', 'firefox']) {
-      const candidate = path.join(dir, name);
-      if (fs.existsSync(candidate)) return candidate;
-    }
-  }
-  throw new Error('no Firefox found on PATH (or set FIREFOX)');
-}
+const { findProgram } = require('./programs');
 
 async function launch(desktop) {
   return puppeteer.launch({
     browser: 'firefox',
-    executablePath: findFirefox(),
+    executablePath: findProgram('FIREFOX', ['firefox-esr', 'firefox']),
     headless: false,
     env: { ...process.env, ...desktop.env },
     extraPrefsFirefox: {
