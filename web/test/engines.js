@@ -17,6 +17,7 @@
 'use strict';
 const fs = require('fs');
 const { Key } = require('selenium-webdriver');
+const { Command, Name } = require('selenium-webdriver/lib/command');
 const chromium = require('../tools/chromium');
 const firefox = require('../tools/firefox');
 const webkit = require('../tools/webkit');
@@ -112,7 +113,7 @@ class WebKitSession {
     this.said.push(...pull);
     await go();
     await this.waitForFunction(() => {
-      if (window.sweetLeft || document.readyState === 'uninitialized') return false;
+      if (window.sweetLeft) return false;
       if (!window.sweetSaid) {
         window.sweetSaid = [];
         for (const type of ['warn', 'error']) {
@@ -134,9 +135,9 @@ class WebKitSession {
   // WebKitGTK has no touch screen to simulate: the driver's touch pointer
   // reaches the page as a mouse, which the game takes as the same tap.
   tap(x, y) {
-    return this.driver.actions({ async: true })
-      .move({ x: Math.round(x), y: Math.round(y), origin: 'viewport' })
-      .press().pause(50).release().perform();
+    return this.driver.execute(new Command(Name.ACTIONS).setParameter('actions', [
+      touchActions(x, y),
+    ]));
   }
 
   key(name) {
@@ -154,21 +155,29 @@ class WebKitSession {
   close() { return this.webkit.close(); }
 }
 
-// Firefox refuses the touch puppeteer sends (its angle without an
-// azimuth), so the touch goes to the page's browsing context as BiDi
-// actions of our own.
-function firefoxTouch(page, x, y) {
-  return page.mainFrame().browsingContext.performActions([{
+// A W3C WebDriver touch at a point of the page: down (with the contact's
+// properties, if any), a moment, up.
+function touchActions(x, y, contact = {}) {
+  return {
     type: 'pointer',
     id: 'finger',
     parameters: { pointerType: 'touch' },
     actions: [
       { type: 'pointerMove', x: Math.round(x), y: Math.round(y) },
-      { type: 'pointerDown', button: 0, width: 1, height: 1, pressure: 0.5 },
+      { type: 'pointerDown', button: 0, ...contact },
       { type: 'pause', duration: 50 },
       { type: 'pointerUp', button: 0 },
     ],
-  }]);
+  };
+}
+
+// Firefox refuses the touch puppeteer sends (its angle without an
+// azimuth), so the touch goes to the page's browsing context as BiDi
+// actions of our own.
+function firefoxTouch(page, x, y) {
+  return page.mainFrame().browsingContext.performActions([
+    touchActions(x, y, { width: 1, height: 1, pressure: 0.5 }),
+  ]);
 }
 
 const engines = [
