@@ -18,7 +18,8 @@ const { serve } = require('../tools/serve');
 const screens = process.env.SWEET_SCREENS_DIR || path.join(web.root, 'build/web-screens');
 
 // Faults of the page that an engine shows, until the page is mended:
-// engine, then test, then why. The test still runs, and says so if it passes.
+// engine, then test, then why. The test still runs and its result shows,
+// but it fails no run.
 const known = {
   webkit: {
     'draws the whole viewport at the device\'s pixels':
@@ -227,7 +228,7 @@ for (const engine of engines.chosen()) {
       }
     });
 
-    test('said nothing alarming on the way', async () => {
+    test('said nothing alarming on the way', { timeout: 10000 }, async () => {
       const bad = (await session.warnings()).filter((w) => /Sweet Rings|sweet-rings/.test(w));
       assert.deepEqual(bad, []);
     });
