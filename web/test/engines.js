@@ -13,7 +13,9 @@
 //                              cannot, and the server is stopped instead
 //   close()
 // Chromium and Firefox go through puppeteer-core (DevTools Protocol and
-// WebDriver BiDi), WebKit through WebDriver.
+// WebDriver BiDi), WebKit through WebDriver. Firefox runs twice: in a
+// window with WebGL, and headless without it, as a phone without WebGL
+// sees the game. An engine's `warns` is a warning the game gives there.
 'use strict';
 const fs = require('fs');
 const { Key } = require('selenium-webdriver');
@@ -180,6 +182,25 @@ function firefoxTouch(page, x, y) {
   ]);
 }
 
+// Firefox in a window (WebGL through Mesa), or headless without WebGL.
+function firefoxEngine(name, title, webgl) {
+  return {
+    name,
+    title,
+    desktop: true,
+    // The warning the game gives where it has no WebGL.
+    warns: webgl ? undefined : /no accelerated renderer.*drawing in software/,
+    async start(desktop) {
+      const browser = await firefox.launch(desktop, { webgl });
+      const page = await browser.newPage();
+      // BiDi's viewport has no mobile mode nor touch flag: the touches
+      // themselves are touch events.
+      await page.setViewport({ width, height, deviceScaleFactor: scale });
+      return new PuppeteerSession(browser, page, firefoxTouch);
+    },
+  };
+}
+
 const engines = [
   {
     name: 'chromium',
@@ -191,19 +212,9 @@ const engines = [
       return new ChromiumSession(browser, page, (p, x, y) => p.touchscreen.tap(x, y));
     },
   },
-  {
-    name: 'firefox',
-    title: 'Firefox ESR',
-    desktop: true,
-    async start(desktop) {
-      const browser = await firefox.launch(desktop);
-      const page = await browser.newPage();
-      // BiDi's viewport has no mobile mode nor touch flag: the touches
-      // themselves are touch events.
-      await page.setViewport({ width, height, deviceScaleFactor: scale });
-      return new PuppeteerSession(browser, page, firefoxTouch);
-    },
-  },
+  firefoxEngine('firefox', 'Firefox ESR', true),
+  // As a phone without WebGL sees it: SDL's software drawing.
+  firefoxEngine('firefox-software', 'Firefox ESR headless, without WebGL', false),
   {
     name: 'webkit',
     title: 'WebKitGTK',
@@ -221,7 +232,7 @@ const engines = [
   },
 ];
 
-// The engines named in SWEET_ENGINES (comma-separated), or all three.
+// The engines named in SWEET_ENGINES (comma-separated), or all of them.
 function chosen() {
   const names = (process.env.SWEET_ENGINES || '').split(',').filter(Boolean);
   return names.length ? engines.filter((e) => names.includes(e.name)) : engines;

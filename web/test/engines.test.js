@@ -21,6 +21,10 @@ const screens = process.env.SWEET_SCREENS_DIR || path.join(web.root, 'build/web-
 // engine, then test, then why. The test still runs and its result shows,
 // but it fails no run.
 const known = {
+  'firefox-software': {
+    'draws the whole viewport at the device\'s pixels':
+      'the software drawing fills only the top-left third of the canvas at three pixels to the point',
+  },
   webkit: {
     'draws the whole viewport at the device\'s pixels':
       'the canvas is a pixel short: WebKit measures 100dvh as 843.98 points of 844',
@@ -119,7 +123,9 @@ for (const engine of engines.chosen()) {
     });
 
     test('draws the whole viewport at the device\'s pixels', { timeout: 30000 }, async () => {
-      assert.deepEqual(await blankPoints(session, path.join(shots, 'menu.png')), []);
+      const blank = await blankPoints(session, path.join(shots, 'menu.png'));
+      assert.deepEqual(blank, [], 'no picture at (share of the width, of the height, r, g, b) ' +
+                       JSON.stringify(blank));
       const size = await session.evaluate(() => {
         const c = document.getElementById('canvas');
         return { w: c.width, h: c.height, dpr: devicePixelRatio };
@@ -229,8 +235,11 @@ for (const engine of engines.chosen()) {
     });
 
     test('said nothing alarming on the way', { timeout: 10000 }, async () => {
-      const bad = (await session.warnings()).filter((w) => /Sweet Rings|sweet-rings/.test(w));
-      assert.deepEqual(bad, []);
+      // What the engine is known to make the game say, it must say.
+      const expected = engine.warns;
+      const said = (await session.warnings()).filter((w) => /Sweet Rings|sweet-rings/.test(w));
+      if (expected) assert.ok(said.some((w) => expected.test(w)), 'said ' + expected);
+      assert.deepEqual(said.filter((w) => !expected || !expected.test(w)), []);
     });
   });
 }
