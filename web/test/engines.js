@@ -235,6 +235,11 @@ const engines = [
 // The engines named in SWEET_ENGINES (comma-separated), or all of them.
 function chosen() {
   const names = (process.env.SWEET_ENGINES || '').split(',').filter(Boolean);
+  const unknown = names.filter((n) => !engines.some((e) => e.name === n));
+  if (unknown.length) {
+    throw new Error('no engine ' + unknown.join(', ') + ' (there are ' +
+                    engines.map((e) => e.name).join(', ') + ')');
+  }
   return names.length ? engines.filter((e) => names.includes(e.name)) : engines;
 }
 
