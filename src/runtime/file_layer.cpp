@@ -92,8 +92,7 @@ class SystemFiles final : public FileLayer {
     return ec.value();
   }
 
-  int create(const std::filesystem::path& path, std::string_view data,
-             std::string& step) override {
+  int create(const std::filesystem::path& path, std::string_view data, std::string& step) override {
     step = "creating";
     UniqueFd fd(::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644));
     if (!fd.valid()) return errno;
