@@ -139,8 +139,7 @@ rt::FileLayer::Type MemoryDisk::type(const std::filesystem::path& path, bool, in
   return state_.inodes[inode].folder ? Type::Directory : Type::Regular;
 }
 
-int MemoryDisk::read(const std::filesystem::path& path, bool, std::size_t limit,
-                     std::string& out) {
+int MemoryDisk::read(const std::filesystem::path& path, bool, std::size_t limit, std::string& out) {
   out.clear();
   const int inode = find(path);
   if (inode < 0) return ENOENT;

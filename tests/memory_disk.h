@@ -63,8 +63,7 @@ class MemoryDisk final : public rt::FileLayer {
   int read(const std::filesystem::path& path, bool follow, std::size_t limit,
            std::string& out) override;
   int readLink(const std::filesystem::path& path, std::filesystem::path& target) override;
-  int create(const std::filesystem::path& path, std::string_view data,
-             std::string& step) override;
+  int create(const std::filesystem::path& path, std::string_view data, std::string& step) override;
   int rename(const std::filesystem::path& from, const std::filesystem::path& to) override;
   int remove(const std::filesystem::path& path) override;
   int makeDirectory(const std::filesystem::path& path) override;
