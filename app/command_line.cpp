@@ -75,8 +75,8 @@ std::optional<std::uint64_t> parseSeed(const std::string& text) {
 }
 
 std::string range(const char* option, std::uint64_t max, const std::string& given) {
-  return std::string(option) + " wants a whole number from 0 to " + std::to_string(max) +
-         ", not " + quotedValue(given);
+  return std::string(option) + " wants a whole number from 0 to " + std::to_string(max) + ", not " +
+         quotedValue(given);
 }
 
 // A record written over the script would empty it before it is read.
@@ -106,7 +106,8 @@ std::optional<int> refuseSingleDashWords(int argc, char** argv, const CLI::App& 
       continue;
     }
     if (word.size() > 2 && word[0] == '-' && word[1] != '-' && !std::isdigit(word[1]))
-      return refuse(quotedValue(word) + " is no option: options start with two dashes (see --help)");
+      return refuse(quotedValue(word) +
+                    " is no option: options start with two dashes (see --help)");
   }
   return std::nullopt;
 }
@@ -142,8 +143,7 @@ std::optional<int> parseCommandLine(int argc, char** argv, Options& o,
       ->type_name("MODE");
   cli.add_flag("--debug", o.debug, "Write the ad controller's debug messages to stderr")
       ->disable_flag_override();
-  cli.add_option("--record", o.record, "Record the played session as a script")
-      ->type_name("FILE");
+  cli.add_option("--record", o.record, "Record the played session as a script")->type_name("FILE");
   cli.add_option("--assets", o.assets, "Folder of the game's pictures, sounds and font")
       ->type_name("DIR");
   if (const std::optional<int> code = refuseSingleDashWords(argc, argv, cli)) return code;

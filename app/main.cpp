@@ -150,7 +150,17 @@ int main(int argc, char** argv) {
   run.frames = o.frames;
   run.interactive = !o.headless && o.frames == 0;
   run.scripted = script != nullptr;
-  int code = app::Loop(game, *backend, run).run();
+  app::Loop loop(game, *backend, run);
+#ifdef __EMSCRIPTEN__
+  // Under node the host's files are under /host (web/pre.js maps the
+  // command line's paths): a screenshot's absolute path is the host's too,
+  // as on the desktop.
+  game.outputs.screenshot = [shot = game.outputs.screenshot](const rt::DrawList& frame,
+                                                             const std::string& path) {
+    return shot(frame, path.starts_with("/") ? "/host" + path : path);
+  };
+#endif
+  int code = loop.run();
   if (recordFile.is_open() && !finishRecord(recordFile, o.record) && code == 0) code = kCannotStart;
 #if !defined(__ANDROID__) && !defined(__IPHONEOS__) && !defined(__SANITIZE_ADDRESS__)
   // A phone's app returns from its main and lets SDL finish the activity; a

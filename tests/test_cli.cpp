@@ -92,8 +92,8 @@ class Cli : public testing::Test {
   Result launch(const std::string& args, const std::string& input) {
     const fs::path in = file("stdin.txt", input), out = dir_ / "stdout.txt",
                    err = dir_ / "stderr.txt";
-    const std::string command = shell_ + env_ + " SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy '" +
-                                std::string(SWEET_TEST_GAME_BINARY) + "' --save-dir '" +
+    const std::string command = shell_ + env_ + " SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=" + audio_ +
+                                " '" + std::string(SWEET_TEST_GAME_BINARY) + "' --save-dir '" +
                                 (dir_ / "save").string() + "' " + args + " < '" + in.string() +
                                 "' > '" + (stdout_.empty() ? out.string() : stdout_) + "' 2> '" +
                                 err.string() + "'";
@@ -112,8 +112,9 @@ class Cli : public testing::Test {
   fs::path dir_;
   // The asset folder comes from the build unless a test names one.
   std::string env_ = "env -u SWEET_RINGS_ASSETS";
-  std::string shell_;   // run before the game, in its shell
-  std::string stdout_;  // where its standard output goes, if not to a file of the test
+  std::string audio_ = "dummy";  // SDL's audio driver
+  std::string shell_;            // run before the game, in its shell
+  std::string stdout_;           // where its standard output goes, if not to a file of the test
 };
 
 TEST_F(Cli, BadInputExitsWithTwoAndSaysWhy) {
@@ -410,6 +411,16 @@ TEST_F(Cli, EveryRefusalIsOneLineInTheProgramsOwnForm) {
     EXPECT_LT(r.err.size(), 400u) << "the argument was echoed whole";
     EXPECT_EQ(r.out, "");
   }
+}
+
+// Where there is no sound card the sound library writes a dozen lines of
+// its own; the player reads the game's one line instead.
+TEST_F(Cli, NoAudioDeviceIsOneLineOfTheGamesOwn) {
+  audio_ = "alsa";
+  const Result r = runWindow("--frames 1");
+  EXPECT_EQ(r.code, 0);
+  for (const std::string& line : lines(r.err))
+    EXPECT_TRUE(line.starts_with("sweet-rings: ")) << line;
 }
 
 TEST_F(Cli, TheHelpShowsNumbersAsNumbers) {
