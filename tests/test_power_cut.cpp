@@ -72,28 +72,19 @@ Figures cutEveryStep(test::MemoryDisk& disk, double level) {
 TEST(PowerCut, NoStateASaveCanLeaveLosesProgress) {
   struct Case {
     const char* name;
-    std::function<void(test::MemoryDisk&)> lay;
+    std::function<void(test::MemoryDisk&)> lay;  // what the save folder holds
     double saving;
   };
   const Case cases[] = {
-      {"the first save, into a folder made for it",
-       [](test::MemoryDisk& d) {
-         d.addFolder("/home");
-         d.addFolder("/home/player");
-       },
-       12},
+      {"the first save, into a folder made for it", [](test::MemoryDisk&) {}, 12},
       {"the second save, which makes the backup",
        [](test::MemoryDisk& d) {
-         d.addFolder("/home");
-         d.addFolder("/home/player");
          d.addFolder(kFolder);
          d.addFile(kFolder + "/save.ini", saveFile(12));
        },
        13},
       {"a save over a file and its backup",
        [](test::MemoryDisk& d) {
-         d.addFolder("/home");
-         d.addFolder("/home/player");
          d.addFolder(kFolder);
          d.addFile(kFolder + "/save.ini", saveFile(13));
          d.addFile(kFolder + "/save.ini.bak", saveFile(12));
@@ -103,7 +94,9 @@ TEST(PowerCut, NoStateASaveCanLeaveLosesProgress) {
   Figures all;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    test::MemoryDisk disk;
+    test::MemoryDisk disk;  // the player's home is there, on storage
+    disk.addFolder("/home");
+    disk.addFolder("/home/player");
     c.lay(disk);
     const Figures f = cutEveryStep(disk, c.saving);
     std::cout << c.name << ": " << f.cutPoints << " cut points, " << f.states << " states, "
