@@ -423,6 +423,18 @@ TEST_F(Cli, NoAudioDeviceIsOneLineOfTheGamesOwn) {
     EXPECT_TRUE(line.starts_with("sweet-rings: ")) << line;
 }
 
+// What was wrong with the save is said when the game starts, once, and the
+// run goes on with the better copy.
+TEST_F(Cli, ADamagedSaveIsSaidOnceAtStart) {
+  fs::create_directories(dir_ / "save");
+  file("save/save.ini", std::string(64, '\0'));
+  file("save/save.ini.bak", "[Level]\nLatest = 23\n");
+  const Result r = run("--scene map_menu --frames 5");
+  EXPECT_EQ(r.code, 0);
+  EXPECT_EQ(r.err, "sweet-rings: " + (dir_ / "save" / "save.ini").string() +
+                       " is damaged; level 23 from its backup save.ini.bak is used\n");
+}
+
 TEST_F(Cli, TheHelpShowsNumbersAsNumbers) {
   const Result r = run("--help");
   EXPECT_EQ(r.code, 0);

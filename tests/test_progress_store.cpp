@@ -220,7 +220,7 @@ TEST_F(ProgressStoreTest, HostileSaveFoldersNeitherHangNorLoseProgress) {
          fs::create_directories(d / "save.ini" / "inside");
          writeBytes(d / "save.ini.bak", saveFile(23));
        },
-       23, "move it away to save again", 24, false, 23,
+       23, "or move it away, to save again", 24, false, 23,
        stillA(fs::file_type::directory, "save.ini")},
       // A link at save.ini is followed: the file it names is read and written, the link stays.
       {"save.ini is a link to a file elsewhere",

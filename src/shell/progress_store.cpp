@@ -54,12 +54,6 @@ std::string levelText(std::optional<double> code) {
   return "level " + rt::formatReal(code.value_or(kFirstLevel));
 }
 
-// What the player can do about a file the game leaves as it is.
-std::string remedy(const rt::IniFile& file) {
-  if (file.fileProblem() == "is not a regular file") return "move it away to save again";
-  return "make it readable to save again";
-}
-
 }  // namespace
 
 ProgressStore::ProgressStore(std::filesystem::path dir, Log log, Committed committed,
@@ -98,7 +92,8 @@ void ProgressStore::tell(const rt::IniFile& file) {
     // Every save would fail for the same reason: this line says it for them.
     warned_ = true;
     line +=
-        "; the file is left as it is and progress is kept for this run only (" + remedy(file) + ")";
+        "; it is left as it is and progress is kept for this run only (make it a file the "
+        "game can read, or move it away, to save again)";
   }
   log_("sweet-rings: " + line);
 }
