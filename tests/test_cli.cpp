@@ -337,8 +337,10 @@ TEST_F(Cli, AFileThatCannotBeReadIsNotCalledMissing) {
   fs::copy_file(fs::path(SWEET_TEST_ASSET_DIR) / "images" / "circle1.png", locked);
   fs::permissions(locked, fs::perms::none);
   if (::geteuid() == 0) {
-    if (std::system("command -v runuser >/dev/null") != 0)
-      GTEST_SKIP() << "as root every file can be read, and runuser is not there to be another";
+    const std::string asNobody =
+        "runuser -u nobody -- test -x '" + std::string(SWEET_TEST_GAME_BINARY) + "' 2>/dev/null";
+    if (std::system(asNobody.c_str()) != 0)
+      GTEST_SKIP() << "as root every file can be read, and the user nobody cannot run the game";
     env_ = "runuser -u nobody -- env -u SWEET_RINGS_ASSETS";
   }
   const Result r = run("--assets '" + assets.string() + "' --frames 1");

@@ -152,6 +152,7 @@ bool asPlayer(const fs::path& root, const std::function<void()>& body) {
   const pid_t child = ::fork();
   if (child == 0) {
     if (::setgid(nobody) != 0 || ::setuid(nobody) != 0) ::_exit(77);
+    if (::access(root.c_str(), W_OK | X_OK) != 0) ::_exit(77);  // a temp folder only root reaches
     body();
     ::_exit(testing::Test::HasFailure() ? 1 : 0);
   }
@@ -369,7 +370,9 @@ TEST_F(ProgressStoreTest, HostileSaveFoldersNeitherHangNorLoseProgress) {
   const bool ran = asPlayer(root(), [&] {
     for (const auto& [c, dir] : lockedCases) check(*c, dir);
   });
-  if (!ran) GTEST_SKIP() << "the permission cases need a player who is not root: no user nobody";
+  if (!ran)
+    GTEST_SKIP() << "the permission cases need a player who is not root: the user nobody cannot be "
+                    "had or cannot reach the test's folder";
 }
 
 TEST_F(ProgressStoreTest, EveryLevelCodeSurvivesSaveAndLoad) {
