@@ -42,7 +42,7 @@ class QuietStderr {
 };
 
 bool openDevice() {
-  const QuietStderr quiet;
+  [[maybe_unused]] const QuietStderr quiet;
   return Mix_OpenAudio(kFrequency, MIX_DEFAULT_FORMAT, kStereo, kBufferFrames) == 0;
 }
 
