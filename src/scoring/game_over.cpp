@@ -16,16 +16,19 @@ constexpr rt::Color kDeepInk{14, 30, 70};
 
 void GameOverController::onCreate() { park(); }
 
-void GameOverController::onTapAnywhere() { gameOverController(game, *this); }
+void GameOverController::onTryUsed() { gameOverController(game, *this); }
 
 void gameOverController(Game& game, GameOverController& self) {
   tryNumberController(game);
-  // An equality: once past the limit, taps no longer start the wait.
+  // Each tap that uses the last try (one bought back, then used) starts the
+  // wait again.
   if (game.g.tries == game.g.tryNumber) {
     game.g.gameOver = GameOver::kPending;
     self.setTimer(GameOverController::kGameOver, kLastTryWait);
   }
 }
+
+bool GameOverController::holdsBackTapOn(int /*circle*/) const { return g.tries >= g.tryNumber; }
 
 void GameOverController::onTimer(int i) {
   if (i != kGameOver || g.gameOver != GameOver::kPending) return;
