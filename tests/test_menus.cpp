@@ -1,6 +1,7 @@
 // The pause state and the menus of a level.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -167,4 +168,55 @@ TEST(EndMenus, APauseAskedForJustBeforeTheEndDoesNotOpenOverIt) {
   EXPECT_EQ(count(app, "inGameMenu"), 0);
   EXPECT_EQ(app.g().gamePaused, game::Paused::kBusy);
   EXPECT_EQ(count(app, "inGameRestartButton"), 1);
+}
+
+// The end of the level comes while the pause menu is open: the end menu
+// takes the pause menu's place, with only its own buttons, which work.
+TEST(EndMenus, AnEndMenuTakesOverFromAnOpenPauseMenu) {
+  struct Case {
+    const char* name;
+    const char* scene;
+    std::function<void(App&)> bringTheEnd;  // the end menu comes within 21 frames
+    const char* endMenu;
+    const char* middleButton;
+  };
+  const Case cases[] = {
+      {"game over", "level11",
+       [](App& app) {
+         app.g().tries = 19;
+         app.tapCircle(2);
+       },
+       "gameOverMenu", "inGameRestartButton"},
+      {"level completed", "level12",
+       [](App& app) {
+         app.g().scoreCount = 40;
+         app.frames(40);  // the goal is reached; its menu comes 60 frames on
+       },
+       "levelCompletedMenu", "inGameNextLevelButton"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TempDir dir;
+    App app(c.scene, dir.path());
+    app.frames(3);
+    c.bringTheEnd(app);
+    app.frames(5);
+    app.tapOn("menuButtonInGame");
+    app.frames(6);
+    ASSERT_EQ(app.g().gamePaused, game::Paused::kMenuOpen);
+    app.tapOn("inGameRestartButton");  // pressed on the pause menu, taken away with it
+    app.frames(10);
+    ASSERT_EQ(count(app, c.endMenu), 1);
+    EXPECT_EQ(app.g().gamePaused, game::Paused::kBusy);
+    EXPECT_EQ(app.first("menuButtonInGame")->image(), "menuButtonInGame");
+    for (const char* kind : {"inGameMenu", "inGameResumeButton"})
+      EXPECT_EQ(count(app, kind), 0) << kind;
+    EXPECT_EQ(count(app, c.middleButton), 1);
+    EXPECT_EQ(count(app, "inGameHomeButton"), 1);
+    app.frames(30);
+    EXPECT_EQ(app.world().scene(), c.scene) << "the pause menu's restart went with it";
+    app.tapOn("inGameHomeButton");
+    EXPECT_EQ(app.untilSceneChanges(), 30);
+    EXPECT_EQ(app.world().scene(), "main_menu");
+  }
 }

@@ -31,11 +31,15 @@ void LevelCompletedMenu::onCreate() {
   audioController(game);
 }
 
+// One menu at a time: the end of the level comes whether or not the game is
+// paused, and takes the pause menu's place.
 void openGameOverMenu(Game& game) {
+  closePauseMenu(game);
   game.world.create<GameOverMenu>(kParkX, kParkY, Depth::kEndMenus, game);
 }
 
 void openLevelCompletedMenu(Game& game) {
+  closePauseMenu(game);
   game.world.create<LevelCompletedMenu>(kParkX, kParkY, Depth::kEndMenus, game);
 }
 

@@ -179,6 +179,19 @@ void BackButton::onTimer(int i) {
   game.world.gotoScene("main_menu");
 }
 
+void closePauseMenu(Game& game) {
+  // With an end menu up the buttons in play are its own.
+  if (game.endMenuUp()) return;
+  const Kinds& k = game.kinds;
+  // Also the buttons of a pause menu closed in the last frame, which have
+  // not yet seen play go on.
+  const bool open = game.world.exists(k.inGameMenu) || game.world.exists(k.inGameResumeButton);
+  closePauseMenus(game);
+  for (rt::KindId button : {k.inGameResumeButton, k.inGameRestartButton, k.inGameHomeButton})
+    game.world.forEach(button, [](rt::Entity& e) { e.destroy(); });
+  if (MenuButtonInGame* menu = menuButton(game); menu && open) menu->showAtRest();
+}
+
 void restartButtonController(Game& game) {
   const Globals& g = game.g;
   if (g.level < 1 || g.level > 3 || g.subLevel < 1 || g.subLevel > 5) return;

@@ -139,4 +139,9 @@ class BackButton : public GameEntity {
 // Goes to the scene of the current level.
 void restartButtonController(Game& game);
 
+// An end menu takes over from a pause menu that is open: the pause menu and
+// its buttons go, whatever was pressed on them, and the menu button is at
+// rest again.
+void closePauseMenu(Game& game);
+
 }  // namespace game
