@@ -1,6 +1,7 @@
 // The pause state and the menus of a level.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -43,6 +44,30 @@ TEST(PauseMenu, OpensFiveFramesAfterTheMenuButtonAndClosesAgain) {
   app.frame();
   EXPECT_EQ(count(app, "inGameResumeButton"), 0);
   EXPECT_EQ(app.first("menuButtonInGame")->image(), "menuButtonInGame");
+}
+
+// Held at alpha 0.9, the pause menu still draws its picture whole, over a
+// dimmed board, and only its buttons stand in front of it.
+TEST(PauseMenu, NothingOfTheBoardShowsThroughIt) {
+  TempDir dir;
+  App app("level21", dir.path());
+  app.frames(120);  // the opening clouds have gone
+  app.tapCircle(3);
+  app.tapOn("menuButtonInGame");
+  app.frames(6);
+  ASSERT_EQ(app.g().gamePaused, game::Paused::kMenuOpen);
+  const auto& drawn = app.drawn().commands();
+  const auto menu = std::find_if(drawn.begin(), drawn.end(), [](const rt::DrawCommand& c) {
+    return c.type == rt::DrawCommand::Type::Image && c.image->name == "inGameMenu";
+  });
+  ASSERT_NE(menu, drawn.end());
+  EXPECT_EQ(menu->alpha, 1);
+  std::vector<std::string> inFront;
+  for (auto c = std::next(menu); c != drawn.end(); ++c)
+    inFront.push_back(c->type == rt::DrawCommand::Type::Text ? "text" : c->image->name);
+  std::sort(inFront.begin(), inFront.end());
+  EXPECT_EQ(inFront, (std::vector<std::string>{"InGameHomeButton", "InGameRestartButton",
+                                               "inGameResumeButton"}));
 }
 
 TEST(PauseMenu, ResumeClosesItAndRestoresTheMenuButton) {

@@ -92,6 +92,11 @@ void InGameMenu::onCreate() {
   game.world.create<InGameHomeButton>(x, y, Depth::kFront, game);
 }
 
+void InGameMenu::onDraw(rt::SceneRenderer& renderer) {
+  if (const rt::ImageInfo* picture = imageInfo())
+    renderer.drawImage(*picture, {x, y, scaleX, scaleY, 1, 0});
+}
+
 void InGameResumeButton::onTap() {
   press();
   setTimer(kRelease, 10);

@@ -64,6 +64,9 @@ class InGameMenu : public GameEntity {
  public:
   explicit InGameMenu(Game& game) : GameEntity(game, game.kinds.inGameMenu) {}
   void onCreate() override;
+  // Held at alpha 0.9, it still draws its picture whole: the board dimmed
+  // round the panel, and nothing of it showing through the panel.
+  void onDraw(rt::SceneRenderer& renderer) override;
 };
 
 class InGameResumeButton : public MenuButton {

@@ -106,7 +106,7 @@ void ringRow(Canvas& c, double y, double scale) {
   for (int world = 1; world <= 3; ++world) drawRingAt(c, world, 1, (world - 2) * 140.0, y, scale);
 }
 
-// The board behind an end panel, dimmed: the picture reaches past the
+// The board behind a panel, dimmed: the picture reaches past the
 // canvas on every side, so a shaking screen shows no edge of it.
 void dimTheBoard(cairo_t* cr) {
   cairo_save(cr);
@@ -136,6 +136,7 @@ void drawEndPanel(Canvas& c, bool won) {
 
 void drawPausePanel(Canvas& c) {
   cairo_t* cr = c.cr.get();
+  dimTheBoard(cr);
   const Rgb frame = hex(0xc4a6f2);
   drawCard(c, -252, -262, 504, 566, {frame, hex(0xfff8f1), 16, 44});
   panelSprinkles(cr, -225, -225, 225, 280, -172, 168, 220, kPlum, 13);
