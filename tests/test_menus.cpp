@@ -245,3 +245,50 @@ TEST(EndMenus, AnEndMenuTakesOverFromAnOpenPauseMenu) {
     EXPECT_EQ(app.world().scene(), "main_menu");
   }
 }
+
+// A level shows its goal under the score; its end menu tells the score, as
+// the coin shows it, against the goal, written on the panel.
+TEST(EndMenus, TheyTellTheScoreAgainstTheGoal) {
+  struct Case {
+    const char* name;
+    const char* scene;
+    double score;
+    std::function<void(App&)> end;
+    const char* goal;
+    const char* result;
+  };
+  const Case cases[] = {
+      {"level completed", "level12", 40, [](App& app) { app.frames(62); }, "GOAL 36",
+       "SCORE 40 \u00b7 GOAL 36"},
+      {"game over", "level23", 17.5,
+       [](App& app) {
+         app.g().tries = 18;
+         app.tapCircle(2);
+         app.frames(20);
+       },
+       "GOAL 72", "SCORE 18 OF 72"},
+  };
+  // The texts of the last frame, with where they stand, in drawing order.
+  const auto texts = [](App& app) {
+    std::vector<std::string> out;
+    for (const rt::DrawCommand& c : app.drawn().commands())
+      if (c.type == rt::DrawCommand::Type::Text)
+        out.push_back(app.drawn().text(c).text + " at " + std::to_string(int(c.x)) + "," +
+                      std::to_string(int(c.y)));
+    return out;
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TempDir dir;
+    App app(c.scene, dir.path());
+    app.frames(3);
+    const std::vector<std::string> playing = texts(app);
+    EXPECT_EQ(std::count(playing.begin(), playing.end(), std::string(c.goal) + " at 500,84"), 1);
+    app.g().scoreCount = c.score;
+    c.end(app);
+    ASSERT_TRUE(app.game().endMenuUp());
+    const std::vector<std::string> shown = texts(app);
+    ASSERT_FALSE(shown.empty());
+    EXPECT_EQ(shown.back(), std::string(c.result) + " at 360,518") << "in front of the panel";
+  }
+}

@@ -118,18 +118,20 @@ void dimTheBoard(cairo_t* cr) {
 }  // namespace
 
 // The game stands its buttons on the panel at 0 and 109 px below the
-// origin; the title and the emblem keep above them.
+// origin, and writes the score and the goal on the calm strip 122 px above
+// it; the title and the emblem keep above them.
 void drawEndPanel(Canvas& c, bool won) {
   cairo_t* cr = c.cr.get();
   dimTheBoard(cr);
   const Rgb frame = won ? hex(0xff9cc2) : hex(0xb9a8e8);
   drawCard(c, -280, -290, 560, 540, {frame, hex(0xfff8f1), 18, 48});
-  panelSprinkles(cr, -250, -255, 250, 220, -82, 182, 235, won ? kBerry : kPlum, won ? 11 : 12);
+  panelSprinkles(cr, -250, -255, 250, 220, -150, 182, 235, won ? kBerry : kPlum, won ? 11 : 12);
+  buttonField(cr, -148, -96, 232, frame);
   buttonField(cr, -78, 178, 232, frame);
   if (won) {
-    doneBadge(c, 0, -168, 50);
+    doneBadge(c, 0, -200, 34);
   } else {
-    brokenHeart(c, 0, -166, 44);
+    brokenHeart(c, 0, -198, 31);
   }
   drawRibbon(c, 0, -292, 500, 84, won ? kBerry : kPlum, won ? "LEVEL COMPLETE!" : "GAME OVER", 42);
 }
