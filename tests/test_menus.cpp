@@ -292,3 +292,22 @@ TEST(EndMenus, TheyTellTheScoreAgainstTheGoal) {
     EXPECT_EQ(shown.back(), std::string(c.result) + " at 360,518") << "in front of the panel";
   }
 }
+
+// Once the goal is reached the level is won: the last try spent while its
+// menu is on the way brings no game-over menu, before it or over it.
+TEST(EndMenus, NoGameOverOnceTheGoalIsReached) {
+  for (const int lastTryAfter : {5, 50}) {  // frames after the goal; its menu comes at 60
+    SCOPED_TRACE(lastTryAfter);
+    TempDir dir;
+    App app("level11", dir.path());
+    app.frames(3);
+    app.g().scoreCount = 24;
+    app.frames(lastTryAfter);
+    app.g().tries = 19;
+    app.tapCircle(2);
+    app.frames(80);
+    EXPECT_EQ(count(app, "gameOverMenu"), 0);
+    EXPECT_EQ(count(app, "levelCompletedMenu"), 1);
+    EXPECT_EQ(count(app, "inGameHomeButton"), 1);
+  }
+}

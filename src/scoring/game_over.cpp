@@ -32,6 +32,9 @@ bool GameOverController::holdsBackTapOn(int /*circle*/) const { return g.tries >
 
 void GameOverController::onTimer(int i) {
   if (i != kGameOver || g.gameOver != GameOver::kPending) return;
+  // Tries spent fast after the goal was reached do not lose a won level: its
+  // menu is coming, or up, and one menu at a time stands over the board.
+  if (g.levelFinishedControl != LevelFinish::kPlaying) return;
   openMenu_(game);
   g.gamePaused = Paused::kBusy;
 }
