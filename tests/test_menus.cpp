@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "app_fixture.h"
+#include "ads_fixture.h"
 
 using testing_support::App;
 using testing_support::TempDir;
@@ -310,4 +310,29 @@ TEST(EndMenus, NoGameOverOnceTheGoalIsReached) {
     EXPECT_EQ(count(app, "levelCompletedMenu"), 1);
     EXPECT_EQ(count(app, "inGameHomeButton"), 1);
   }
+}
+
+// An extra try granted while the pause menu is open: the tries number, in
+// its highlight in front of everything else, does not stand on the panel.
+TEST(PauseMenu, TheHighlightedTriesNumberStaysUnderIt) {
+  TempDir dir;
+  testing_support::AdApp<> app("level11", dir.path());
+  app.frames(3);
+  app.tapOn("extraLifeButton");
+  app.tapOn("menuButtonInGame");
+  app.frames(6);
+  ASSERT_EQ(app.g().gamePaused, game::Paused::kMenuOpen);
+  app.ad(rt::AdEventType::Reward);
+  app.frame();
+  ASSERT_EQ(app.extraLife().count, 1);
+  const auto triesDrawn = [&] {
+    int n = 0;
+    for (const rt::DrawCommand& c : app.drawn().commands())
+      n += c.type == rt::DrawCommand::Type::Text && app.drawn().text(c).font == "main_font_55";
+    return n;
+  };
+  EXPECT_EQ(triesDrawn(), 0);
+  app.tapOn("menuButtonInGame");
+  app.frame();
+  EXPECT_EQ(triesDrawn(), 1) << "back once the menu has gone";
 }

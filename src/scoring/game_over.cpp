@@ -45,6 +45,11 @@ void TapCountController::onCreate() {
 }
 
 void TapCountController::onDraw(rt::SceneRenderer& renderer) {
+  // The highlight stands in front of everything, also of a menu's panel,
+  // which always covers the main circle: under a menu it is not drawn.
+  if (kind() == game.kinds.tapCountController1 &&
+      (game.endMenuUp() || game.world.exists(game.kinds.inGameMenu)))
+    return;
   rt::TextStyle style;
   // The number stands over the waiting piece, whatever its colours: a soft
   // outline of the opposite lightness keeps it readable.
