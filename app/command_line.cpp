@@ -85,16 +85,6 @@ bool sameFile(const std::string& a, const std::string& b) {
   return std::filesystem::equivalent(a, b, ec) && !ec;
 }
 
-}  // namespace
-
-std::string quotedValue(std::string_view value) {
-  if (value.size() <= kLongestValue) return "'" + escaped(value) + "'";
-  constexpr std::size_t kEnd = kLongestValue / 3;
-  return "'" + escaped(value.substr(0, kLongestValue - kEnd)) + "..." +
-         escaped(value.substr(value.size() - kEnd)) + "' (" + std::to_string(value.size()) +
-         " characters)";
-}
-
 // A word with one dash and more letters ("-headless", "-h1") would be read
 // as -h and show the help: it is refused, unless it is an option's value.
 std::optional<int> refuseSingleDashWords(int argc, char** argv, const CLI::App& cli) {
@@ -105,11 +95,22 @@ std::optional<int> refuseSingleDashWords(int argc, char** argv, const CLI::App& 
       if (option && option->get_items_expected_min() > 0) ++i;  // its value follows
       continue;
     }
-    if (word.size() > 2 && word[0] == '-' && word[1] != '-' && !std::isdigit(word[1]))
+    if (word.size() > 2 && word[0] == '-' && word[1] != '-' &&
+        !std::isdigit(static_cast<unsigned char>(word[1])))
       return refuse(quotedValue(word) +
                     " is no option: options start with two dashes (see --help)");
   }
   return std::nullopt;
+}
+
+}  // namespace
+
+std::string quotedValue(std::string_view value) {
+  if (value.size() <= kLongestValue) return "'" + escaped(value) + "'";
+  constexpr std::size_t kEnd = kLongestValue / 3;
+  return "'" + escaped(value.substr(0, kLongestValue - kEnd)) + "..." +
+         escaped(value.substr(value.size() - kEnd)) + "' (" + std::to_string(value.size()) +
+         " characters)";
 }
 
 std::optional<int> parseCommandLine(int argc, char** argv, Options& o,
