@@ -471,7 +471,7 @@ TEST_F(Cli, AnOutputThatCannotBeWrittenIsSaidAndLeavesNoPart) {
   struct Case {
     const char* what;
     std::string stdoutTo, limits, args, input, says;
-    fs::path leftOut;  // a file that must not be there afterwards
+    fs::path leftOut = {};  // a file that must not be there afterwards
   };
   const Case cases[] = {
       {"dumps to a full device", "/dev/full", "", "--scene level11 --script -", "1 dump\n2 dump\n",
@@ -491,7 +491,9 @@ TEST_F(Cli, AnOutputThatCannotBeWrittenIsSaidAndLeavesNoPart) {
     const Result r = runInto(c.stdoutTo, c.limits, c.args, c.input);
     EXPECT_EQ(r.code, 1);
     EXPECT_NE(r.err.find("sweet-rings: " + c.says), std::string::npos) << r.err;
-    if (!c.leftOut.empty()) EXPECT_FALSE(fs::exists(c.leftOut)) << "a part of it was left";
+    if (!c.leftOut.empty()) {
+      EXPECT_FALSE(fs::exists(c.leftOut)) << "a part of it was left";
+    }
   }
 }
 

@@ -347,7 +347,9 @@ TEST_F(ProgressStoreTest, HostileSaveFoldersNeitherHangNorLoseProgress) {
     EXPECT_EQ(first.load(), c.loads);
     EXPECT_EQ(first.load(), c.loads);  // said once, however often loaded
     ASSERT_EQ(told.size(), c.told ? 1u : 0u) << (told.empty() ? "" : told[0]);
-    if (c.told) EXPECT_NE(told[0].find(c.told), std::string::npos) << told[0];
+    if (c.told) {
+      EXPECT_NE(told[0].find(c.told), std::string::npos) << told[0];
+    }
 
     std::vector<std::string> log;
     game::ProgressStore store(dir, [&](const std::string& line) { log.push_back(line); });
