@@ -2,9 +2,9 @@
 
 #include <cerrno>
 #include <iostream>
-#include <system_error>
 #include <utility>
 
+#include "runtime/file_layer.h"
 #include "runtime/log.h"
 
 namespace app {
@@ -17,7 +17,7 @@ Loop::Loop(session::Session& session, Backend& backend, const LoopOptions& optio
     std::cout << line << std::endl;
     if (!std::cout && !std::exchange(outputFailed_, true)) {
       rt::logError("sweet-rings: cannot write the dumps to standard output: " +
-                   std::error_code(errno, std::generic_category()).message());
+                   rt::describeError(errno));
     }
   };
   session_.outputs.screenshot = [this](const rt::DrawList& frame, const std::string& path) {

@@ -24,6 +24,7 @@
 #include "app/loop.h"
 #include "art/asset_files.h"
 #include "art/catalogue.h"
+#include "runtime/file_layer.h"
 #include "runtime/headless/headless_audio.h"
 #include "runtime/log.h"
 #include "runtime/numbers.h"
@@ -83,7 +84,7 @@ bool finishRecord(std::ofstream& record, const std::string& path) {
   std::error_code ec;
   if (std::filesystem::is_regular_file(path, ec)) std::filesystem::remove(path, ec);
   rt::logError("sweet-rings: cannot write the record " + app::quotedValue(path) + ": " +
-               std::error_code(error, std::generic_category()).message());
+               rt::describeError(error));
   return false;
 }
 
