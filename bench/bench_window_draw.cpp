@@ -29,7 +29,8 @@ Target makeTarget(bool window) {
   Target t;
   if (window) {
     t.window.reset(SDL_CreateWindow("bench", 0, 0, kWindowW, kWindowH, SDL_WINDOW_HIDDEN));
-    if (t.window) t.renderer.reset(SDL_CreateRenderer(t.window.get(), -1, SDL_RENDERER_ACCELERATED));
+    if (t.window)
+      t.renderer.reset(SDL_CreateRenderer(t.window.get(), -1, SDL_RENDERER_ACCELERATED));
   } else {
     t.surface.reset(
         SDL_CreateRGBSurfaceWithFormat(0, kWindowW, kWindowH, 32, SDL_PIXELFORMAT_ARGB8888));
