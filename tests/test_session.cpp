@@ -3,6 +3,9 @@
 // replay, and the sound held while the app is away or a card is up.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <fstream>
+#include <functional>
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
@@ -327,4 +330,26 @@ TEST(Session, AScriptsTripToTheBackgroundPausesTheSound) {
     EXPECT_EQ(music(run.dumps[2]), audioSwitch == 0);
     EXPECT_EQ(run.dumps[1]["globals"]["gamePaused"], 2) << "and the level paused";
   }
+}
+
+// No rule of the game waits for a picture: a run whose frames are all drawn
+// plays as one that draws none, the ice freezing and thawing in it.
+TEST(Session, AFrameNobodySeesPlaysAsOneThatIsDrawn) {
+  const auto play = [](bool shown) {
+    TempDir dir;
+    rt::ScriptedAdService ads;
+    AppRun run(ads, dir, "level24", 8);
+    std::ifstream script(std::string(SWEET_REFERENCE_DIR) + "/level24_thaw.script");
+    run.session.readScript(script, false);
+    while (!run.session.scriptEnded()) EXPECT_TRUE(run.session.step({}, shown));
+    return run.dumps;
+  };
+  const std::vector<nlohmann::json> drawn = play(true);
+  EXPECT_EQ(play(false), drawn);
+  const auto frozen = [](const nlohmann::json& d) {
+    return d["globals"]["iceNow"] == game::IceNow::kFrozen;
+  };
+  const auto firstFrozen = std::find_if(drawn.begin(), drawn.end(), frozen);
+  ASSERT_NE(firstFrozen, drawn.end()) << "the run freezes a circle";
+  EXPECT_TRUE(std::any_of(firstFrozen, drawn.end(), std::not_fn(frozen))) << "and thaws it";
 }

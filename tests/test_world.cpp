@@ -44,12 +44,16 @@ class Probe : public rt::Entity {
       : rt::Entity(kind), name_(std::move(name)), log_(log), startImage_(std::move(image)) {}
 
   std::function<void(const std::string& event)> react;
+  bool logsLateSteps = false;  // only where the late step is the point
   const std::string& name() const { return name_; }
 
   void onCreate() override { setImage(startImage_); }
   void onSceneStart() override { note("sceneStart"); }
   void onSceneEnd() override { note("sceneEnd"); }
   void onStep() override { note("step"); }
+  void onLateStep() override {
+    if (logsLateSteps) note("late");
+  }
   void onTimer(int i) override { note("timer" + std::to_string(i)); }
   void onTap() override { note("tap"); }
   void onTapAnywhere() override { note("tapAnywhere"); }
@@ -116,29 +120,33 @@ class WorldTest : public testing::Test {
 
 // --- the order of one frame ---------------------------------------------------
 
-TEST_F(WorldTest, AFrameRunsTimersInputStepsMovementThenDrawsInDepthOrder) {
+TEST_F(WorldTest, AFrameRunsTimersInputStepsMovementLateStepsThenDrawsInDepthOrder) {
   Probe& a = make("A", 100, 100, 5);
   Probe& b = make("B", 300, 100, 1);
   a.speed = 2;  // direction 0: to the right
   a.setTimer(3, 1);
   a.setTimer(0, 1);
   b.setTimer(1, 1);
+  a.logsLateSteps = b.logsLateSteps = true;
   a.react = [&](const std::string& event) {
-    if (event == "step" && world.frameNumber() == 1) make("C", 500, 500, 3);
-    if (event == "step" || event == "draw") log.push_back("A at " + num(a.x));
+    if (event == "step" && world.frameNumber() == 1) make("C", 500, 500, 3).logsLateSteps = true;
+    if (event == "step" || event == "late") log.push_back("A at " + num(a.x));
   };
 
   // The finger goes down on A and stays down; the back key too.
-  EXPECT_EQ(frameLog(input({press(100, 100), tap(100, 100)}, true)),
-            (Log{"A:timer0", "A:timer3", "B:timer1",           // timers, index order
-                 "A:dragStart 100", "B:dragStart 100",         // press
-                 "A:tap", "A:tapAnywhere", "B:tapAnywhere",    // tap: under the point first
-                 "A:held", "B:held", "A:back", "B:back",       // held, back
-                 "A:step", "A at 100", "B:step",               // C, made here, waits
-                 "A:draw", "A at 102", "C:draw", "B:draw"}));  // moved; depth 5, 3, 1
+  EXPECT_EQ(
+      frameLog(input({press(100, 100), tap(100, 100)}, true)),
+      (Log{"A:timer0",        "A:timer3",        "B:timer1",       // timers, index order
+           "A:dragStart 100", "B:dragStart 100",                   // press
+           "A:tap",           "A:tapAnywhere",   "B:tapAnywhere",  // tap: under the point first
+           "A:held",          "B:held",          "A:back",        "B:back",  // held, back
+           "A:step",          "A at 100",        "B:step",                   // C, made here, waits
+           "A:late",          "A at 102",        "B:late",        "C:late",  // moved; C's late step
+           "A:draw",          "C:draw",          "B:draw"}));                // depth 5, 3, 1
 
-  EXPECT_EQ(frameLog(), (Log{"A:held", "B:held", "C:held", "A:step", "A at 102", "B:step", "C:step",
-                             "A:draw", "A at 104", "C:draw", "B:draw"}));
+  EXPECT_EQ(frameLog(),
+            (Log{"A:held", "B:held", "C:held", "A:step", "A at 102", "B:step", "C:step", "A:late",
+                 "A at 104", "B:late", "C:late", "A:draw", "C:draw", "B:draw"}));
 }
 
 TEST_F(WorldTest, ATapReachesEveryEntityUnderItThroughTheCameraThenEveryEntity) {
@@ -216,16 +224,12 @@ TEST_F(WorldTest, HandlersDrawInSceneCoordinatesTheMessageBoxOnTheCanvas) {
   EXPECT_EQ(c[3].x, 360);
 }
 
-// A canvas nobody looks at gets no draws; the handlers still run.
-TEST_F(WorldTest, ACanvasThatDrawsNothingIsNotDrawnOn) {
-  struct Counting : rt::NullRenderer {
-    void drawImage(const rt::ImageInfo&, const rt::DrawParams&) override { ++draws; }
-    int draws = 0;
-  } unseen;
-  Probe& p = make("P", 100, 100);
+// A frame nobody looks at runs every rule, late steps too, and draws nothing.
+TEST_F(WorldTest, AFrameNobodySeesRunsItsLateStepsButIsNotDrawn) {
+  make("P", 100, 100).logsLateSteps = true;
+  rt::NullRenderer unseen;
   world.runFrame({}, unseen);
-  EXPECT_EQ(unseen.draws, 0);
-  EXPECT_NE(std::find(log.begin(), log.end(), p.name() + ":draw"), log.end());
+  EXPECT_EQ(log, (Log{"P:step", "P:late"}));
 }
 
 // --- timers ---------------------------------------------------------------------

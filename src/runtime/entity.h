@@ -36,6 +36,10 @@ class Entity {
   virtual void onSceneEnd() {}
   // Once per frame, after input, before movement.
   virtual void onStep() {}
+  // Once per frame, after movement, before drawing: the rules that look at
+  // where everything ended up. A frame nobody sees is not drawn, so no rule
+  // may live in onDraw.
+  virtual void onLateStep() {}
   // When timer i (0..4) runs out.
   virtual void onTimer(int /*i*/) {}
   // A tap whose point lies in this entity's box.
@@ -54,8 +58,8 @@ class Entity {
   virtual void onBackground() {}
   // An event of the ad service, between frames, before the frame it precedes.
   virtual void onAdEvent(const AdEvent& /*event*/) {}
-  // In depth order, in scene coordinates (the renderer takes the camera off);
-  // the default draws the entity's image.
+  // In depth order, in scene coordinates (the renderer takes the camera off),
+  // only in a frame that will be seen; the default draws the entity's image.
   virtual void onDraw(SceneRenderer& renderer);
   // The kind's own fields, under their own names, for dumps.
   virtual void describe(nlohmann::json& /*fields*/) const {}

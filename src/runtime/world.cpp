@@ -203,7 +203,8 @@ void World::runFrame(const FrameInput& input, Renderer& renderer) {
   deliverInput(input);
   runSteps();
   moveAll();
-  draw(renderer);
+  runLateSteps();
+  if (!renderer.drawsNothing()) draw(renderer);
   if (needsSweep_ || needsPark_) sweep();
   inFrame_ = false;
   if (!pendingScene_.empty()) enterPendingScene();
@@ -326,6 +327,13 @@ void World::moveAll() {
       if (e->frame >= frames) e->frame = std::fmod(e->frame, frames);
     }
   }
+}
+
+void World::runLateSteps() {
+  // Entities made during this pass take their late step next frame.
+  const std::size_t n = entities_.size();
+  for (std::size_t i = 0; i < n; ++i)
+    if (entities_[i]->active()) entities_[i]->onLateStep();
 }
 
 void World::draw(Renderer& renderer) {

@@ -85,7 +85,8 @@ class World {
   int sceneEntries() const { return sceneEntries_; }
 
   // --- the frame ---
-  // Runs one logic frame with this frame's input, then draws it.
+  // Runs one logic frame with this frame's input, then draws it, unless the
+  // renderer draws nothing.
   void runFrame(const FrameInput& input, Renderer& renderer);
   // Number of the frame being run (1 for the first frame of the run).
   std::int64_t frameNumber() const { return frame_; }
@@ -123,6 +124,7 @@ class World {
   void deliverTap(double px, double py);
   void runSteps();
   void moveAll();
+  void runLateSteps();
   void draw(Renderer& renderer);
   void sweep();
 

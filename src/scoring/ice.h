@@ -1,6 +1,7 @@
 // Ice: in the second world and the last level of the first, a circle
 // freezes at set scores and thaws at later ones. The rules are tested where
-// the score meter is drawn; the ice itself shows, sounds and breaks.
+// the score coin, once a frame after everything moved; the ice itself
+// shows, sounds and breaks.
 #pragma once
 
 #include "game/game.h"

@@ -21,6 +21,8 @@ void ScoreCoinController::onCreate() {
   setImage("scoreCoin");
 }
 
+void ScoreCoinController::onLateStep() { applyIceRules(game, *this); }
+
 void ScoreCoinController::onDraw(rt::SceneRenderer& renderer) {
   scoreController(game, *this, renderer);
 }
@@ -39,7 +41,6 @@ void scoreController(Game& game, ScoreCoinController& coin, rt::SceneRenderer& r
     renderer.drawImagePart(
         *coin.imageInfo(), {0, 0, kCoverSize, height},
         {.x = kCoverLeft, .y = kCoverTop, .frame = static_cast<int>(coin.frame)});
-  applyIceRules(game, coin);
 }
 
 bool ScoreCoinController::holdsBackTapOn(int circle) const { return icedCircle == circle; }

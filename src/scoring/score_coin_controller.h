@@ -15,6 +15,8 @@ class ScoreCoinController : public GameEntity {
   };
 
   void onCreate() override;
+  // The ice rules, at the score the frame ended with.
+  void onLateStep() override;
   void onDraw(rt::SceneRenderer& renderer) override;
   void onTimer(int i) override;
   void fields(FieldVisitor& v) override;

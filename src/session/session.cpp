@@ -168,8 +168,7 @@ void Session::runGameFrame(rt::FrameInput input, bool record) {
   }
   world_.deliverAdEvents(events);
 
-  // Only a frame that will be seen is recorded. The others still run their
-  // draw handlers (some rules of the game live there) into nothing. A card
+  // Only a frame that will be seen is drawn and recorded. A card
   // may come up after any frame, so a service that shows cards keeps every
   // frame of the game to show behind it.
   if (record || ads_.showsCards()) {
