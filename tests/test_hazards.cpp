@@ -246,8 +246,7 @@ TEST(Hand, ACircleEmptiedWhileTheHandFliesInSendsItAwayEmptyHanded) {
   hands(level).setTimer(game::HandController::kSendHand, 1);
   while (!level.world().exists(level.game().kinds.hand)) level.frame();
   // The part goes before the hand arrives.
-  level.world().clearRegion(rt::Rect::fromSize(125, 495, 10, 10), nullptr);
-  level.world().reactivate(level.game().kinds.circle[6]);
+  level.world().clearRegion(rt::Rect::fromSize(125, 495, 10, 10), level.game().kinds.circleHolds);
   level.circle(6).countParts = 0;
   int frames = 0;
   while (level.world().exists(level.game().kinds.hand) && frames < 200) {

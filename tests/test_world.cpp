@@ -298,31 +298,33 @@ TEST_F(WorldTest, TimersDueInOneFrameFireInIndexOrder) {
 
 // --- deactivation and destruction -----------------------------------------------
 
-TEST_F(WorldTest, ClearRegionTakesOutEveryBoxThatOverlapsExceptTheCaller) {
+TEST_F(WorldTest, ClearRegionTakesOutEveryBoxOfTheNamedKindsThatOverlaps) {
   struct Case {
     const char* what;
     double x, y;
     const char* image;
+    const char* kind;
     bool out;
   };
   // Region 100..200 both ways; a square reaches 10 either side of its point.
   const Case cases[] = {
-      {"inside", 150, 150, "square", true},
-      {"overlapping the left edge", 95, 150, "square", true},
-      {"overlapping a corner", 205, 205, "square", true},
-      {"touching the left edge", 90, 150, "square", false},
-      {"far away", 400, 400, "square", false},
-      {"without a box, inside", 150, 150, "", false},
+      {"inside", 150, 150, "square", "a", true},
+      {"of the other named kind", 150, 150, "square", "b", true},
+      {"overlapping the left edge", 95, 150, "square", "a", true},
+      {"overlapping a corner", 205, 205, "square", "a", true},
+      {"touching the left edge", 90, 150, "square", "a", false},
+      {"far away", 400, 400, "square", "a", false},
+      {"without a box, inside", 150, 150, "", "a", false},
+      {"of a kind not named, inside", 150, 150, "square", "other", false},
   };
   const rt::Rect region{100, 100, 200, 200};
+  const rt::KindId named[] = {world.kind("a"), world.kind("b")};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    Probe& caller = make("caller", 150, 150);
-    Probe& e = make("E", c.x, c.y, 0, "probe", c.image);
-    world.clearRegion(region, &caller);
-    EXPECT_TRUE(caller.active());
+    Probe& e = make("E", c.x, c.y, 0, c.kind, c.image);
+    const std::vector<rt::Entity*> taken = world.clearRegion(region, named);
     EXPECT_EQ(e.active(), !c.out);
-    caller.destroy();
+    EXPECT_EQ(taken, c.out ? std::vector<rt::Entity*>{&e} : std::vector<rt::Entity*>{});
     e.destroy();
     frame();
   }
@@ -335,7 +337,8 @@ TEST_F(WorldTest, DeactivatedEntitiesAreOutOfPlayUntilTheirKindIsReactivated) {
   Probe& z = make("Z", 100, 105, 0, "b");
   const rt::KindId a = world.kind("a"), b = world.kind("b");
   x.setTimer(0, 1);
-  world.clearRegion(rt::Rect{90, 90, 120, 120}, &keeper);
+  const rt::KindId cleared[] = {a, b};
+  world.clearRegion(rt::Rect{90, 90, 120, 120}, cleared);
 
   EXPECT_TRUE(world.exists(a));
   EXPECT_EQ(world.first(a), &y);

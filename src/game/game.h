@@ -32,6 +32,11 @@ struct Kinds {
   rt::KindId startingVariables, startingEffect, cloud1, cloud2, levelBackground;
   rt::KindId randomer, collisionChecker;
   std::vector<rt::KindId> previews;  // the nineteen preview kinds, in piece code table order
+  // What a piece is made of: part1 .. part6 and the bonus donut.
+  std::vector<rt::KindId> piece;
+  // What a circle holds, which its clears take: the placed parts, the bonus
+  // donut's mark and the completion marker.
+  std::vector<rt::KindId> circleHolds;
   // Scoring and hazards.
   rt::KindId scoreCounter, scoreCoinController, handController;
   rt::KindId star, star2, starDonut, lightEffect;

@@ -84,14 +84,11 @@ void Randomer::miniPartRandoms() {
     code = kBonusCode;
   }
   g.spawnedMini = code;
-  // The old preview leaves by the region clear of its square; nothing brings
-  // it back, so it is destroyed rather than kept out of play for the level.
-  std::vector<rt::Entity*> shown;
-  for (rt::KindId kind : game.kinds.previews)
-    game.world.forEach(kind, [&](rt::Entity& e) { shown.push_back(&e); });
-  game.world.clearRegion(rt::Rect::fromSize(kPreviewX, kPreviewY, 10, 10), this);
-  for (rt::Entity* e : shown)
-    if (!e->active()) e->destroy();
+  // The old preview leaves by the region clear of its square; it is
+  // replaced, so destroyed rather than kept out of play for the level.
+  for (rt::Entity* e : game.world.clearRegion(rt::Rect::fromSize(kPreviewX, kPreviewY, 10, 10),
+                                              game.kinds.previews))
+    e->destroy();
   const PieceCode* piece = findPieceCode(code);
   game.world.create<Preview>(kPreviewX, kPreviewY, Depth::kPiece, game,
                              game.kinds.previews[tableIndex(*piece)]);

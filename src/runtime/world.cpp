@@ -111,9 +111,14 @@ Entity* World::at(double px, double py, KindId kind) const {
   return nullptr;
 }
 
-void World::clearRegion(const Rect& rect, const Entity* except) {
-  for (const auto& e : entities_)
-    if (e.get() != except && e->active() && rect.overlaps(e->box())) setActive(*e, false);
+std::vector<Entity*> World::clearRegion(const Rect& rect, std::span<const KindId> kinds) {
+  std::vector<Entity*> taken;
+  for (KindId kind : kinds)
+    forEach(kind, [&](Entity& e) {
+      if (rect.overlaps(e.box())) taken.push_back(&e);
+    });
+  for (Entity* e : taken) setActive(*e, false);
+  return taken;
 }
 
 void World::reactivate(KindId kind) {

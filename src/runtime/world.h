@@ -6,6 +6,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <unordered_map>
 #include <utility>
@@ -66,9 +67,10 @@ class World {
   Entity* overlapAt(const Entity& who, double px, double py, KindId kind) const;
   // The first active entity of a kind whose box contains the point.
   Entity* at(double px, double py, KindId kind) const;
-  // Takes out of play every active entity whose box overlaps the rectangle,
-  // except `except`; they stay deactivated until their kind is reactivated.
-  void clearRegion(const Rect& rect, const Entity* except);
+  // Takes out of play every active entity of the named kinds whose box
+  // overlaps the rectangle, and returns them; they stay out of play until
+  // their kind is reactivated.
+  std::vector<Entity*> clearRegion(const Rect& rect, std::span<const KindId> kinds);
   void reactivate(KindId kind);
   void deactivate(Entity& e);
 
