@@ -287,6 +287,12 @@ TEST_F(WorldTest, ATimerSetInATimerHandlerWaitsForTheNextFrame) {
   EXPECT_EQ(fired, (std::vector<std::pair<int, std::int64_t>>{{0, 2}, {0, 3}, {3, 3}}));
 }
 
+// What every kind's own compile-time check of its timer slots rejects.
+static_assert(rt::timerSlotsFit({0, 2, 4}) && rt::timerSlotsFit({}));
+static_assert(!rt::timerSlotsFit({1, 3, 1}), "a slot shared by two timers");
+static_assert(!rt::timerSlotsFit({rt::Entity::kTimers}) && !rt::timerSlotsFit({-1}),
+              "no such slot");
+
 TEST_F(WorldTest, TimersDueInOneFrameFireInIndexOrder) {
   Probe& p = make("P", 0, 0);
   p.setTimer(4, 2);

@@ -35,7 +35,7 @@ void Part::collisionChecker() {
   if (collided == 1) {
     if (checker) {
       checker->setTimer(CollisionChecker::kShake, 1);
-      checker->setTimer(CollisionChecker::kShakeEnd, 15);
+      checker->setTimer(CollisionChecker::kShakeEnd, CollisionChecker::kShakeFrames);
     }
     returnToMain();
     return;

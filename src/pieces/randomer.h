@@ -20,6 +20,7 @@ class Randomer : public GameEntity {
     kMainPiece = 1,  // the announced piece goes on the main circle
     kSkipDraw = 3,   // a skip: the next piece is drawn anew, unlike the current one
   };
+  static_assert(rt::timerSlotsFit({kPreview, kMainPiece, kSkipDraw}));
 
   void onCreate() override;
   void onStep() override;

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdint>
+#include <initializer_list>
 #include <nlohmann/json_fwd.hpp>
 #include <string>
 
@@ -20,6 +21,8 @@ using EntityId = int;
 
 class Entity {
  public:
+  // Timer slots 0..4. Slot order is firing order: timers of one entity that
+  // run out in the same frame fire lowest slot first.
   static constexpr int kTimers = 5;
 
   explicit Entity(KindId kind) : kind_(kind) {}
@@ -121,5 +124,18 @@ class Entity {
   std::int64_t inactiveSince_ = 0;  // frame it left play: its timers wait
   bool parked_ = false;
 };
+
+// Whether a kind's timer slots (those of its base that it uses included) are
+// distinct and each a slot of Entity. Each kind with timers checks its own
+// list at compile time, beside its enum:
+//   static_assert(rt::timerSlotsFit({kShake, kShakeEnd, kWrongSound}));
+consteval bool timerSlotsFit(std::initializer_list<int> slots) {
+  unsigned used = 0;
+  for (int slot : slots) {
+    if (slot < 0 || slot >= Entity::kTimers || (used & (1u << slot)) != 0) return false;
+    used |= 1u << slot;
+  }
+  return true;
+}
 
 }  // namespace rt

@@ -17,6 +17,7 @@ class Ice : public GameEntity {
   enum Timer {
     kGone = 0,  // the broken ice leaves play
   };
+  static_assert(rt::timerSlotsFit({kGone}));
 
   void onCreate() override;
   void onStep() override;

@@ -72,7 +72,7 @@ void ScoreCounter::clearPartly(int n) {
   g.scoreCount += parts - 2;
   c.countParts = 0;
   halfScoreStar = n;
-  setTimer(kClearAgain, 20);
+  setTimer(kClearAgain, kClearAgainDelay);
 }
 
 void ScoreCounter::clearAt(int n, double half) {

@@ -10,7 +10,7 @@ void Star::onCreate() {
   direction = upper ? r.real(1, 180) : r.real(181, 360);
   speed = 10;
   depth = Depth::kScoreCoin;
-  setTimer(kTurn, 15);
+  setTimer(kTurn, kTurnDelay);
 }
 
 void Star::onTimer(int i) {

@@ -33,8 +33,8 @@ void PlayButton::onTap() {
   playSound = SoundFlag::kRaised;
   audioController(game);
   // Each tap restarts both timers: the map comes 30 frames after the last.
-  setTimer(kRelease, 5);
-  setTimer(kGo, 30);
+  setTimer(kRelease, kPressedFrames);
+  setTimer(kGo, kGoDelay);
 }
 
 void PlayButton::onTimer(int i) {
@@ -43,7 +43,7 @@ void PlayButton::onTimer(int i) {
       setImage("PlayButton");
       scaleX += 0.2;
       scaleY += 0.2;
-      setTimer(kShrink, 5);
+      setTimer(kShrink, kGrownFrames);
       break;
     case kShrink:
       scaleX = scaleY = 1;

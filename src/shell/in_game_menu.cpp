@@ -48,13 +48,13 @@ void MenuButton::leaveWhenPlaying() {
 void MenuButton::pressThenWait() {
   sound();
   press();
-  setTimer(kPressed, 10);
+  setTimer(kPressed, kPressedFrames);
 }
 
 bool MenuButton::waitOver(int timer) {
   if (timer == kPressed) {
     release();
-    setTimer(kWaited, 20);
+    setTimer(kWaited, kWaitFrames);
   }
   return timer == kWaited;
 }
@@ -94,7 +94,7 @@ void InGameMenu::onCreate() {
 
 void InGameResumeButton::onTap() {
   press();
-  setTimer(kRelease, 10);
+  setTimer(kRelease, kPressedFrames);
   sound();
   if (g.gamePaused == Paused::kPlaying) {
     g.gamePaused = Paused::kBusy;
@@ -131,9 +131,9 @@ void InGameHomeButton::onTimer(int i) {
 void InGameNextLevelButton::onTap() {
   showInterstitial(game);
   press();
-  setTimer(kRelease, 10);
+  setTimer(kRelease, kPressedFrames);
   sound();
-  if (g.gamePaused == Paused::kBusy) setTimer(kGo, 20);
+  if (g.gamePaused == Paused::kBusy) setTimer(kGo, kWaitFrames);
 }
 
 void InGameNextLevelButton::onTimer(int i) {
@@ -165,7 +165,7 @@ void BackButton::onBack() {
     if (MenuButtonInGame* menu = menuButton(game))
       menu->setTimer(MenuButtonInGame::kOpenMenu, kOpenDelay);
   } else if (g.level == Level::kMap) {
-    setTimer(kToMainMenu, 10);
+    setTimer(kToMainMenu, kToMainMenuDelay);
   }
 }
 

@@ -93,8 +93,8 @@ void LevelButton::onTap() {
     scaleX += 0.2;
     scaleY += 0.2;
   }
-  setTimer(kGo, 80);
-  setTimer(kRelease, 10);
+  setTimer(kGo, kStartDelay);
+  setTimer(kRelease, kPressedFrames);
   playSound = SoundFlag::kRaised;
   audioController(game);
 }
@@ -145,11 +145,11 @@ void Introduction::onSceneStart() {
   rt::World& w = game.world;
   if (g.level == Level::kMap) {
     w.create<IntroductionArrow>(358, 1096, Depth::kFront, game, game.kinds.introductionArrow3)
-        .setTimer(IntroductionArrow::kGone, 160);
+        .setTimer(IntroductionArrow::kGone, IntroductionArrow::kShownFrames);
   } else if (g.levelName == 11) {
     w.create<IntroductionArrow>(g.circleX[1] - 30, g.circleY[1] - 30, Depth::kFront, game,
                                 game.kinds.introductionArrow2)
-        .setTimer(IntroductionArrow::kGone, 160);
+        .setTimer(IntroductionArrow::kGone, IntroductionArrow::kShownFrames);
   }
 }
 
