@@ -15,6 +15,7 @@
 #include "app_fixture.h"
 #include "runtime/ad_service.h"
 #include "runtime/headless/headless_audio.h"
+#include "session/record_header.h"
 #include "session/session.h"
 
 namespace {
@@ -352,4 +353,25 @@ TEST(Session, AFrameNobodySeesPlaysAsOneThatIsDrawn) {
   const auto firstFrozen = std::find_if(drawn.begin(), drawn.end(), frozen);
   ASSERT_NE(firstFrozen, drawn.end()) << "the run freezes a circle";
   EXPECT_TRUE(std::any_of(firstFrozen, drawn.end(), std::not_fn(frozen))) << "and thaws it";
+}
+
+// A record is played again only by the game that made it; other scripts
+// start as they like.
+TEST(Session, ARecordIsPlayedOnlyByItsOwnGame) {
+  const std::string mine = session::recordHeader(7, "level23");
+  EXPECT_EQ(mine, "# sweet-rings " + session::gameIdentity() + " --seed 7 --scene level23");
+  const struct {
+    std::string firstLine;
+    bool played;
+  } cases[] = {
+      {mine, true},
+      {"# args: --scene level23 --seed 7", true},
+      {"1 dump", true},
+      {"# sweet-rings " + session::gameIdentity(), true},
+      {"# sweet-rings " + session::gameIdentity() + "0 --seed 7", false},
+      {"# sweet-rings 9.9 rules 0123456789abcdef --seed 7 --scene level23", false},
+      {"# sweet-rings --seed 7 --scene level23", false},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(session::refuseRecordOfAnotherGame(c.firstLine).empty(), c.played) << c.firstLine;
 }

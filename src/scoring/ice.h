@@ -4,6 +4,8 @@
 // shows, sounds and breaks.
 #pragma once
 
+#include <span>
+
 #include "game/game.h"
 
 namespace game {
@@ -26,6 +28,20 @@ class Ice : public GameEntity {
 
   int playSound = SoundFlag::kLowered;  // SoundFlag::kRaised as it forms, kIceBreaking as it breaks
 };
+
+// A freeze or thaw of a level, due when the score is in a range and the
+// ice in a state.
+struct IceRule {
+  enum class Action { Freeze, Thaw, ThawAndRearm };
+  int level;
+  double from;   // score at least this
+  double below;  // and below this (0: no upper end)
+  int needs;     // iceNow
+  Action action;
+};
+
+// Every level's rules, in the order they are tried.
+std::span<const IceRule> iceRules();
 
 // The freeze and thaw rules of the current level, in order, at the score.
 void applyIceRules(Game& game, ScoreCoinController& coin);

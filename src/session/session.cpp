@@ -9,6 +9,7 @@
 #include "ads/simulated_ad_service.h"
 #include "game/dump.h"
 #include "runtime/log.h"
+#include "session/record_header.h"
 #include "shell/front_scenes.h"
 #include "shell/scenes.h"
 
@@ -95,7 +96,10 @@ bool Session::enter(const std::string& scene) {
   return true;
 }
 
-void Session::readScript(std::istream& in, bool driver) { script_.emplace(in, driver); }
+void Session::readScript(std::istream& in, bool driver) {
+  script_.emplace(in, driver);
+  script_->checkFirstLine = refuseRecordOfAnotherGame;
+}
 
 void Session::recordTo(std::ostream& out) { record_ = &out; }
 

@@ -14,6 +14,7 @@
 #include "chaos.h"
 #include "checks.h"
 #include "runtime/headless/headless_audio.h"
+#include "session/record_header.h"
 #include "session/session.h"
 #include "view.h"
 
@@ -160,7 +161,7 @@ RunResult playRun(const RunSetup& setup) {
   }
   std::ostringstream record;
   if (setup.replay) {
-    record << "# sweet-rings --seed " << setup.seed << " --scene " << setup.scene << '\n';
+    record << session::recordHeader(setup.seed, setup.scene) << '\n';
     session.recordTo(record);
   }
   const View view(session);
