@@ -231,10 +231,4 @@ const std::vector<FontInfo>& fonts() {
   return kFonts;
 }
 
-const FontInfo* findFont(const std::string& name) {
-  for (const FontInfo& f : fonts())
-    if (f.name == name) return &f;
-  return nullptr;
-}
-
 }  // namespace art

@@ -50,11 +50,11 @@ void emptyPlaceChecker(Game& game, BonusDonut& donut) {
 void bonusPassivePartCreator(Game& game) {
   Globals& g = game.g;
   rt::Random& r = game.random();
-  r.reseed();
+  rt::Random::Draws draw = r.reseeded();
   // A circle with no free place gives an empty list: nothing to fill.
   if (g.emptyCirclePlaces.empty()) return;
   const int last = static_cast<int>(g.emptyCirclePlaces.size()) - 1;
-  const int slot = g.emptyCirclePlaces[r.intInclusive(last)];
+  const int slot = g.emptyCirclePlaces[draw.intInclusive(last)];
   const int c = slot / 10, p = slot % 10;
   game.world.create<PassivePart>(g.circleX[c], g.circleY[c], g.passivePartsLayer, game, p);
   if (Circle* circle = circleAt(game, c)) {

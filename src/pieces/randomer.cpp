@@ -14,8 +14,7 @@ namespace {
 Category drawCategory(Game& game) {
   if (game.g.level != 3) return Category::Single;
   rt::Random& r = game.random();
-  r.reseed();
-  const int v = r.intInclusive(29);
+  const int v = r.reseeded().intInclusive(29);
   if (v <= 24) return Category::Single;
   if (v <= 27) return Category::Pair;
   return Category::Triple;
@@ -54,20 +53,18 @@ void Randomer::miniPartRandoms() {
   const Category category = drawCategory(game);
   int index = 0;
   if (repeatCount < 2) {
-    r.reseed();
-    index = r.intInclusive(6);
+    index = r.reseeded().intInclusive(6);
   } else {
     // Forced draw: after two repeats the next piece differs from the current
     // preview's index, if the preview belongs to the category just drawn.
     const PieceCode* current = findPieceCode(g.spawnedMini);
     if (current && current->drawIndex < kBonusIndex && inCategory(current->code, category)) {
-      index = r.intInclusive(5);
+      index = r.withoutReseed().intInclusive(5);
       if (index >= current->drawIndex) ++index;
     } else if (randomValueNext) {
       index = *randomValueNext;
     } else {
-      r.reseed();
-      index = r.intInclusive(6);
+      index = r.reseeded().intInclusive(6);
     }
     repeatCount = 0;
   }
@@ -76,8 +73,7 @@ void Randomer::miniPartRandoms() {
   if (index == kBonusIndex) {
     // The bonus donut needs a second lucky draw; a miss tries again next frame.
     constexpr int kLucky = 3;
-    r.reseed();
-    if (r.intInclusive(6) != kLucky) {
+    if (r.reseeded().intInclusive(6) != kLucky) {
       setTimer(kPreview, 1);
       return;
     }
@@ -107,8 +103,7 @@ void Randomer::differentPartRandoms() {
   for (int code : worldCodes(g.level))
     if (code != g.spawned) candidates.push_back(code);
   rt::Random& r = game.random();
-  r.reseed();
-  randomed = candidates[r.intInclusive(static_cast<int>(candidates.size()) - 1)];
+  randomed = candidates[r.reseeded().intInclusive(static_cast<int>(candidates.size()) - 1)];
 }
 
 Randomer* randomer(Game& game) {

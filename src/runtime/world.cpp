@@ -23,11 +23,6 @@ KindId World::kind(const std::string& name) {
   return id;
 }
 
-KindId World::findKind(const std::string& name) const {
-  auto it = kindIds_.find(name);
-  return it == kindIds_.end() ? -1 : it->second;
-}
-
 void World::adopt(std::unique_ptr<Entity> e, double x, double y, double depth) {
   Entity& ref = *e;
   ref.world_ = this;

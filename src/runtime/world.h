@@ -33,8 +33,6 @@ class World {
   // --- kinds: names interned to small numbers for fast queries ---
   KindId kind(const std::string& name);
   const std::string& kindName(KindId id) const { return kindNames_[id]; }
-  // -1 when no entity kind of that name was ever interned.
-  KindId findKind(const std::string& name) const;
 
   // --- making and finding entities ---
   // Makes an entity at (x, y) and runs its creation handler.

@@ -65,8 +65,7 @@ void placeIce(Game& game, ScoreCoinController& coin) {
     return;
   }
   rt::Random& r = game.random();
-  r.reseed();
-  const int n = r.intInclusive(5) + 1;
+  const int n = r.reseeded().intInclusive(5) + 1;
   // Nor the circle a piece is on its way to: a frozen circle takes no part.
   // Either way the next frame draws again.
   const bool pieceComing = g.whichCircleTapped == n && game.pieceInPlay() && !game.pieceWaits();

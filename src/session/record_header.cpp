@@ -71,8 +71,8 @@ std::string refuseRecordOfAnotherGame(const std::string& firstLine) {
   const std::string_view rest = std::string_view(firstLine).substr(kMark.size());
   const std::string& mine = gameIdentity();
   if (rest.starts_with(mine) && (rest.size() == mine.size() || rest[mine.size()] == ' ')) return "";
-  const std::string_view theirs = rest.starts_with("--") ? "that names no version"
-                                                         : rest.substr(0, rest.find(" --"));
+  const std::string_view theirs =
+      rest.starts_with("--") ? "that names no version" : rest.substr(0, rest.find(" --"));
   return "a record of sweet-rings " + std::string(theirs) + ", not of this game (sweet-rings " +
          mine + "): it would not play the same";
 }
