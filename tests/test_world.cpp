@@ -208,7 +208,7 @@ class Sign : public rt::Entity {
 
 TEST_F(WorldTest, HandlersDrawInSceneCoordinatesTheMessageBoxOnTheCanvas) {
   world.create<Sign>(0, 0, 0, world.kind("sign"));
-  world.setMessageLook("square", "font");
+  world.setMessageLook({.image = "square", .font = "font", .textY = -20});
   world.showMessage("hello");
   world.camera = {10, 20};
   frame();

@@ -5,7 +5,6 @@
 
 #include <array>
 #include <filesystem>
-#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -83,9 +82,6 @@ class Game {
   // owns the store: shared so the game need not know its type).
   std::filesystem::path saveDir;
   std::shared_ptr<ProgressStore> progress;
-  // Told after progress reached the save file; a platform whose files live
-  // in memory until copied (a browser) copies them then.
-  std::function<void()> progressCommitted;
 
   // The first entity in play of a kind, or nullptr. Each kind's header has
   // an accessor that casts it to its class (circleAt, scoreCounter...).

@@ -361,12 +361,9 @@ void World::draw(Renderer& renderer) {
   // The message box stands on the canvas, whatever the camera does.
   if (message_) {
     const double cx = kCanvasWidth / 2.0, cy = kCanvasHeight / 2.0;
-    if (const ImageInfo* card = catalogue_.find(messageImage_))
+    if (const ImageInfo* card = catalogue_.find(messageLook_.image))
       renderer.drawImage(*card, {.x = cx, .y = cy});
-    TextStyle ink;
-    ink.top = ink.bottom = {92, 52, 72};
-    ink.wrapWidth = 480;
-    renderer.drawText(messageFont_, *message_, cx, cy - 20, ink);
+    renderer.drawText(messageLook_.font, *message_, cx, cy + messageLook_.textY, messageLook_.text);
   }
 }
 

@@ -95,11 +95,15 @@ class World {
   // player's next tap dismisses it and reaches nothing else ---
   void showMessage(const std::string& text) { message_ = text; }
   const std::optional<std::string>& message() const { return message_; }
-  // How a message looks: a card image and the font of its text.
-  void setMessageLook(const std::string& image, const std::string& font) {
-    messageImage_ = image;
-    messageFont_ = font;
-  }
+  // How a message looks: a card at the canvas's centre and its text, drawn
+  // `textY` below the centre (above when negative).
+  struct MessageLook {
+    std::string image;
+    std::string font;
+    TextStyle text = {};
+    double textY = 0;
+  };
+  void setMessageLook(MessageLook look) { messageLook_ = std::move(look); }
 
   // --- the ad service, reached through the world like the sound ---
   // Until one is attached it is a service that never loads an ad.
@@ -159,8 +163,7 @@ class World {
   std::string pendingScene_;
   int sceneEntries_ = 0;
   std::optional<std::string> message_;
-  std::string messageImage_;
-  std::string messageFont_;
+  MessageLook messageLook_;
   bool inFrame_ = false;
   bool fingerDown_ = false;
   double lastFingerY_ = 0;

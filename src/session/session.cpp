@@ -11,6 +11,7 @@
 #include "runtime/log.h"
 #include "session/record_header.h"
 #include "shell/front_scenes.h"
+#include "shell/progress_store.h"
 #include "shell/scenes.h"
 
 namespace session {
@@ -85,8 +86,10 @@ Session::Session(const rt::ImageCatalogue& catalogue, rt::Audio& audio, rt::AdSe
 
 Session::~Session() = default;
 
-void Session::startApp(const std::filesystem::path& saveDir) {
+void Session::startApp(const std::filesystem::path& saveDir, std::function<void()> saved) {
   game_.saveDir = saveDir;
+  game_.progress =
+      std::make_shared<game::ProgressStore>(saveDir, game::ProgressStore::Log{}, std::move(saved));
   game::startApp(game_);
 }
 
