@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "art/level_shape.h"
+
 namespace art {
 
 namespace {
@@ -161,7 +163,7 @@ void Catalogue::addSprites() {
   // The map rests with its bottom edge at its y: y 1280 shows the bottom of
   // the map, y 3840 its top.
   sprite("map", 720, 3840, 0, 3840, kNoBox);
-  for (int n = 1; n <= 15; ++n) {
+  for (int n = 1; n <= kLevelCount; ++n) {
     sprite("level" + std::to_string(n) + "button", 116, 116, 58, 58, box(52));
     sprite("level" + std::to_string(n) + "buttonPressed", 116, 116, 58, 58, box(52));
   }

@@ -7,6 +7,7 @@
 #include <nlohmann/json_fwd.hpp>
 #include <vector>
 
+#include "game/level_table.h"
 #include "runtime/platform.h"
 
 namespace game {
@@ -168,8 +169,8 @@ struct Globals {
 
   // The map: nominal positions of the level buttons by chain position 1..15
   // (buttonX[1] is button11x, buttonX[6] is button21x) and of the decorations.
-  std::array<double, 16> buttonX{};
-  std::array<double, 16> buttonY{};
+  std::array<double, kChainLength + 1> buttonX{};  // by chain position
+  std::array<double, kChainLength + 1> buttonY{};
   double penguenx = 0;
   double pengueny = 0;
   double pieManx = 0;

@@ -2,15 +2,14 @@
 
 #include "art/catalogue.h"
 #include "game/game.h"
+#include "game/level_table.h"
 #include "game/piece_codes.h"
 
 namespace game {
 
 namespace {
 
-bool validLevel(int world, int subLevel) {
-  return world >= 1 && world <= 3 && subLevel >= 1 && subLevel <= 5;
-}
+bool validLevel(int world, int subLevel) { return levelInfo(world, subLevel) != nullptr; }
 
 void setKindImage(Game& game, rt::KindId kind, const std::string& image) {
   if (image.empty()) return;
@@ -22,7 +21,7 @@ void setKindImage(Game& game, rt::KindId kind, const std::string& image) {
 void dressParts(Game& game, const std::array<rt::KindId, 7>& kinds, rt::KindId golden, int code) {
   const int world = game.g.level, sub = game.g.subLevel;
   if (!validLevel(world, sub)) return;
-  if (world == 3) {
+  if (art::worldShape(world)->pieceGroups) {
     for (int k = 1; k <= 6; ++k)
       if (game.world.exists(kinds[k])) setKindImage(game, kinds[k], partImage(world, sub, k));
     if (game.world.exists(golden)) setKindImage(game, golden, goldenImage(world));

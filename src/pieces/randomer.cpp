@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "art/level_shape.h"
 #include "game/piece_codes.h"
 #include "pieces/preview.h"
 
@@ -12,7 +13,8 @@ namespace {
 // World 3 first picks what kind of piece comes: 25 in 30 a single part,
 // 3 in 30 a pair, 2 in 30 a triple.
 Category drawCategory(Game& game) {
-  if (game.g.level != 3) return Category::Single;
+  const art::WorldShape* world = art::worldShape(game.g.level);
+  if (!world || !world->pieceGroups) return Category::Single;
   rt::Random& r = game.random();
   const int v = r.reseeded().intInclusive(29);
   if (v <= 24) return Category::Single;

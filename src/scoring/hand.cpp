@@ -1,5 +1,6 @@
 #include "scoring/hand.h"
 
+#include "art/level_shape.h"
 #include "board/circle.h"
 #include "game/audio_controller.h"
 #include "scoring/hand_controller.h"
@@ -27,7 +28,8 @@ rt::Entity* carried(Game& game) {
 void handRandom(Game& game) {
   Globals& g = game.g;
   // Never with one try left.
-  if (g.tryNumber - g.tries <= 1 || g.level != 3) return;
+  const art::WorldShape* world = art::worldShape(g.level);
+  if (g.tryNumber - g.tries <= 1 || !world || !world->hand) return;
   // One draw of the range in each sub-level brings the hand.
   static constexpr int kRange[6] = {0, 0, 21, 20, 19, 18};
   if (g.subLevel < 2 || g.subLevel > 5) return;

@@ -4,6 +4,7 @@
 
 #include "ads/ad_controller.h"
 #include "game/audio_controller.h"
+#include "game/level_table.h"
 #include "shell/level_start.h"
 
 namespace game {
@@ -144,7 +145,7 @@ void InGameNextLevelButton::onTap() {
 void InGameNextLevelButton::onTimer(int i) {
   if (i == kRelease) release();
   if (i != kGo) return;
-  if (g.level == 3 && g.subLevel == 5) {
+  if (chainPosition(g.level * 10 + g.subLevel) == kChainLength) {
     game.world.showMessage("Coming Soon!");
     return;
   }
