@@ -204,8 +204,8 @@ TEST(Session, ARecordedSessionReplaysExactly) {
 TEST(Session, SoundIsHeldWhileTheAppIsAwayOrACardIsUp) {
   struct Case {
     const char* what;
-    int audioSwitch;  // the game's `audio`
-    bool cardUp;      // a card comes up while the app is away
+    game::SoundSwitch audioSwitch;  // the game's `audio`
+    bool cardUp;                    // a card comes up while the app is away
     int resumedOnReturn, resumedAfterCard;
   };
   const Case cases[] = {
@@ -295,7 +295,8 @@ TEST(Session, BackClosesACardAndOnlyAWatchedVideoPays) {
     run.frames(c.watched);
     run.session.step(rt::FrameInput{{}, true});
     EXPECT_FALSE(ads.takesPointer());
-    EXPECT_EQ(run.session.game().g.gamePaused, 0) << "the game never saw the back key";
+    EXPECT_EQ(run.session.game().g.gamePaused, game::Paused::kPlaying)
+        << "the game never saw the back key";
     const std::string events = record.str();
     EXPECT_EQ(events.find(" back"), std::string::npos) << events;
     EXPECT_EQ(events.find(" ad reward\n") != std::string::npos, c.paid) << events;
@@ -309,8 +310,8 @@ TEST(Session, BackClosesACardAndOnlyAWatchedVideoPays) {
 // the dump says so; back in the foreground it plays again unless the player
 // had switched it off.
 TEST(Session, AScriptsTripToTheBackgroundPausesTheSound) {
-  for (const int audioSwitch : {0, 1}) {
-    SCOPED_TRACE(audioSwitch);
+  for (const game::SoundSwitch audioSwitch : {game::SoundSwitch::kOn, game::SoundSwitch::kOff}) {
+    SCOPED_TRACE(audioSwitch == game::SoundSwitch::kOn ? "sound on" : "sound off");
     TempDir dir;
     rt::NoAdService ads;
     AppRun run(ads, dir, "level11");
@@ -328,7 +329,7 @@ TEST(Session, AScriptsTripToTheBackgroundPausesTheSound) {
     ASSERT_EQ(run.dumps.size(), 3u);
     EXPECT_TRUE(music(run.dumps[0]));
     EXPECT_FALSE(music(run.dumps[1])) << "paused while away";
-    EXPECT_EQ(music(run.dumps[2]), audioSwitch == 0);
+    EXPECT_EQ(music(run.dumps[2]), audioSwitch == game::SoundSwitch::kOn);
     EXPECT_EQ(run.dumps[1]["globals"]["gamePaused"], 2) << "and the level paused";
   }
 }

@@ -51,7 +51,8 @@ constexpr bool chainFollowsWorlds() {
   int position = 0;
   for (const WorldShape& w : kWorldShapes)
     for (int sub = 1; sub <= w.levels; ++sub, ++position)
-      if (position >= kLevelCount || kLevelShapes[position].code != w.world * 10 + sub) return false;
+      if (position >= kLevelCount || kLevelShapes[position].code != w.world * 10 + sub)
+        return false;
   return position == kLevelCount;
 }
 static_assert(chainFollowsWorlds());

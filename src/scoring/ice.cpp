@@ -10,7 +10,7 @@ namespace {
 
 using Action = IceRule::Action;
 
-constexpr int kArmed = IceNow::kArmed, kFrozen = IceNow::kFrozen;  // short, for the table
+constexpr IceNow kArmed = IceNow::kArmed, kFrozen = IceNow::kFrozen;  // short, for the table
 
 // In the order they are tried.
 constexpr IceRule kRules[] = {

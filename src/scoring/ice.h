@@ -36,7 +36,7 @@ struct IceRule {
   int level;
   double from;   // score at least this
   double below;  // and below this (0: no upper end)
-  int needs;     // iceNow
+  IceNow needs;
   Action action;
 };
 

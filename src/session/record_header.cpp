@@ -50,7 +50,7 @@ std::string rulesHash() {
   for (int world = 1; world <= 3; ++world)
     for (int code : game::worldCodes(world)) h << code;
   for (const game::IceRule& r : game::iceRules())
-    h << r.level << r.from << r.below << r.needs << static_cast<int>(r.action);
+    h << r.level << r.from << r.below << static_cast<int>(r.needs) << static_cast<int>(r.action);
   return h.hex();
 }
 

@@ -74,9 +74,10 @@ std::uint64_t fingerprint(const Sight& s) {
   };
   for (std::int64_t v :
        {std::int64_t{s.visit}, static_cast<std::int64_t>(s.score * 2), std::int64_t{s.tries},
-        std::int64_t{s.pieceCode}, std::int64_t{s.pieceWaiting}, std::int64_t{s.paused},
-        std::int64_t{s.pauseMenu}, std::int64_t{s.gameOverMenu}, std::int64_t{s.levelCompletedMenu},
-        std::int64_t{s.message}, std::int64_t{s.frozenCircle}, std::int64_t{s.goalReached},
+        std::int64_t{s.pieceCode}, std::int64_t{s.pieceWaiting},
+        static_cast<std::int64_t>(s.paused), std::int64_t{s.pauseMenu},
+        std::int64_t{s.gameOverMenu}, std::int64_t{s.levelCompletedMenu}, std::int64_t{s.message},
+        std::int64_t{s.frozenCircle}, static_cast<std::int64_t>(s.goalReached),
         std::int64_t{s.rewardWaiting}, std::int64_t{s.boardBusy}})
     mix(v);
   for (int n = 1; n <= 6; ++n) mix(s.circles[n].count);
@@ -205,7 +206,7 @@ RunResult playRun(const RunSetup& setup) {
     // tells how close the call was.
     if (s.inLevel && s.tries == 0 && lastTries > 0) leftBeforeReset = s.tryNumber - lastTries;
     lastTries = s.tries;
-    if (r.framesToGoal < 0 && s.goalReached >= 1) {
+    if (r.framesToGoal < 0 && s.goalReached != game::LevelFinish::kPlaying) {
       r.framesToGoal = visitPlay;
       r.triesLeftAtGoal = leftBeforeReset;
     }
