@@ -11,8 +11,6 @@ namespace game {
 
 namespace {
 
-void placeAudioButton(Game& game);
-
 // A grant sound raised together with its button's tap sound waits for the
 // next run.
 enum class Order { kAny, kTap, kAfterTap };
@@ -88,7 +86,6 @@ int* SoundRoutine::flagOf(Game& game, std::size_t row) {
 }
 
 void SoundRoutine::run(Game& game) {
-  placeAudioButton(game);
   if (game.g.audio != SoundSwitch::kOn) return;
   rt::Audio& audio = game.world.audio();
   bool tapRaised = false;
@@ -117,25 +114,5 @@ std::vector<std::string> SoundRoutine::rowsWithoutFlag(Game& game) const {
 }
 
 void audioController(Game& game) { game.sound.run(game); }
-
-namespace {
-
-void placeAudioButton(Game& game) {
-  rt::Entity* button = game.world.first(game.kinds.audioButton);
-  if (!button) return;
-  Globals& g = game.g;
-  if (g.level == Level::kMainMenu) {
-    button->depth = Depth::kFront;
-    g.audioX = 500;
-    g.audioY = 1010;
-    button->setImage(g.audio == SoundSwitch::kOff ? "audioButtonPressed" : "audioButton");
-  } else {
-    // Out of sight on the map and in the levels, and on the splash screen,
-    // where the one button of the run waits for the main menu.
-    g.audioX = kSoundButtonAwayX;
-  }
-}
-
-}  // namespace
 
 }  // namespace game
