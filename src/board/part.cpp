@@ -79,7 +79,7 @@ PassivePart::PassivePart(Game& game, int kind)
 void PassivePart::onCreate() {
   g.spawnedPassive = kind_ - 1;
   if (GameEntity* hand = game.first(game.kinds.handController)) hand->onPartPlaced();
-  passivePartsSpriteController(game);
+  passivePartsSpriteController(game, kind_ - 1);
 }
 
 void createPieceOnMain(Game& game, int code) {

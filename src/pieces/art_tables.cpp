@@ -81,8 +81,8 @@ void mainPartsSpriteController(Game& game) {
   dressParts(game, game.kinds.part, game.kinds.bonusDonut, game.g.spawned);
 }
 
-void passivePartsSpriteController(Game& game) {
-  dressParts(game, game.kinds.partPassive, game.kinds.bonusDonutPassive, game.g.spawnedPassive);
+void passivePartsSpriteController(Game& game, int kindCode) {
+  dressParts(game, game.kinds.partPassive, game.kinds.bonusDonutPassive, kindCode);
 }
 
 void miniPartsSpriteController(Game& game) {
