@@ -54,7 +54,7 @@ void SkipButton::grantSkip() {
   skipButtonTapped = kIdle;
   if (Randomer* r = randomer(game)) r->setTimer(Randomer::kSkipDraw, 1);
   ++count;
-  g.randomNow = RandomNow::kMainPiece;
+  askForMainPiece(game);
   grantSound();
   setImage("skipButton");
 }

@@ -3,6 +3,7 @@
 #include "board/circle.h"
 #include "board/part.h"
 #include "pieces/art_tables.h"
+#include "pieces/randomer.h"
 
 namespace game {
 
@@ -30,7 +31,7 @@ void BonusDonut::arrive(int k) {
   bonusTappedCircle = k;
   bonusPassivePartCreator(game, emptyPlaceChecker(game, *this));
   game.world.create<BonusMark>(g.circleX[k], g.circleY[k], g.passivePartsLayer, game);
-  g.randomNow = RandomNow::kMainPiece;
+  askForMainPiece(game);
   destroy();
 }
 

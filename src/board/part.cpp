@@ -30,7 +30,7 @@ void Part::collisionChecker() {
       game.world.overlapAt(*this, x, y, game.kinds.partPassive[whichPassivePart])) {
     collided = 1;
     if (checker) checker->setTimer(CollisionChecker::kWrongSound, 1);
-    g.randomNow = RandomNow::kPreview;
+    askForPreview(game);
   }
   if (collided == 1) {
     if (checker) {
@@ -62,7 +62,7 @@ void Part::land() {
   game.world.create<PassivePart>(g.circleX[n], g.circleY[n], g.passivePartsLayer, game,
                                  whichPassivePart);
   if (Circle* c = circleAt(game, n)) ++c->countParts;
-  g.randomNow = RandomNow::kMainPiece;
+  askForMainPiece(game);
   if (g.spawnedMini == g.spawned)
     if (Randomer* r = randomer(game)) ++r->repeatCount;
   destroy();

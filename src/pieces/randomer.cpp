@@ -96,7 +96,7 @@ void Randomer::miniPartRandoms() {
 void Randomer::mainPartRandoms() {
   g.spawned = randomed;
   putPieceOnMain_(game);
-  g.randomNow = RandomNow::kPreview;
+  askForPreview(game);
 }
 
 void Randomer::differentPartRandoms() {

@@ -46,4 +46,11 @@ Randomer* randomer(Game& game);
 inline constexpr double kPreviewX = 634;
 inline constexpr double kPreviewY = 82;
 
+// The requests the generator serves at its next per-frame handler, through
+// `randomNow` (a later request in the same frame replaces an earlier one).
+inline void askForPreview(Game& game) { game.g.randomNow = RandomNow::kPreview; }
+inline void askForMainPiece(Game& game) { game.g.randomNow = RandomNow::kMainPiece; }
+// Both, as a level starts.
+inline void askForPreviewAndPiece(Game& game) { game.g.randomNow = RandomNow::kBoth; }
+
 }  // namespace game

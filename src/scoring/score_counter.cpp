@@ -4,6 +4,7 @@
 
 #include "board/circle.h"
 #include "game/audio_controller.h"
+#include "pieces/randomer.h"
 #include "scoring/number_effect.h"
 #include "scoring/score_coin_controller.h"
 #include "scoring/star.h"
@@ -50,7 +51,7 @@ void ScoreCounter::complete(int n) {
   game.world.create<Prop>(g.circleX[n], g.circleY[n], Depth::kStarDonut, game, game.kinds.starDonut,
                           "starDonut");
   c.placeFullPart.fill(0);
-  g.randomNow = RandomNow::kPreview;
+  askForPreview(game);
   scoreAlert = 1;
   scoreStar = n;
   g.tries = 0;
@@ -65,7 +66,7 @@ void ScoreCounter::clearPartly(int n) {
   clearAt(n, 5);
   c.placeFullPart.fill(0);
   whichCircleForNumberEffect = n;
-  g.randomNow = RandomNow::kPreview;
+  askForPreview(game);
   if (parts == 3) numberController1(game);
   if (parts == 4) numberController2(game);
   if (parts == 5) numberController3(game);
