@@ -69,9 +69,10 @@ Catalogue::Catalogue() {
   static constexpr const char* kGolden[] = {"", "goldenDonut", "goldenCupcake", "goldenPie"};
   static constexpr const char* kBonusMini[] = {"", "donut1bonusMini", "cupcake1bonusMini1",
                                                "pie1bonusMini1"};
-  for (int world = 1; world <= 3; ++world) {
+  for (const WorldShape& shape : kWorldShapes) {
+    const int world = shape.world;
     const std::string family = familyName(world);
-    for (int sub = 1; sub <= 5; ++sub) {
+    for (int sub = 1; sub <= shape.levels; ++sub) {
       for (int kind = 1; kind <= 6; ++kind) {
         const std::string stem = family + std::to_string(sub) + std::to_string(kind);
         Entry part = centred(stem, kRing, kPartBox, Look::PartSlice);

@@ -12,14 +12,15 @@ namespace art {
 struct WorldShape {
   int world;         // 1, 2, ...: the first digit of its level codes
   int levels;        // sub-levels 1 .. levels
+  int tries;         // the try limit of its levels
   bool pieceGroups;  // pairs and triples of parts come, besides single parts
   bool hand;         // the hand may come and steal a part
 };
 
 inline constexpr WorldShape kWorldShapes[] = {
-    {1, 5, false, false},
-    {2, 5, false, false},
-    {3, 5, true, true},
+    {1, 5, 20, false, false},
+    {2, 5, 19, false, false},
+    {3, 5, 18, true, true},
 };
 inline constexpr int kWorldCount = static_cast<int>(std::size(kWorldShapes));
 
