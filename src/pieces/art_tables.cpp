@@ -17,7 +17,7 @@ void setKindImage(Game& game, rt::KindId kind, const std::string& image) {
 }
 
 // The shared shape of the moving and the placed art tables: worlds 1 and 2
-// key on one code, world 3 dresses every kind that exists.
+// key on one code, a world of pairs and triples dresses every kind that exists.
 void dressParts(Game& game, const std::array<rt::KindId, 7>& kinds, rt::KindId golden, int code) {
   const int world = game.g.level, sub = game.g.subLevel;
   if (!validLevel(world, sub)) return;
