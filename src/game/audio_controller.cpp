@@ -6,6 +6,7 @@
 
 #include "art/level_shape.h"
 #include "game/game.h"
+#include "runtime/log.h"
 
 namespace game {
 
@@ -71,9 +72,15 @@ const std::vector<SoundRow>& rows() {
 }  // namespace
 
 SoundRoutine::SoundRoutine(rt::World& world) {
+  const int known = world.kindCount();
   kinds_.reserve(rows().size());
-  for (const SoundRow& r : rows()) kinds_.push_back(world.kind(r.kind));
+  for (const SoundRow& r : rows()) {
+    kinds_.push_back(world.kind(r.kind));
+    if (kinds_.back() >= known) rowsOfNoKind_.push_back(r.kind + "." + r.flag);
+  }
   places_.assign(rows().size(), kUnknown);
+  for (const std::string& row : rowsOfNoKind_)
+    rt::logError("sweet-rings: the sound table names no kind of the game: " + row);
 }
 
 int* SoundRoutine::flagOf(Game& game, std::size_t row) {

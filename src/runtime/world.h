@@ -33,6 +33,8 @@ class World {
   // --- kinds: names interned to small numbers for fast queries ---
   KindId kind(const std::string& name);
   const std::string& kindName(KindId id) const { return kindNames_[id]; }
+  // Kinds interned so far; each new name gets the next number.
+  int kindCount() const { return static_cast<int>(kindNames_.size()); }
 
   // --- making and finding entities ---
   // Makes an entity at (x, y) and runs its creation handler.
