@@ -44,16 +44,13 @@ class Probe : public rt::Entity {
       : rt::Entity(kind), name_(std::move(name)), log_(log), startImage_(std::move(image)) {}
 
   std::function<void(const std::string& event)> react;
-  bool logsLateSteps = false;  // only where the late step is the point
   const std::string& name() const { return name_; }
 
   void onCreate() override { setImage(startImage_); }
   void onSceneStart() override { note("sceneStart"); }
   void onSceneEnd() override { note("sceneEnd"); }
   void onStep() override { note("step"); }
-  void onLateStep() override {
-    if (logsLateSteps) note("late");
-  }
+  void onLateStep() override { note("late"); }
   void onTimer(int i) override { note("timer" + std::to_string(i)); }
   void onTap() override { note("tap"); }
   void onTapAnywhere() override { note("tapAnywhere"); }
@@ -127,9 +124,9 @@ TEST_F(WorldTest, AFrameRunsTimersInputStepsMovementLateStepsThenDrawsInDepthOrd
   a.setTimer(3, 1);
   a.setTimer(0, 1);
   b.setTimer(1, 1);
-  a.logsLateSteps = b.logsLateSteps = true;
+  a.takesLateSteps = b.takesLateSteps = true;
   a.react = [&](const std::string& event) {
-    if (event == "step" && world.frameNumber() == 1) make("C", 500, 500, 3).logsLateSteps = true;
+    if (event == "step" && world.frameNumber() == 1) make("C", 500, 500, 3).takesLateSteps = true;
     if (event == "step" || event == "late") log.push_back("A at " + num(a.x));
   };
 
@@ -226,7 +223,7 @@ TEST_F(WorldTest, HandlersDrawInSceneCoordinatesTheMessageBoxOnTheCanvas) {
 
 // A frame nobody looks at runs every rule, late steps too, and draws nothing.
 TEST_F(WorldTest, AFrameNobodySeesRunsItsLateStepsButIsNotDrawn) {
-  make("P", 100, 100).logsLateSteps = true;
+  make("P", 100, 100).takesLateSteps = true;
   rt::NullRenderer unseen;
   world.runFrame({}, unseen);
   EXPECT_EQ(log, (Log{"P:step", "P:late"}));

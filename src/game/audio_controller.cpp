@@ -96,8 +96,9 @@ void SoundRoutine::run(Game& game) {
   if (game.g.audio != SoundSwitch::kOn) return;
   rt::Audio& audio = game.world.audio();
   bool tapRaised = false;
-  for (std::size_t i = 0; i < rows().size(); ++i) {
-    const SoundRow& row = rows()[i];
+  const std::vector<SoundRow>& table = rows();
+  for (std::size_t i = 0; i < table.size(); ++i) {
+    const SoundRow& row = table[i];
     int* flag = flagOf(game, i);
     if (!flag || *flag != row.value) continue;
     if (row.order == Order::kAfterTap && tapRaised) continue;

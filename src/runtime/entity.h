@@ -39,9 +39,9 @@ class Entity {
   virtual void onSceneEnd() {}
   // Once per frame, after input, before movement.
   virtual void onStep() {}
-  // Once per frame, after movement, before drawing: the rules that look at
-  // where everything ended up. A frame nobody sees is not drawn, so no rule
-  // may live in onDraw.
+  // Once per frame, after movement, before drawing, for an entity that takes
+  // late steps: the rules that look at where everything ended up. A frame
+  // nobody sees is not drawn, so no rule may live in onDraw.
   virtual void onLateStep() {}
   // When timer i (0..4) runs out.
   virtual void onTimer(int /*i*/) {}
@@ -109,6 +109,8 @@ class Entity {
 
   // Survives scene changes.
   bool persistent = false;
+  // Its onLateStep runs; few kinds need one, and the others cost nothing.
+  bool takesLateSteps = false;
 
  private:
   friend class World;

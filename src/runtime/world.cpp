@@ -333,7 +333,7 @@ void World::runLateSteps() {
   // Entities made during this pass take their late step next frame.
   const std::size_t n = entities_.size();
   for (std::size_t i = 0; i < n; ++i)
-    if (entities_[i]->active()) entities_[i]->onLateStep();
+    if (entities_[i]->takesLateSteps && entities_[i]->active()) entities_[i]->onLateStep();
 }
 
 void World::draw(Renderer& renderer) {

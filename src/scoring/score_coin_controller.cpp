@@ -17,6 +17,7 @@ void ScoreCoinController::onCreate() {
   x = 360;
   y = 80;
   depth = Depth::kScoreCoin;
+  takesLateSteps = true;
   // The image is the stars' target box; the draw shows only the meter.
   setImage("scoreCoin");
 }
