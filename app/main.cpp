@@ -31,6 +31,7 @@
 #include "runtime/script.h"
 #include "runtime/sdl/asset_folder.h"
 #include "runtime/sdl/sdl_log.h"
+#include "session/record_header.h"
 #include "session/session.h"
 
 namespace {
@@ -139,7 +140,7 @@ int main(int argc, char** argv) {
   game.enter(o.scene);
   if (script) game.readScript(*script, script == &std::cin);
   if (recordFile) {
-    recordFile << "# sweet-rings --seed " << seed << " --scene " << o.scene << '\n';
+    recordFile << session::recordHeader(seed, o.scene) << '\n';
     game.recordTo(recordFile);
   }
 
