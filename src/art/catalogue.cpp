@@ -69,7 +69,7 @@ Catalogue::Catalogue() {
   static constexpr const char* kGolden[] = {"", "goldenDonut", "goldenCupcake", "goldenPie"};
   static constexpr const char* kBonusMini[] = {"", "donut1bonusMini", "cupcake1bonusMini1",
                                                "pie1bonusMini1"};
-  for (const WorldShape& shape : kWorldShapes) {
+  for (const WorldShape& shape : kShippedWorlds) {
     const int world = shape.world;
     const std::string family = familyName(world);
     for (int sub = 1; sub <= shape.levels; ++sub) {
@@ -164,7 +164,7 @@ void Catalogue::addSprites() {
   // The map rests with its bottom edge at its y: y 1280 shows the bottom of
   // the map, y 3840 its top.
   sprite("map", 720, 3840, 0, 3840, kNoBox);
-  for (int n = 1; n <= kLevelCount; ++n) {
+  for (int n = 1; n <= kShippedLevelCount; ++n) {
     sprite("level" + std::to_string(n) + "button", 116, 116, 58, 58, box(52));
     sprite("level" + std::to_string(n) + "buttonPressed", 116, 116, 58, 58, box(52));
     // What the map shows on the plate of a level not yet unlocked.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "art/level_shape.h"
 #include "game/audio_controller.h"
 #include "game/piece_codes.h"
 
@@ -129,7 +130,7 @@ bool circleClickController(Game& game) {
 
 void circleController(Game& game) {
   Globals& g = game.g;
-  if (g.level < 1 || g.level > 3) return;
+  if (!art::worldShape(g.level)) return;
   for (int n = 1; n <= 6; ++n) {
     g.circleX[n] = kBoard[n].x;
     g.circleY[n] = kBoard[n].y;

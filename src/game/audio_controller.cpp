@@ -1,6 +1,7 @@
 #include "game/audio_controller.h"
 
 #include <iterator>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -58,15 +59,21 @@ const SoundRow kFixedRows[] = {
     {"ice", "playSound", SoundFlag::kIceBreaking, "snd_iceEnd", kEffect},
 };
 
+std::vector<SoundRow> rowsFor(const art::Shape& shape) {
+  std::vector<SoundRow> all(std::begin(kFixedRows), std::end(kFixedRows));
+  for (const art::LevelShape& level : shape.levels)
+    all.push_back({"level" + std::to_string(level.code) + "Button", "playSound", SoundFlag::kRaised,
+                   "snd_levelButtonPressed", kButton});
+  return all;
+}
+
+// The rows of the shape played by, made once for each shape.
 const std::vector<SoundRow>& rows() {
-  static const std::vector<SoundRow> kRows = [] {
-    std::vector<SoundRow> all(std::begin(kFixedRows), std::end(kFixedRows));
-    for (const art::LevelShape& level : art::kLevelShapes)
-      all.push_back({"level" + std::to_string(level.code) + "Button", "playSound",
-                     SoundFlag::kRaised, "snd_levelButtonPressed", kButton});
-    return all;
-  }();
-  return kRows;
+  static std::map<const art::Shape*, std::vector<SoundRow>> made;
+  const art::Shape& shape = art::shape();
+  auto it = made.find(&shape);
+  if (it == made.end()) it = made.emplace(&shape, rowsFor(shape)).first;
+  return it->second;
 }
 
 }  // namespace

@@ -72,7 +72,8 @@ Kinds::Kinds(rt::World& w)
   circleHolds.assign(partPassive.begin() + 1, partPassive.end());
   circleHolds.insert(circleHolds.end(), {bonusDonutPassive, starDonut});
   for (int p = 1; p <= 3; ++p) numberEffect[p] = w.kind("numberEffect" + std::to_string(p));
-  for (int p = 1; p <= kChainLength; ++p)
+  levelButton.resize(chainLength() + 1);
+  for (int p = 1; p <= chainLength(); ++p)
     levelButton[p] = w.kind("level" + std::to_string(chainCode(p)) + "Button");
 }
 

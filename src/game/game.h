@@ -47,8 +47,8 @@ struct Kinds {
   rt::KindId splashScreen, mainMenuBackdrop, playButton, audioButton, saveLoadController;
   rt::KindId map, penguen, pieMan, levelButtonController, introduction;
   rt::KindId introductionArrow2, introductionArrow3;
-  // level11Button .. level35Button by chain position 1 .. kChainLength.
-  std::array<rt::KindId, kChainLength + 1> levelButton{};
+  // level11Button .. level35Button by chain position 1 .. chainLength().
+  std::vector<rt::KindId> levelButton;
   rt::KindId menuButtonInGame, inGameMenu, inGameResumeButton, inGameRestartButton;
   rt::KindId inGameHomeButton, inGameNextLevelButton, backButton;
   rt::KindId gameOverMenu, levelCompletedMenu;

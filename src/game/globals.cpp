@@ -48,8 +48,8 @@ void Globals::fields(FieldVisitor& v) {
   v("audioX", audioX);
   v("audioY", audioY);
   v("levelFinished", levelFinished);
-  for (int i = 1; i <= 15; ++i) {
-    const std::string code = std::to_string((i - 1) / 5 + 1) + std::to_string((i - 1) % 5 + 1);
+  for (int i = 1; i <= chainLength(); ++i) {
+    const std::string code = std::to_string(chainCode(i));
     v("button" + code + "x", buttonX[i]);
     v("button" + code + "y", buttonY[i]);
   }

@@ -167,10 +167,10 @@ struct Globals {
   double audioY = 0;
   double levelFinished = 11;  // furthest unlocked level code
 
-  // The map: nominal positions of the level buttons by chain position 1..15
+  // The map: nominal positions of the level buttons by chain position
   // (buttonX[1] is button11x, buttonX[6] is button21x) and of the decorations.
-  std::array<double, kChainLength + 1> buttonX{};  // by chain position
-  std::array<double, kChainLength + 1> buttonY{};
+  std::vector<double> buttonX = std::vector<double>(chainLength() + 1);  // by chain position
+  std::vector<double> buttonY = std::vector<double>(chainLength() + 1);
   double penguenx = 0;
   double pengueny = 0;
   double pieManx = 0;

@@ -1,27 +1,21 @@
-// The fifteen levels: label, score goal, meter factor and try limit.
+// The levels of the shape played by (art/level_shape.h): label, score goal,
+// meter factor and try limit, and their places in the unlock chain.
 #pragma once
-
-#include <string>
 
 #include "art/level_shape.h"
 
 namespace game {
 
-struct LevelInfo {
-  int code;           // world x 10 + sub-level
-  const char* label;  // "LEVEL n"
-  double goal;
-  double meterFactor;  // 150 / goal, cut to the decimals shown
-};
+using LevelInfo = art::LevelShape;
 
 // nullptr for a world and sub-level that is no level.
 const LevelInfo* levelInfo(int world, int subLevel);
 
-// The unlock chain: 11 .. 15, 21 .. 25, 31 .. 35 (art/level_shape.h).
-inline constexpr int kChainLength = art::kLevelCount;
-// Position 1..15 of a level code in the chain, 0 for no level code.
+// Levels in the unlock chain: 11 .. 15, 21 .. 25, 31 .. 35 in the shipped game.
+inline int chainLength() { return art::levelCount(); }
+// Position 1..chainLength() of a level code in the chain, 0 for no level code.
 int chainPosition(double code);
-// The level code at a chain position 1..15.
+// The level code at a chain position 1..chainLength().
 int chainCode(int position);
 
 }  // namespace game

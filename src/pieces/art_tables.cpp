@@ -1,6 +1,7 @@
 #include "pieces/art_tables.h"
 
 #include "art/catalogue.h"
+#include "art/level_shape.h"
 #include "game/game.h"
 #include "game/level_table.h"
 #include "game/piece_codes.h"
@@ -37,11 +38,11 @@ void dressParts(Game& game, const std::array<rt::KindId, 7>& kinds, rt::KindId g
 
 std::string partImage(int world, int subLevel, int kind) {
   if (!validLevel(world, subLevel) || kind < 1 || kind > 6) return "";
-  return art::familyName(world) + std::to_string(subLevel) + std::to_string(kind);
+  return art::familyName(art::wornWorld(world)) + std::to_string(subLevel) + std::to_string(kind);
 }
 
 std::string goldenImage(int world) {
-  switch (world) {
+  switch (art::wornWorld(world)) {
     case 1:
       return "goldenDonut";
     case 2:
@@ -59,21 +60,22 @@ std::string previewImage(int world, int subLevel, int code) {
   if (code == kBonusCode) {
     static constexpr const char* kBonus[] = {"", "donut1bonusMini", "cupcake1bonusMini1",
                                              "pie1bonusMini1"};
-    return kBonus[world];
+    return kBonus[art::wornWorld(world)];
   }
-  if (world != 3 || !findPieceCode(code)) return "";
+  if (!art::worldShape(world)->pieceGroups || !findPieceCode(code)) return "";
   const char* size = code < 100 ? "twoParts" : "threeParts";
-  return "pie" + std::to_string(code) + size + std::to_string(subLevel);
+  return art::familyName(art::wornWorld(world)) + std::to_string(code) + size +
+         std::to_string(subLevel);
 }
 
 std::string mainCircleImage(int world) {
-  if (world < 1 || world > 3) return "";
-  return "circlemain" + std::to_string(world);
+  if (!art::worldShape(world)) return "";
+  return "circlemain" + std::to_string(art::wornWorld(world));
 }
 
 void spriteConstantsController(Game& game) {
   setKindImage(game, game.kinds.circlemain, mainCircleImage(game.g.level));
-  if (game.g.level < 1 || game.g.level > 3) return;
+  if (!art::worldShape(game.g.level)) return;
   for (int n = 1; n <= 6; ++n) setKindImage(game, game.kinds.circle[n], kCircleImage);
 }
 

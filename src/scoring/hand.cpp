@@ -167,7 +167,8 @@ void handExitingSceneWithPart(Game& game, Hand& hand) {
 
 void spriteOffsetToCenter(Game& game) {
   const Globals& g = game.g;
-  if (g.level != 3 || g.subLevel < 1 || g.subLevel > 5) return;
+  // The offset pictures are drawn for world 3's pieces, worn by any world.
+  if (art::wornWorld(g.level) != 3 || g.subLevel < 1 || g.subLevel > 5) return;
   if (rt::Entity* part = carried(game))
     part->setImage("pie" + std::to_string(g.subLevel) + "5Offset");
 }

@@ -37,7 +37,7 @@ class Hash {
 
 std::string rulesHash() {
   Hash h;
-  for (int p = 1; p <= game::kChainLength; ++p) {
+  for (int p = 1; p <= game::chainLength(); ++p) {
     const int code = game::chainCode(p);
     const game::LevelInfo* level = game::levelInfo(code / 10, code % 10);
     h << level->code << level->label << level->goal << level->meterFactor;

@@ -145,7 +145,7 @@ void InGameNextLevelButton::onTap() {
 void InGameNextLevelButton::onTimer(int i) {
   if (i == kRelease) release();
   if (i != kGo) return;
-  if (chainPosition(g.level * 10 + g.subLevel) == kChainLength) {
+  if (chainPosition(g.level * 10 + g.subLevel) == chainLength()) {
     game.world.showMessage("Coming Soon!");
     return;
   }
@@ -200,7 +200,7 @@ void makeWayForEndMenu(Game& game) {
 
 void restartButtonController(Game& game) {
   const Globals& g = game.g;
-  if (g.level < 1 || g.level > 3 || g.subLevel < 1 || g.subLevel > 5) return;
+  if (!levelInfo(g.level, g.subLevel)) return;
   game.world.gotoScene(levelSceneName(g.level, g.subLevel));
 }
 

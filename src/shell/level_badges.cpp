@@ -35,8 +35,9 @@ int furthestUnlocked(const Game& game) { return chainPosition(game.g.levelFinish
 
 void drawLockedBadges(Game& game, rt::SceneRenderer& renderer, double mapY) {
   const Globals& g = game.g;
-  for (int p = furthestUnlocked(game) + 1; p <= kChainLength; ++p) {
-    const rt::ImageInfo* badge = image(game, "level" + std::to_string(p) + "buttonLocked");
+  for (int p = furthestUnlocked(game) + 1; p <= chainLength(); ++p) {
+    const rt::ImageInfo* badge =
+        image(game, "level" + std::to_string(art::wornButton(p)) + "buttonLocked");
     if (badge) renderer.drawImage(*badge, {g.buttonX[p], ridingY(mapY, g.buttonY[p]), 1, 1, 1, 0});
   }
 }

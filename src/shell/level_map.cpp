@@ -84,11 +84,11 @@ LevelButton::LevelButton(Game& game, int position)
 void LevelButton::onCreate() {
   x = nominalX_;
   y = nominalY_;
-  setImage("level" + std::to_string(position_) + "button");
+  setImage("level" + std::to_string(art::wornButton(position_)) + "button");
 }
 
 void LevelButton::onTap() {
-  setImage("level" + std::to_string(position_) + "buttonPressed");
+  setImage("level" + std::to_string(art::wornButton(position_)) + "buttonPressed");
   // Quick taps grow it in steps of 0.2 up to 1.6.
   if (rt::lessThan(scaleX, 1.6)) {
     scaleX += 0.2;
@@ -103,7 +103,7 @@ void LevelButton::onTap() {
 void LevelButton::onTimer(int i) {
   if (i == kRelease) {
     scaleX = scaleY = 1;
-    setImage("level" + std::to_string(position_) + "button");
+    setImage("level" + std::to_string(art::wornButton(position_)) + "button");
   } else if (i == kGo) {
     showInterstitial(game);
     const int code = chainCode(position_);
@@ -125,9 +125,9 @@ void LevelButtonController::onSceneStart() {
 
 void mapButtonController(Game& game) {
   Globals& g = game.g;
-  for (int p = 1; p <= kChainLength; ++p) {
-    g.buttonX[p] = art::kLevelShapes[p - 1].mapX;
-    g.buttonY[p] = art::kLevelShapes[p - 1].mapY;
+  for (int p = 1; p <= chainLength(); ++p) {
+    g.buttonX[p] = art::shape().levels[p - 1].mapX;
+    g.buttonY[p] = art::shape().levels[p - 1].mapY;
   }
   g.penguenx = kPenguen.x;
   g.pengueny = kPenguen.y;

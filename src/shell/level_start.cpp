@@ -3,6 +3,7 @@
 #include "ads/ad_scene_controllers.h"
 #include "ads/extra_life_button.h"
 #include "ads/skip_button.h"
+#include "art/level_shape.h"
 #include "board/circle.h"
 #include "board/collision_checker.h"
 #include "board/part.h"
@@ -79,7 +80,7 @@ void buildLevelScene(Game& game, int world, int subLevel) {
   Globals& g = game.g;
   // Placed in the scene, in this order: the order of their per-frame steps.
   w.create<Prop>(0, 0, Depth::kBackdrop, game, game.kinds.levelBackground,
-                 "levelBackground" + std::to_string(world));
+                 "levelBackground" + std::to_string(art::wornWorld(world)));
   w.create<StartingVariables>(0, 0, Depth::kControllers, game);
   w.create<Randomer>(0, 0, Depth::kControllers, game, creatingAccordingToSpawned);
   w.create<CollisionChecker>(0, 0, Depth::kControllers, game);

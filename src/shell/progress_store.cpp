@@ -26,7 +26,7 @@ const int kFirstLevel = chainCode(1);
 // tolerance, so a stored 11.999999 is level 12), else the first level.
 double mendLevelCode(double stored) {
   if (!std::isfinite(stored)) return kFirstLevel;
-  for (int p = kChainLength; p >= 1; --p)
+  for (int p = chainLength(); p >= 1; --p)
     if (rt::atMost(chainCode(p), stored)) return chainCode(p);
   return kFirstLevel;
 }

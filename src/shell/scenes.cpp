@@ -15,7 +15,7 @@ void registerScenes(Game& game) {
   w.addScene("splash_screen", [&game](rt::World&) { buildSplashScreen(game); });
   w.addScene("main_menu", [&game](rt::World&) { buildMainMenu(game); });
   w.addScene("map_menu", [&game](rt::World&) { buildMapScene(game); });
-  for (const art::LevelShape& level : art::kLevelShapes) {
+  for (const art::LevelShape& level : art::shape().levels) {
     const int world = level.code / 10, sub = level.code % 10;
     w.addScene(levelSceneName(world, sub),
                [&game, world, sub](rt::World&) { buildLevelScene(game, world, sub); });

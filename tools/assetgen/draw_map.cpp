@@ -31,10 +31,10 @@ struct P {
 // Where the game puts the level badges and the mascots, in map pixels.
 // The map at rest stands with its picture's top this far above the canvas.
 constexpr double kPictureTop = -2560;
-const std::array<P, art::kLevelCount> kLevels = [] {
-  std::array<P, art::kLevelCount> spots{};
-  for (int i = 0; i < art::kLevelCount; ++i)
-    spots[i] = {art::kLevelShapes[i].mapX, art::kLevelShapes[i].mapY - kPictureTop};
+const std::array<P, art::kShippedLevelCount> kLevels = [] {
+  std::array<P, art::kShippedLevelCount> spots{};
+  for (int i = 0; i < art::kShippedLevelCount; ++i)
+    spots[i] = {art::kShippedLevels[i].mapX, art::kShippedLevels[i].mapY - kPictureTop};
   return spots;
 }();
 const P kPenguin{514, 3672};
@@ -126,8 +126,8 @@ std::vector<P> levelTrail() {
 }
 
 std::vector<P> ghostTrail() {
-  return trail({kLevels[art::kLevelCount - 2],
-                kLevels[art::kLevelCount - 1],
+  return trail({kLevels[art::kShippedLevelCount - 2],
+                kLevels[art::kShippedLevelCount - 1],
                 {292, 1880},
                 kLocks[0],
                 kLocks[1],
@@ -202,9 +202,9 @@ void road(Canvas& c, const std::vector<P>& pts) {
 // A plate under each badge, so the badges stand on the trail.
 void badgePads(Canvas& c) {
   cairo_t* cr = c.cr.get();
-  for (int i = 0; i < art::kLevelCount; ++i) {
+  for (int i = 0; i < art::kShippedLevelCount; ++i) {
     const P& l = kLevels[i];
-    const Theme& t = theme(art::kLevelShapes[i].code / 10);
+    const Theme& t = theme(art::kShippedLevels[i].code / 10);
     softShadow(c, t.deep, 0.35, 6, 0, 8, [&](cairo_t* s) {
       circlePath(s, l.x, l.y, 60);
       cairo_fill(s);

@@ -6,6 +6,7 @@
 #include "ads/extra_life_button.h"
 #include "ads/simulated_ad_service.h"
 #include "ads/skip_button.h"
+#include "art/level_shape.h"
 #include "board/circle.h"
 #include "game/dump.h"
 #include "game/level_table.h"
@@ -63,7 +64,7 @@ Sight View::see() const {
   const game::Globals& g = game.g;
   s.scene = game.world.scene();
   s.visit = game.world.sceneEntries();
-  s.inLevel = g.level >= 1 && g.level <= 3 && game.world.exists(game.kinds.scoreCounter);
+  s.inLevel = art::worldShape(g.level) && game.world.exists(game.kinds.scoreCounter);
   s.world = g.level;
   s.subLevel = g.subLevel;
   s.message = game.world.message().has_value();
@@ -167,7 +168,7 @@ Facts View::facts() const {
   f.frame = w.frameNumber();
   f.sceneEntries = w.sceneEntries();
   f.scene = w.scene();
-  f.inLevel = g.level >= 1 && g.level <= 3 && w.exists(game.kinds.scoreCounter);
+  f.inLevel = art::worldShape(g.level) && w.exists(game.kinds.scoreCounter);
   if (!f.inLevel) return f;
   f.score = g.scoreCount;
   f.tries = g.tries;
@@ -206,16 +207,13 @@ const std::vector<int>& kindsOf(int pieceCode) {
   return p ? p->kinds : kNone;
 }
 
-const std::vector<std::string>& levelScenes() {
-  static const std::vector<std::string> kScenes = [] {
-    std::vector<std::string> out;
-    for (int position = 1; position <= game::kChainLength; ++position) {
-      const int code = game::chainCode(position);
-      out.push_back(game::levelSceneName(code / 10, code % 10));
-    }
-    return out;
-  }();
-  return kScenes;
+std::vector<std::string> levelScenes() {
+  std::vector<std::string> out;
+  for (int position = 1; position <= game::chainLength(); ++position) {
+    const int code = game::chainCode(position);
+    out.push_back(game::levelSceneName(code / 10, code % 10));
+  }
+  return out;
 }
 
 LevelRules levelRules(const std::string& scene) {

@@ -127,12 +127,13 @@ class View {
 const std::vector<int>& kindsOf(int pieceCode);
 using game::kBonusCode;
 
-// The level scenes in the unlock chain, level11 .. level35.
-const std::vector<std::string>& levelScenes();
+// The level scenes in the unlock chain of the shape played by: level11 ..
+// level35 in the shipped game.
+std::vector<std::string> levelScenes();
 // Goal and try limit of a level scene, as the level table gives them.
 struct LevelRules {
   std::string scene;
-  int number = 0;  // 1..15
+  int number = 0;  // its chain position, 1..15 in the shipped game
   double goal = 0;
   int tryLimit = 0;
 };
