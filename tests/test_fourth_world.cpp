@@ -17,6 +17,7 @@
 #include "pieces/art_tables.h"
 #include "run.h"
 #include "scoring/tries.h"
+#include "session/record_header.h"
 #include "view.h"
 
 namespace {
@@ -68,6 +69,18 @@ TEST_F(FourthWorld, TheChainGoesOnIntoItsLevels) {
   EXPECT_EQ(rules.tryLimit, 16);
 }
 
+// A record of the four-world game is not one of the shipped game's, nor the
+// other way round.
+TEST_F(FourthWorld, ItsRecordsAreNotTheShippedGames) {
+  const std::string mine = session::recordHeader(7, "level41");
+  EXPECT_EQ(session::refuseRecordOfAnotherGame(mine), "");
+  art::playBy(art::kShippedShape);
+  EXPECT_NE(session::refuseRecordOfAnotherGame(mine), "");
+  const std::string shipped = session::recordHeader(7, "level35");
+  art::playBy(kFourWorldShape);
+  EXPECT_NE(session::refuseRecordOfAnotherGame(shipped), "");
+}
+
 // Every picture a level of the fourth world asks for is one of world 3's,
 // and the level scene draws only pictures of the catalogue.
 TEST_F(FourthWorld, ItsLevelsWearTheBorrowedArt) {
@@ -80,7 +93,8 @@ TEST_F(FourthWorld, ItsLevelsWearTheBorrowedArt) {
     for (int k = 1; k <= 6; ++k) names.insert(game::partImage(4, sub, k));
     for (int code : game::worldCodes(4)) names.insert(game::previewImage(4, sub, code));
   }
-  for (const std::string& n : names) EXPECT_NE(testing_support::Level::catalogue().find(n), nullptr) << n;
+  for (const std::string& n : names)
+    EXPECT_NE(testing_support::Level::catalogue().find(n), nullptr) << n;
 
   testing_support::Level level("level44");
   level.frames(120);

@@ -13,7 +13,8 @@ const Shape* played = &kShippedShape;
 const Shape& shape() { return *played; }
 
 void playBy(const Shape& other) {
-  if (!wellFormed(other)) throw std::invalid_argument("a level shape whose chain leaves its worlds");
+  if (!wellFormed(other))
+    throw std::invalid_argument("a level shape whose chain leaves its worlds");
   played = &other;
 }
 

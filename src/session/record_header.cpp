@@ -1,8 +1,10 @@
 #include "session/record_header.h"
 
 #include <cstdio>
+#include <map>
 #include <string_view>
 
+#include "art/level_shape.h"
 #include "game/level_table.h"
 #include "game/piece_codes.h"
 #include "runtime/numbers.h"
@@ -47,8 +49,8 @@ std::string rulesHash() {
     h << piece.code << piece.drawIndex << piece.previewKind;
     for (int kind : piece.kinds) h << kind;
   }
-  for (int world = 1; world <= 3; ++world)
-    for (int code : game::worldCodes(world)) h << code;
+  for (const art::WorldShape& world : art::shape().worlds)
+    for (int code : game::worldCodes(world.world)) h << code;
   for (const game::IceRule& r : game::iceRules())
     h << r.level << r.from << r.below << static_cast<int>(r.needs) << static_cast<int>(r.action);
   return h.hex();
@@ -57,8 +59,12 @@ std::string rulesHash() {
 }  // namespace
 
 std::string gameIdentity() {
-  static const std::string identity = std::string(SWEET_VERSION) + " rules " + rulesHash();
-  return identity;
+  // Made once for each shape played by.
+  static std::map<const art::Shape*, std::string> made;
+  auto it = made.find(&art::shape());
+  if (it == made.end())
+    it = made.emplace(&art::shape(), std::string(SWEET_VERSION) + " rules " + rulesHash()).first;
+  return it->second;
 }
 
 std::string recordHeader(std::uint64_t seed, const std::string& scene) {
