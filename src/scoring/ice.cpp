@@ -8,17 +8,8 @@ namespace game {
 
 namespace {
 
-enum class Action { Freeze, Thaw, ThawAndRearm };
-
-struct IceRule {
-  int level;
-  double from;   // score at least this
-  double below;  // and below this (0: no upper end)
-  int needs;     // iceNow
-  Action action;
-};
-
 constexpr int kArmed = IceNow::kArmed, kFrozen = IceNow::kFrozen;  // short, for the table
+using Action = IceAction;
 
 // In the order they are tried.
 constexpr IceRule kRules[] = {
@@ -38,6 +29,8 @@ constexpr int kBreakFrames = 20;
 constexpr int kRearmDelay = 5;
 
 }  // namespace
+
+std::span<const IceRule> iceRules() { return kRules; }
 
 void applyIceRules(Game& game, ScoreCoinController& coin) {
   Globals& g = game.g;

@@ -3,6 +3,8 @@
 // the score meter is drawn; the ice itself shows, sounds and breaks.
 #pragma once
 
+#include <span>
+
 #include "game/game.h"
 
 namespace game {
@@ -24,6 +26,21 @@ class Ice : public GameEntity {
 
   int playSound = SoundFlag::kLowered;  // SoundFlag::kRaised as it forms, kIceBreaking as it breaks
 };
+
+enum class IceAction { Freeze, Thaw, ThawAndRearm };
+
+// A freeze or thaw rule: on a level, in a score range, while `iceNow` holds
+// a code.
+struct IceRule {
+  int level;     // level code
+  double from;   // score at least this
+  double below;  // and below this (0: no upper end)
+  int needs;     // iceNow
+  IceAction action;
+};
+
+// Every level's rules, in the order they are tried.
+std::span<const IceRule> iceRules();
 
 // The freeze and thaw rules of the current level, in order, at the score.
 void applyIceRules(Game& game, ScoreCoinController& coin);
