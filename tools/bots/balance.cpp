@@ -39,6 +39,16 @@ std::string percent(double p) {
 
 }  // namespace
 
+void forEachJob(std::int64_t jobs, unsigned threads, const std::function<void(std::int64_t)>& job) {
+  std::atomic<std::int64_t> next{0};
+  const auto work = [&] {
+    for (std::int64_t j; (j = next++) < jobs;) job(j);
+  };
+  std::vector<std::thread> pool;
+  for (unsigned t = 0; t < std::max(1u, threads); ++t) pool.emplace_back(work);
+  for (std::thread& t : pool) t.join();
+}
+
 std::vector<Cell> playBalance(const BalancePlan& plan) {
   std::vector<Cell> cells;
   const int seeds = plan.seeds;
@@ -55,39 +65,32 @@ std::vector<Cell> playBalance(const BalancePlan& plan) {
         c.boosts = boosts;
         cells.push_back(c);
       }
-  const std::int64_t jobs = static_cast<std::int64_t>(cells.size()) * seeds;
-  std::atomic<std::int64_t> next{0};
   std::mutex lock;
-  const auto work = [&] {
-    for (std::int64_t job; (job = next++) < jobs;) {
-      Cell& cell = cells[static_cast<std::size_t>(job / seeds)];
-      RunSetup setup;
-      setup.scene = cell.scene;
-      setup.player = cell.player;
-      setup.seed = static_cast<std::uint64_t>(job % seeds + 1);
-      setup.boosts = cell.boosts;
-      setup.ads = cell.boosts ? Ads::Simulated : Ads::None;
-      setup.frames = kRunFrames;
-      const RunResult r = playRun(setup);
-      std::lock_guard<std::mutex> hold(lock);
-      ++cell.runs;
-      cell.boostsUsed += r.boosts.total();
-      cell.choices += r.choices;
-      cell.thinkSeconds += r.thinkSeconds;
-      cell.scoreOverGoal.push_back(
-          cell.goal > 0 ? static_cast<int>(std::lround(100 * r.score / cell.goal)) : 0);
-      if (r.ending == Ending::Won) {
-        ++cell.wins;
-        cell.triesLeftWhenWon.push_back(r.triesLeftAtGoal);
-        cell.framesToWin.push_back(r.framesToGoal);
-      } else if (r.ending != Ending::Lost) {
-        ++cell.unfinished;
-      }
+  forEachJob(static_cast<std::int64_t>(cells.size()) * seeds, plan.threads, [&](std::int64_t job) {
+    Cell& cell = cells[static_cast<std::size_t>(job / seeds)];
+    RunSetup setup;
+    setup.scene = cell.scene;
+    setup.player = cell.player;
+    setup.seed = static_cast<std::uint64_t>(job % seeds + 1);
+    setup.boosts = cell.boosts;
+    setup.ads = cell.boosts ? Ads::Simulated : Ads::None;
+    setup.frames = kRunFrames;
+    const RunResult r = playRun(setup);
+    std::lock_guard<std::mutex> hold(lock);
+    ++cell.runs;
+    cell.boostsUsed += r.boosts.total();
+    cell.choices += r.choices;
+    cell.thinkSeconds += r.thinkSeconds;
+    cell.scoreOverGoal.push_back(
+        cell.goal > 0 ? static_cast<int>(std::lround(100 * r.score / cell.goal)) : 0);
+    if (r.ending == Ending::Won) {
+      ++cell.wins;
+      cell.triesLeftWhenWon.push_back(r.triesLeftAtGoal);
+      cell.framesToWin.push_back(r.framesToGoal);
+    } else if (r.ending != Ending::Lost) {
+      ++cell.unfinished;
     }
-  };
-  std::vector<std::thread> pool;
-  for (unsigned t = 0; t < std::max(1u, plan.threads); ++t) pool.emplace_back(work);
-  for (std::thread& t : pool) t.join();
+  });
   return cells;
 }
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -35,6 +36,10 @@ struct BalancePlan {
   std::vector<std::string> players;
   std::vector<bool> boosts = {false, true};
 };
+
+// Runs job(0) .. job(jobs - 1) on `threads` threads.
+void forEachJob(std::int64_t jobs, unsigned threads,
+                const std::function<void(std::int64_t)>& job);
 
 // Plays every cell of the plan, one session per run.
 std::vector<Cell> playBalance(const BalancePlan& plan);
