@@ -35,51 +35,87 @@ Position on(const std::vector<std::vector<int>>& kindsOn, int piece, int preview
 }
 
 TEST(RulesModel, MovesOnBoardsSetByHand) {
+  struct Start {
+    int world, subLevel, frozen, tries, points;
+  };
+  struct End {
+    Outcome outcome;
+    std::vector<int> counts;  // circles 1..6
+    int points, tries;
+  };
   struct Case {
     const char* what;
-    int world, subLevel;
-    Position before;
-    int frozen, tries, points, send;
-    Outcome outcome;
-    std::vector<int> countsAfter;  // circles 1..6
-    int pointsAfter, triesAfter;
+    Start start;
+    Position board;
+    int send;
+    End end;
   };
   const std::vector<std::vector<int>> ladder = {{1, 2, 3, 4, 5}, {1, 2, 3}, {1, 2, 3, 4},
                                                 {1, 2, 3, 4, 5}, {1, 2},    {}};
   const Case cases[] = {
       {"a completion empties the circles of three to five parts for 1 to 3 points",
-       1, 1, on(ladder, 5), 0, 4, 0, 1, Outcome::Playing, {0, 0, 0, 0, 2, 0}, 12, 0},
+       {1, 1, 0, 4, 0},
+       on(ladder, 5),
+       1,
+       {Outcome::Playing, {0, 0, 0, 0, 2, 0}, 12, 0}},
       {"a frozen circle keeps its five parts through a completion",
-       1, 1, on(ladder, 5), 4, 4, 0, 1, Outcome::Playing, {0, 0, 0, 5, 2, 0}, 9, 0},
+       {1, 1, 4, 4, 0},
+       on(ladder, 5),
+       1,
+       {Outcome::Playing, {0, 0, 0, 5, 2, 0}, 9, 0}},
       {"the piece meets its own kind: it comes back and the try is spent",
-       1, 1, on(ladder, 0), 0, 4, 0, 2, Outcome::Playing, {5, 3, 4, 5, 2, 0}, 0, 5},
+       {1, 1, 0, 4, 0},
+       on(ladder, 0),
+       2,
+       {Outcome::Playing, {5, 3, 4, 5, 2, 0}, 0, 5}},
       {"the last try spent on a bounce loses the level",
-       1, 1, on(ladder, 0), 0, 19, 0, 2, Outcome::Lost, {5, 3, 4, 5, 2, 0}, 0, 20},
+       {1, 1, 0, 19, 0},
+       on(ladder, 0),
+       2,
+       {Outcome::Lost, {5, 3, 4, 5, 2, 0}, 0, 20}},
       {"the last try placed without a completion loses it",
-       1, 1, on(ladder, 5), 0, 19, 0, 6, Outcome::Lost, {5, 3, 4, 5, 2, 1}, 0, 20},
+       {1, 1, 0, 19, 0},
+       on(ladder, 5),
+       6,
+       {Outcome::Lost, {5, 3, 4, 5, 2, 1}, 0, 20}},
       {"the last try that completes gives every try back",
-       1, 1, on(ladder, 5), 0, 19, 0, 1, Outcome::Playing, {0, 0, 0, 0, 2, 0}, 12, 0},
+       {1, 1, 0, 19, 0},
+       on(ladder, 5),
+       1,
+       {Outcome::Playing, {0, 0, 0, 0, 2, 0}, 12, 0}},
       {"a tap on the frozen circle is refused and costs nothing",
-       1, 1, on(ladder, 5), 6, 4, 0, 6, Outcome::Playing, {5, 3, 4, 5, 2, 0}, 0, 4},
+       {1, 1, 6, 4, 0},
+       on(ladder, 5),
+       6,
+       {Outcome::Playing, {5, 3, 4, 5, 2, 0}, 0, 4}},
       {"the donut fills the one free place of five",
-       1, 1, on(ladder, 6), 0, 4, 0, 4, Outcome::Playing, {0, 0, 0, 0, 2, 0}, 12, 0},
+       {1, 1, 0, 4, 0},
+       on(ladder, 6),
+       4,
+       {Outcome::Playing, {0, 0, 0, 0, 2, 0}, 12, 0}},
       {"a pair lands whole where both its kinds are free",
-       3, 1, on(ladder, 56), 0, 4, 0, 2, Outcome::Playing, {5, 5, 4, 5, 2, 0}, 0, 5},
+       {3, 1, 0, 4, 0},
+       on(ladder, 56),
+       2,
+       {Outcome::Playing, {5, 5, 4, 5, 2, 0}, 0, 5}},
       {"the points that reach the goal win",
-       1, 1, on(ladder, 5), 0, 4, 12, 1, Outcome::Won, {0, 0, 0, 0, 2, 0}, 24, 0},
+       {1, 1, 0, 4, 12},
+       on(ladder, 5),
+       1,
+       {Outcome::Won, {0, 0, 0, 0, 2, 0}, 24, 0}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    const Model model(c.world, c.subLevel);
-    Position p = c.before;
-    p.frozen = c.frozen;
-    p.tries = c.tries;
-    p.halfPoints = 2 * c.points;
+    const Model model(c.start.world, c.start.subLevel);
+    Position p = c.board;
+    p.frozen = c.start.frozen;
+    p.tries = c.start.tries;
+    p.halfPoints = 2 * c.start.points;
     FastRng rng(3);
-    EXPECT_EQ(model.send(p, c.send, rng), c.outcome);
-    for (int n = 1; n <= 6; ++n) EXPECT_EQ(p.count(n), c.countsAfter[n - 1]) << "circle " << n;
-    EXPECT_EQ(p.halfPoints, 2 * c.pointsAfter);
-    EXPECT_EQ(p.tries, c.triesAfter);
+    EXPECT_EQ(model.send(p, c.send, rng), c.end.outcome);
+    for (int n = 1; n <= 6; ++n) EXPECT_EQ(p.count(n), c.end.counts[n - 1]) << "circle " << n;
+    EXPECT_EQ(p.halfPoints, 2 * c.end.points);
+    EXPECT_EQ(p.tries, c.end.tries);
   }
 }
 
@@ -98,8 +134,7 @@ TEST(RulesModel, IceFreezesAndThawsByScore) {
       {"level 6 thaws at 24 for good", 1, 18, 3, game::IceNow::kFrozen, 0, game::IceNow::kThawed},
       {"level 8 thaws at 30 and is armed again", 3, 24, 3, game::IceNow::kFrozen, 0,
        game::IceNow::kArmed},
-      {"a thawed ice does not come back", 1, 6, 0, game::IceNow::kThawed, 0,
-       game::IceNow::kThawed},
+      {"a thawed ice does not come back", 1, 6, 0, game::IceNow::kThawed, 0, game::IceNow::kThawed},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

@@ -38,8 +38,7 @@ struct BalancePlan {
 };
 
 // Runs job(0) .. job(jobs - 1) on `threads` threads.
-void forEachJob(std::int64_t jobs, unsigned threads,
-                const std::function<void(std::int64_t)>& job);
+void forEachJob(std::int64_t jobs, unsigned threads, const std::function<void(std::int64_t)>& job);
 
 // Plays every cell of the plan, one session per run.
 std::vector<Cell> playBalance(const BalancePlan& plan);

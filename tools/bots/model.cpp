@@ -30,8 +30,8 @@ struct Pieces {
       p.size = c.kinds.empty() ? 1 : static_cast<int>(c.kinds.size());
       p.drawIndex = c.drawIndex;
       p.category = -1;
-      for (game::Category cat : {game::Category::Single, game::Category::Pair,
-                                 game::Category::Triple})
+      for (game::Category cat :
+           {game::Category::Single, game::Category::Pair, game::Category::Triple})
         if (game::inCategory(c.code, cat)) p.category = static_cast<int>(cat);
       info.push_back(p);
     }

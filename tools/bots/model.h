@@ -26,7 +26,9 @@ class FastRng {
     return z ^ (z >> 31);
   }
   // A whole number in 0 .. n - 1.
-  int below(int n) { return static_cast<int>(((next() >> 32) * static_cast<std::uint64_t>(n)) >> 32); }
+  int below(int n) {
+    return static_cast<int>(((next() >> 32) * static_cast<std::uint64_t>(n)) >> 32);
+  }
 
  private:
   std::uint64_t state_;

@@ -68,8 +68,7 @@ Position positionOf(const Sight& s) {
   return p;
 }
 
-ModelRun playInModel(const Model& model, const std::string& name, std::uint64_t seed,
-                     bool boosts) {
+ModelRun playInModel(const Model& model, const std::string& name, std::uint64_t seed, bool boosts) {
   const std::unique_ptr<Player> player = makePlayer(name);
   FastRng rng(seed);
   Rng choices(seed);

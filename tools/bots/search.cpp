@@ -159,8 +159,8 @@ class SearchPlayer : public Player {
         if (!bounce) bounce = n;
         continue;
       }
-      const bool seen = std::any_of(moves.begin(), moves.end(),
-                                    [&](int m) { return p.mask[m] == p.mask[n]; });
+      const bool seen =
+          std::any_of(moves.begin(), moves.end(), [&](int m) { return p.mask[m] == p.mask[n]; });
       if (!seen) moves.push_back(n);
     }
     if (bounce && !moves.empty() && model.tryLimit() - p.tries >= 2) moves.push_back(bounce);
