@@ -13,7 +13,6 @@ namespace bots {
 
 namespace {
 
-constexpr unsigned kAllKinds = 0x7e;  // bits 1..6
 constexpr int kCompletionHalfPoints = 12;
 
 struct Pieces {

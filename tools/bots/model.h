@@ -34,6 +34,9 @@ class FastRng {
   std::uint64_t state_;
 };
 
+// Every kind of part, as bits 1..6 of a mask.
+inline constexpr unsigned kAllKinds = 0x7e;
+
 // Pieces by their place in the game's table of piece codes (0..18).
 struct PieceInfo {
   int code = 0;

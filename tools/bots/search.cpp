@@ -16,7 +16,6 @@ namespace bots {
 
 namespace {
 
-constexpr unsigned kAllKinds = 0x7e;
 // A continuation plays on until this many completions after the move, or
 // the end of the level, and never longer than this many moves.
 constexpr int kHorizon = 2;
@@ -51,7 +50,11 @@ int quickMove(const Model& m, const Position& p, FastRng& rng) {
       continue;
     }
     unsigned after = p.mask[n] | piece.mask;
-    if (piece.mask == 0) after |= ~after & kAllKinds & (~(~after & kAllKinds) + 1);
+    if (piece.mask == 0) {
+      // The donut fills one free place; which one does not change the count.
+      const unsigned free = ~after & kAllKinds;
+      after |= free & (~free + 1);
+    }
     const int filled = std::popcount(after);
     int value = filled == 6 ? 100 : filled;
     if (filled < 6 && !nextFits(p, n, after)) value -= 50;
