@@ -16,11 +16,9 @@
 #include "runtime/input.h"
 #include "runtime/platform.h"
 #include "runtime/random.h"
+#include "runtime/viewport.h"  // the canvas size
 
 namespace rt {
-
-inline constexpr int kCanvasWidth = 720;
-inline constexpr int kCanvasHeight = 1280;
 
 class World {
  public:
