@@ -184,7 +184,7 @@ void BackButton::onTimer(int i) {
   game.world.gotoScene("main_menu");
 }
 
-void closePauseMenu(Game& game) {
+void makeWayForEndMenu(Game& game) {
   // With an end menu up the buttons in play are its own.
   if (game.endMenuUp()) return;
   const Kinds& k = game.kinds;

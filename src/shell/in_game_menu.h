@@ -145,6 +145,6 @@ void restartButtonController(Game& game);
 // An end menu takes over from a pause menu that is open: the pause menu and
 // its buttons go, whatever was pressed on them, and the menu button is at
 // rest again.
-void closePauseMenu(Game& game);
+void makeWayForEndMenu(Game& game);
 
 }  // namespace game
