@@ -47,6 +47,7 @@ struct Options {
   bool debug = false;
   std::string record;
   std::optional<std::string> assets;
+  std::vector<int> window;  // width and height in screen units; empty: what fits the desktop
 };
 
 int fail(const std::string& message, int code = kBadInput) {
@@ -122,6 +123,12 @@ int main(int argc, char** argv) {
   cli.add_flag("--debug", o.debug, "Write the ad controller's debug messages to stderr");
   cli.add_option("--record", o.record, "Record the played session as a script");
   cli.add_option("--assets", o.assets, "Folder of the game's pictures, sounds and font");
+  cli.add_option("--window", o.window,
+                 "The window's width and height in screen units (default: 450 800, or as tall "
+                 "as the desktop allows)")
+      ->expected(2)
+      ->delimiter('x')
+      ->check(CLI::Range(1, 16384));
   try {
     cli.parse(argc, argv);
   } catch (const CLI::Success& e) {  // --help, --version
@@ -171,7 +178,9 @@ int main(int argc, char** argv) {
     return fail(rt::sdl::describeMissingAssets(assets) + hint, kCannotStart);
   }
   const std::unique_ptr<app::Backend> backend =
-      o.headless ? app::makeHeadlessBackend(assets.dir) : app::makeWindowBackend(assets.dir);
+      o.headless ? app::makeHeadlessBackend(assets.dir)
+                 : app::makeWindowBackend(assets.dir, o.window.empty() ? 0 : o.window[0],
+                                          o.window.empty() ? 0 : o.window[1]);
   if (!backend) return fail("cannot open a window (try --headless)", kCannotStart);
   const std::filesystem::path saveDir =
       o.saveDir.empty() ? app::defaultSaveDir() : std::filesystem::path(o.saveDir);

@@ -19,9 +19,6 @@
 
 namespace rt {
 
-inline constexpr int kCanvasWidth = 720;
-inline constexpr int kCanvasHeight = 1280;
-
 class World {
  public:
   World(const ImageCatalogue& catalogue, Audio& audio, std::uint64_t seed);
