@@ -314,6 +314,31 @@ describe('the whole screen on every shape', () => {
     });
   }
 
+  // A phone on its side with its notch at the left: the canvas stands
+  // centred in what the notch leaves, and taps follow it there.
+  it('keeps the canvas clear of the screen\'s notch', { timeout: 60000 }, async () => {
+    const viewport = { width: 844, height: 390, deviceScaleFactor: 3, isMobile: true, hasTouch: true };
+    const notch = 59;
+    await page.setViewport(viewport);
+    const cdp = await page.createCDPSession();
+    await cdp.send('Emulation.setSafeAreaInsetsOverride', { insets: { left: notch } });
+    await page.goto(run.url + '?ads=none&scene=main_menu');
+    assert.equal(await web.ready(page), null);
+    await web.scene(page, 'main_menu');
+    await page.screenshot({ path: path.join(screens, 'whole-main_menu-notch.png') });
+    const s = viewport.height / 1280;
+    const left = notch + (viewport.width - notch - 720 * s) / 2;
+    // Near the PLAY button's left end (x 200 to 520): where the canvas
+    // would stand without the notch, the tap misses it.
+    const centred = await web.toPage(page, 230, 888);
+    await page.touchscreen.tap(centred.x, centred.y);
+    await new Promise((r) => setTimeout(r, 1500));  // PLAY would have led on in 30 frames
+    assert.equal(await page.evaluate(() => window.sweetRings.scene()), 'main_menu');
+    await page.touchscreen.tap(left + 230 * s, 888 * s);
+    await web.scene(page, 'map_menu');
+    await cdp.send('Emulation.setSafeAreaInsetsOverride', { insets: {} });
+  });
+
   it('puts the banner at the bottom of a phone, below the canvas', { timeout: 60000 }, async () => {
     await page.setViewport(web.phone);
     await page.goto(run.url + '?ads=simulated&seed=1&scene=level11');
