@@ -20,7 +20,7 @@ struct PatternTile {
   double size;  // canvas pixels; the wallpapers' stripes and tiles repeat at it
 };
 constexpr PatternTile kStripes{"surroundStripes", 72};
-constexpr PatternTile kSnow{"surroundSnow", 192};
+constexpr PatternTile kSnow{"surroundSnow", 96};
 constexpr PatternTile kTiles{"surroundTiles", 160};
 constexpr PatternTile kSprinkles{"surroundSprinkles", 180};
 

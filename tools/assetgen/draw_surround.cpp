@@ -77,21 +77,24 @@ void stripes(cairo_t* cr, double size) {
   });
 }
 
-// The icy sky's dots, 96 apart in rows 48 apart, and a snowflake or two.
+// The icy sky's dots, 96 apart in rows 48 apart, and icy-blue snowflakes
+// between the rows, which still show on the white of the icicles and the
+// snow: something in every band of 16 rows.
 void snow(cairo_t* cr, double size) {
+  const Theme& t = theme(2);
   wrapped(cr, size, [&] {
-    for (int row = 0; row < 4; ++row)
-      for (double x = (row % 2) * 48; x < size; x += 96) circlePath(cr, x, 20 + row * 48, 3);
+    circlePath(cr, 0, 20, 3);
+    circlePath(cr, size / 2, 68, 3);
     setSource(cr, {1, 1, 1}, 0.55);
     cairo_fill(cr);
-    for (const auto& f : {std::array<double, 3>{70, 46, 11}, {150, 140, 8}}) {
+    for (const auto& f : {std::array<double, 2>{size / 4, 44}, {size * 3 / 4, 92}}) {
       for (int i = 0; i < 3; ++i) {
-        const double a = i * kPi / 3;
-        cairo_move_to(cr, f[0] - f[2] * std::cos(a), f[1] - f[2] * std::sin(a));
-        cairo_line_to(cr, f[0] + f[2] * std::cos(a), f[1] + f[2] * std::sin(a));
+        const double a = i * kPi / 3, r = 8;
+        cairo_move_to(cr, f[0] - r * std::cos(a), f[1] - r * std::sin(a));
+        cairo_line_to(cr, f[0] + r * std::cos(a), f[1] + r * std::sin(a));
       }
     }
-    setSource(cr, {1, 1, 1}, 0.7);
+    setSource(cr, t.deep, 0.35);
     cairo_set_line_width(cr, 1.8);
     cairo_stroke(cr);
   });
@@ -120,18 +123,21 @@ void tiles(cairo_t* cr, double size) {
   cairo_stroke(cr);
 }
 
-// Sprinkles and a sparkle, as on the menus' and the map's sweets.
+// Sprinkles, as on the menus' and the map's sweets: one in every 12 rows,
+// so no band of the screen goes without.
 void sprinkles(cairo_t* cr, double size) {
-  const Rgb colours[] = {hex(0xff8fb8), hex(0xffd166), hex(0x7fd6a4), hex(0x7ab8ff),
-                         hex(0xb89bff), hex(0xffffff)};
+  const Rgb colours[] = {hex(0xff8fb8), hex(0xffd166), hex(0x7fd6a4),
+                         hex(0x7ab8ff), hex(0xb89bff), hex(0xffffff)};
+  constexpr int kCount = 15;
   Dice dice(23);
   struct Sprinkle {
     double x, y, angle;
     int colour;
   };
   std::vector<Sprinkle> all;
-  for (int i = 0; i < 11; ++i)
-    all.push_back({dice.range(0, size), dice.range(0, size), dice.range(0, kPi), i % 6});
+  for (int i = 0; i < kCount; ++i)
+    all.push_back({dice.range(0, size), (i + dice.range(0.3, 0.7)) * size / kCount,
+                   dice.range(0, kPi), i % 6});
   wrapped(cr, size, [&] {
     for (const Sprinkle& s : all) {
       const double dx = 7 * std::cos(s.angle), dy = 7 * std::sin(s.angle);
@@ -160,7 +166,8 @@ void drawSurroundShade(Canvas& c, const art::Entry& shade) {
     // The rows this one stands for and a few on either side, so the shade
     // changes softly where its picture has a sharp edge.
     const int from = std::max(0, static_cast<int>((i - kSoften) * per));
-    const int to = std::min(static_cast<int>(rows.size()), static_cast<int>((i + 1 + kSoften) * per));
+    const int to =
+        std::min(static_cast<int>(rows.size()), static_cast<int>((i + 1 + kSoften) * per));
     Premultiplied sum{};
     for (int y = from; y < to; ++y)
       for (int k = 0; k < 4; ++k) sum[k] += rows[y][k];

@@ -298,7 +298,7 @@ describe('the whole screen on every shape', () => {
   for (const [shape, viewport] of Object.entries(shapes)) {
     it('fills a ' + shape + ' to its edges, canvas and scenery', { timeout: 90000 }, async () => {
       await page.setViewport(viewport);
-      for (const scene of ['main_menu', 'map_menu', 'level11', 'level35']) {
+      for (const scene of ['main_menu', 'map_menu', 'level11', 'level23', 'level35']) {
         await page.goto(run.url + '?ads=none&seed=1&scene=' + scene);
         assert.equal(await web.ready(page), null);
         await web.scene(page, scene);
