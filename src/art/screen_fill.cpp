@@ -17,12 +17,13 @@ constexpr int kShadeWidth = 2;
 
 struct PatternTile {
   const char* name;
-  double size;  // canvas pixels; the wallpapers' stripes and tiles repeat at it
+  double size;  // canvas pixels: whole periods of the wallpaper it carries on
 };
-constexpr PatternTile kStripes{"surroundStripes", 72};
-constexpr PatternTile kSnow{"surroundSnow", 96};
-constexpr PatternTile kTiles{"surroundTiles", 160};
-constexpr PatternTile kSprinkles{"surroundSprinkles", 180};
+// A few periods to a tile, so a wide screen takes some tens of them.
+constexpr PatternTile kStripes{"surroundStripes", 216};
+constexpr PatternTile kSnow{"surroundSnow", 192};
+constexpr PatternTile kTiles{"surroundTiles", 320};
+constexpr PatternTile kSprinkles{"surroundSprinkles", 240};
 
 }  // namespace
 

@@ -47,13 +47,14 @@ std::vector<Premultiplied> edgeRows(Canvas& full) {
   return rows;
 }
 
-// Repeats a drawing at the tile's neighbours' places, so what crosses an
-// edge comes in again at the opposite one.
-void wrapped(cairo_t* cr, double size, const std::function<void()>& draw) {
-  for (int dy = -1; dy <= 1; ++dy)
-    for (int dx = -1; dx <= 1; ++dx) {
+// Draws one period of a pattern at every place it repeats on a tile (whose
+// side is a whole number of periods) and just past its edges, so what
+// crosses an edge comes in again at the opposite one.
+void repeated(cairo_t* cr, double size, double period, const std::function<void()>& draw) {
+  for (double y = -period; y < size + period; y += period)
+    for (double x = -period; x < size + period; x += period) {
       cairo_save(cr);
-      cairo_translate(cr, dx * size, dy * size);
+      cairo_translate(cr, x, y);
       draw();
       cairo_restore(cr);
     }
@@ -63,13 +64,13 @@ void wrapped(cairo_t* cr, double size, const std::function<void()>& draw) {
 // every other stripe's edge, rows of dots 36 apart.
 void stripes(cairo_t* cr, double size) {
   const Theme& t = theme(1);
-  cairo_rectangle(cr, 0, 0, size / 2, size);
-  setSource(cr, t.base, 0.1);
-  cairo_fill(cr);
-  cairo_rectangle(cr, size / 2, 0, size / 2, size);
-  setSource(cr, t.light, 0.5);
-  cairo_fill(cr);
-  wrapped(cr, size, [&] {
+  repeated(cr, size, 72, [&] {
+    cairo_rectangle(cr, 0, 0, 36, 72);
+    setSource(cr, t.base, 0.1);
+    cairo_fill(cr);
+    cairo_rectangle(cr, 36, 0, 36, 72);
+    setSource(cr, t.light, 0.5);
+    cairo_fill(cr);
     circlePath(cr, 0, 18, 5);
     circlePath(cr, 36, 54, 5);
     setSource(cr, {1, 1, 1}, 0.55);
@@ -82,12 +83,12 @@ void stripes(cairo_t* cr, double size) {
 // snow: something in every band of 16 rows.
 void snow(cairo_t* cr, double size) {
   const Theme& t = theme(2);
-  wrapped(cr, size, [&] {
+  repeated(cr, size, 96, [&] {
     circlePath(cr, 0, 20, 3);
-    circlePath(cr, size / 2, 68, 3);
+    circlePath(cr, 48, 68, 3);
     setSource(cr, {1, 1, 1}, 0.55);
     cairo_fill(cr);
-    for (const auto& f : {std::array<double, 2>{size / 4, 44}, {size * 3 / 4, 92}}) {
+    for (const auto& f : {std::array<double, 2>{24, 44}, {72, 92}}) {
       for (int i = 0; i < 3; ++i) {
         const double a = i * kPi / 3, r = 8;
         cairo_move_to(cr, f[0] - r * std::cos(a), f[1] - r * std::sin(a));
@@ -103,24 +104,25 @@ void snow(cairo_t* cr, double size) {
 // The bakery's floor tiles: a checker of 80 with white joints.
 void tiles(cairo_t* cr, double size) {
   const Theme& t = theme(3);
-  const double tile = size / 2;
-  cairo_rectangle(cr, 0, 0, tile, tile);
-  cairo_rectangle(cr, tile, tile, tile, tile);
-  setSource(cr, t.base, 0.07);
-  cairo_fill(cr);
-  cairo_rectangle(cr, tile, 0, tile, tile);
-  cairo_rectangle(cr, 0, tile, tile, tile);
-  setSource(cr, {1, 1, 1}, 0.07);
-  cairo_fill(cr);
-  for (double at = 0; at <= size; at += tile) {
-    cairo_move_to(cr, at, 0);
-    cairo_line_to(cr, at, size);
-    cairo_move_to(cr, 0, at);
-    cairo_line_to(cr, size, at);
-  }
-  setSource(cr, {1, 1, 1}, 0.45);
-  cairo_set_line_width(cr, 2);
-  cairo_stroke(cr);
+  repeated(cr, size, 160, [&] {
+    cairo_rectangle(cr, 0, 0, 80, 80);
+    cairo_rectangle(cr, 80, 80, 80, 80);
+    setSource(cr, t.base, 0.07);
+    cairo_fill(cr);
+    cairo_rectangle(cr, 80, 0, 80, 80);
+    cairo_rectangle(cr, 0, 80, 80, 80);
+    setSource(cr, {1, 1, 1}, 0.07);
+    cairo_fill(cr);
+    for (double at : {0, 80}) {
+      cairo_move_to(cr, at, 0);
+      cairo_line_to(cr, at, 160);
+      cairo_move_to(cr, 0, at);
+      cairo_line_to(cr, 160, at);
+    }
+    setSource(cr, {1, 1, 1}, 0.45);
+    cairo_set_line_width(cr, 2);
+    cairo_stroke(cr);
+  });
 }
 
 // Sprinkles, as on the menus' and the map's sweets: one in every 12 rows,
@@ -128,17 +130,17 @@ void tiles(cairo_t* cr, double size) {
 void sprinkles(cairo_t* cr, double size) {
   const Rgb colours[] = {hex(0xff8fb8), hex(0xffd166), hex(0x7fd6a4),
                          hex(0x7ab8ff), hex(0xb89bff), hex(0xffffff)};
-  constexpr int kCount = 15;
+  const int count = static_cast<int>(size / 12);
   Dice dice(23);
   struct Sprinkle {
     double x, y, angle;
     int colour;
   };
   std::vector<Sprinkle> all;
-  for (int i = 0; i < kCount; ++i)
-    all.push_back({dice.range(0, size), (i + dice.range(0.3, 0.7)) * size / kCount,
+  for (int i = 0; i < count; ++i)
+    all.push_back({dice.range(0, size), (i + dice.range(0.3, 0.7)) * size / count,
                    dice.range(0, kPi), i % 6});
-  wrapped(cr, size, [&] {
+  repeated(cr, size, size, [&] {
     for (const Sprinkle& s : all) {
       const double dx = 7 * std::cos(s.angle), dy = 7 * std::sin(s.angle);
       capsulePath(cr, s.x - dx, s.y - dy, s.x + dx, s.y + dy, 2.6);
