@@ -2,7 +2,8 @@
 # Builds Sweet Rings for the browser into build/web/, serves it, tests it.
 #   scripts/web.sh               build the page into build/web/
 #   scripts/web.sh serve [PORT]  build, then serve it on http://localhost:PORT (8080)
-#   scripts/web.sh test          build, then the browser test and the runs under node
+#   scripts/web.sh test          build, then the browser tests (Chromium, Firefox ESR,
+#                                WebKitGTK) and the runs under node
 #   scripts/web.sh bench         build, then the download size and time to the menu
 # On a fresh Debian 12 it installs what it needs with apt-get (through sudo
 # when not root). SDL2 and its companions are built from Debian's source
@@ -41,6 +42,9 @@ sudo=""
 install_packages() {
   scripts/setup.sh
   local want=(emscripten chromium dpkg-dev vorbis-tools pngquant ninja-build cmake)
+  # The browser tests' other two engines, a screen for their windows, WebGL
+  # on it through Mesa, and a sound server for their pages' sound.
+  want+=(firefox-esr webkit2gtk-driver xvfb libgl1-mesa-dri pulseaudio)
   # A machine may carry Node.js from elsewhere, whose npm conflicts with
   # Debian's: the commands are what matter.
   command -v node >/dev/null || want+=(nodejs)
@@ -293,7 +297,8 @@ case "$mode" in
   serve) exec node web/tools/serve.js "$out" "${2:-8080}" ;;
   test)
     SWEET_WEB_DIR="$out" SWEET_SCREENS_DIR="$build/web-screens" \
-      node --test web/test/reference-runs.test.js web/test/browser.test.js
+      node --test web/test/reference-runs.test.js web/test/browser.test.js \
+      web/test/engines.test.js
     ;;
   bench) node bench/web_bench.js "$out" ;;
 esac
