@@ -230,8 +230,9 @@
   const safeProbe = document.createElement('div');
   safeProbe.className = 'safe-area';
   document.body.appendChild(safeProbe);
+  let gameRan = false;  // the game's functions can be called
   function tellSafeArea() {
-    if (!window.Module || !window.Module._sweet_safe_area) return;
+    if (!gameRan) return;
     const css = getComputedStyle(safeProbe);
     const px = (side) => parseFloat(css['padding' + side]) || 0;
     window.Module._sweet_safe_area(px('Top'), px('Right'), px('Bottom'), px('Left'));
@@ -358,6 +359,7 @@
         }
       }],
       postRun: [() => {
+        gameRan = true;
         tellSafeArea();
         mainRan();
       }],

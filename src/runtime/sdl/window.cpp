@@ -69,6 +69,10 @@ Window::Window(const AssetSources& assets, const WindowOptions& options) {
     // without them, and the picture fills it.
     if (open(assets, w, h, false))
       sdlRenderer_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_SOFTWARE));
+    // The first window's focus going as it closed is no trip of the app's
+    // to the background.
+    SDL_PumpEvents();
+    SDL_FlushEvent(SDL_WINDOWEVENT);
   }
   if (!sdlRenderer_) {
     logError(std::string("cannot draw in the window: ") + SDL_GetError());
