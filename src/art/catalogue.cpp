@@ -165,7 +165,13 @@ void Catalogue::addSprites() {
   for (int n = 1; n <= 15; ++n) {
     sprite("level" + std::to_string(n) + "button", 116, 116, 58, 58, box(52));
     sprite("level" + std::to_string(n) + "buttonPressed", 116, 116, 58, 58, box(52));
+    // What the map shows on the plate of a level not yet unlocked.
+    sprite("level" + std::to_string(n) + "buttonLocked", 116, 116, 58, 58, kNoBox);
   }
+  // Drawn under the button of the furthest unlocked level, and over a
+  // finished level's button at its top right.
+  sprite("levelButtonCurrent", 200, 200, 100, 100, kNoBox);
+  sprite("levelButtonDone", 52, 52, 26, 26, kNoBox);
   sprite("penguen", 170, 170, 85, 85, kNoBox);
   sprite("pieMan", 170, 170, 85, 85, kNoBox);
   // Arrows point down at what they show: the origin is the tip.

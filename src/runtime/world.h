@@ -16,6 +16,7 @@
 #include "runtime/input.h"
 #include "runtime/platform.h"
 #include "runtime/random.h"
+#include "runtime/viewport.h"  // the canvas size
 
 namespace rt {
 

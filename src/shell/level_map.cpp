@@ -6,6 +6,7 @@
 #include "game/audio_controller.h"
 #include "game/level_table.h"
 #include "shell/in_game_menu.h"
+#include "shell/level_badges.h"
 #include "shell/level_start.h"
 
 namespace game {
@@ -55,6 +56,11 @@ void Map::onStep() {
   y = std::clamp(y, kMapRest, kMapTop);
 }
 
+void Map::onDraw(rt::SceneRenderer& renderer) {
+  GameEntity::onDraw(renderer);
+  drawLockedBadges(game, renderer, y);
+}
+
 void Map::fields(FieldVisitor& v) {
   v("drag_offsetY", drag_offsetY);
   v("flickVelY", flickVelY);
@@ -70,7 +76,7 @@ void MapRider::onCreate() {
 
 void MapRider::ride() {
   x = nominalX_;
-  y = mapY(game) - (kMapRest - nominalY_);
+  y = ridingY(mapY(game), nominalY_);
 }
 
 void MapRider::onStep() { ride(); }
@@ -108,6 +114,10 @@ void LevelButton::onTimer(int i) {
     const int code = chainCode(position_);
     game.world.gotoScene(levelSceneName(code / 10, code % 10));
   }
+}
+
+void LevelButton::onDraw(rt::SceneRenderer& renderer) {
+  drawLevelButton(*this, position_, renderer);
 }
 
 void LevelButton::fields(FieldVisitor& v) { v("playSound", asSoundFlag(playSound)); }

@@ -18,6 +18,8 @@ class Map : public GameEntity {
   void onDragEnd(double fingerY, double dy) override;
   void onHeld() override;
   void onStep() override;
+  // The map, and a locked badge on the plate of each level still locked.
+  void onDraw(rt::SceneRenderer& renderer) override;
   void fields(FieldVisitor& v) override;
 
   double drag_offsetY = 0;
@@ -54,6 +56,8 @@ class LevelButton : public MapRider {
   void onCreate() override;
   void onTap() override;
   void onTimer(int i) override;
+  // With the look of its place in the player's progress (level_badges.h).
+  void onDraw(rt::SceneRenderer& renderer) override;
   void fields(FieldVisitor& v) override;
 
   int playSound = SoundFlag::kLowered;
@@ -102,5 +106,8 @@ void buildMapScene(Game& game);
 
 inline constexpr double kMapRest = 1280;
 inline constexpr double kMapTop = 3840;
+
+// Where something at `nominalY` on the map stands while the map is at `mapY`.
+inline double ridingY(double mapY, double nominalY) { return mapY - (kMapRest - nominalY); }
 
 }  // namespace game

@@ -1,6 +1,6 @@
 // The game's drawing onto any SDL_Renderer (a window's or an offscreen
 // surface's): canvas coordinates mapped through a Viewport, images loaded
-// lazily by name and drawn from art made at twice the catalogue size, text
+// lazily by name from the picture set that fits the shown size, text
 // through a TextCache. Missing files are logged once and draw nothing.
 #pragma once
 
@@ -26,9 +26,12 @@ class SdlRenderer : public Renderer {
   SdlRenderer(SDL_Renderer* target, const AssetSources& assets);
 
   // Call when the output size may have changed; text is re-rasterised at a
-  // new scale.
+  // new scale, and pictures come from another set when the canvas is now
+  // shown on the other side of a set's size.
   void setViewport(const Viewport& vp);
   const Viewport& viewport() const { return viewport_; }
+  // The folder of the picture set drawn from now; empty when there is none.
+  const std::string& imageFolder() const;
 
   // A whole frame: the canvas ground, then the list clipped to the canvas,
   // with the surrounds of its backdrops around the canvas (bars where a
@@ -50,6 +53,7 @@ class SdlRenderer : public Renderer {
     double logicalH = 0;
   };
 
+  void useImageSet(int index);
   SDL_Texture* texture(const std::string& name);
   bool frameArea(const ImageInfo& image, int frame, FrameArea& out);
   SDL_FRect toOutput(double x, double y, double w, double h) const;
@@ -63,6 +67,8 @@ class SdlRenderer : public Renderer {
 
   SDL_Renderer* target_;
   std::string assetDir_;
+  std::vector<ImageSet> imageSets_;
+  int imageSet_ = -1;  // drawn from now; its textures are the cached ones
   Viewport viewport_ = fitCanvas(kCanvasWidth, kCanvasHeight);
   SDL_Rect canvas_{0, 0, kCanvasWidth, kCanvasHeight};             // in output pixels
   std::vector<SDL_Rect> surround_;                                 // the output around it
