@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <thread>
 
+#include "app/asset_sources.h"
 #include "app/backend.h"
 #include "app/frame_pacer.h"
 #include "art/asset_files.h"

@@ -139,6 +139,14 @@ TEST_F(Cli, BadInputExitsWithTwoAndSaysWhy) {
        "1 tap 360 300\n\n5 tap left 300\n",
        {"script line 3", "coordinates must be numbers"}},
       {"a frame that goes back", "", "5 dump\n3 tap 1 2\n", {"script line 2", "frame 3"}},
+      {"a record of another game",
+       "",
+       "# sweet-rings 0.0 rules 0123456789abcdef --seed 1 --scene level11\n1 dump\n",
+       {"script line 1", "a record of sweet-rings 0.0 rules 0123456789abcdef, not of this game"}},
+      {"a record that names no version",
+       "",
+       "# sweet-rings --seed 1 --scene level11\n1 dump\n",
+       {"script line 1", "names no version"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

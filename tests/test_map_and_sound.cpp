@@ -175,11 +175,12 @@ TEST(Sound, FlagsRaisedTogetherPlayInTableOrder) {
   EXPECT_EQ(*counter->soundFlag("playSound"), game::SoundFlag::kLowered);
 }
 
-// The table names its flags by the names the kinds list them under; a
-// renamed field would leave its sound unplayed without a word.
-TEST(Sound, EveryRowNamesASoundFlagItsKindLists) {
+// The table names kinds and their flags by the names the kinds go by; a
+// renamed kind or field would leave its sound unplayed without a word.
+TEST(Sound, EveryRowNamesAKindOfTheGameAndASoundFlagItLists) {
   TempDir dir;
   App menu("main_menu", dir.path());
+  EXPECT_EQ(menu.game().sound.rowsOfNoKind(), std::vector<std::string>{});
   menu.frame();
   EXPECT_TRUE(menu.game().sound.rowsWithoutFlag(menu.game()).empty());
 

@@ -52,6 +52,9 @@ class LevelButton : public MapRider {
     kGo = 0,       // the last tap was a while ago: the level starts
     kRelease = 1,  // back to its size and its picture at rest
   };
+  static constexpr int kStartDelay = 80;     // frames: from the last tap to the level
+  static constexpr int kPressedFrames = 10;  // frames: the button shows pressed
+  static_assert(rt::timerSlotsFit({kGo, kRelease}));
 
   void onCreate() override;
   void onTap() override;
@@ -89,6 +92,8 @@ class IntroductionArrow : public GameEntity {
   enum Timer {
     kGone = 0,  // the arrow has been shown long enough
   };
+  static constexpr int kShownFrames = 160;  // frames: how long an arrow shows
+  static_assert(rt::timerSlotsFit({kGone}));
 
   void onCreate() override;
   void onStep() override;
