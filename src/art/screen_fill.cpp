@@ -1,5 +1,5 @@
 // What fills a screen of any shape around the 720 x 1280 canvas: each
-// picture that fills the canvas (the backdrops, the map, the end menus' dim,
+// picture that fills the canvas (the backdrops, the map, the menus' dim,
 // the ad cards) goes on past it with a shade of its own edges and a small
 // pattern of its world; and the ad banner stands at the screen's bottom.
 #include <string>
@@ -52,7 +52,7 @@ void Catalogue::fillTheScreen() {
   for (const char* picture : {"splashScreen", "mainMenu", "map"}) surround(picture, &kSprinkles);
   // What dims or covers the whole board dims or covers the screen with it.
   for (const char* picture :
-       {"gameOverMenu", "levelCompletedMenu", "adInterstitialCard", "adRewardedCard"})
+       {"inGameMenu", "gameOverMenu", "levelCompletedMenu", "adInterstitialCard", "adRewardedCard"})
     surround(picture, nullptr);
   entries_[index_.at("adBanner")].info.atScreenBottom = true;
 }
