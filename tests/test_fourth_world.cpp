@@ -109,20 +109,27 @@ TEST_F(FourthWorld, ItsLevelsWearTheBorrowedArt) {
   EXPECT_TRUE(drawn.count("circlemain3"));
 }
 
+// Under the sanitizers every frame costs tens of times more: one player a
+// level, in turn, and fewer frames.
 #if defined(__SANITIZE_ADDRESS__)
+constexpr bool kEveryPlayer = false;
 constexpr std::int64_t kFrames = 1500;
 #else
+constexpr bool kEveryPlayer = true;
 constexpr std::int64_t kFrames = 4000;
 #endif
 
 // Each level of the fourth world, played by every bot with and without
-// boosts, under chaos.
+// boosts, under chaos (by one bot a level under the sanitizers).
 TEST_F(FourthWorld, TheBotsPlayEachOfItsLevels) {
   const std::vector<std::string> scenes = bots::levelScenes();
   ASSERT_EQ(scenes.size(), 20u);
+  const std::vector<std::string>& players = bots::playerNames();
   for (std::size_t i = 15; i < scenes.size(); ++i)
-    for (const std::string& player : bots::playerNames())
+    for (std::size_t p = 0; p < players.size(); ++p)
       for (bool boosts : {false, true}) {
+        if (!kEveryPlayer && (p != i % players.size() || boosts != (i % 2 == 1))) continue;
+        const std::string& player = players[p];
         bots::RunSetup s;
         s.scene = scenes[i];
         s.player = player;
