@@ -1,9 +1,14 @@
 #!/usr/bin/env bash
 # Builds Sweet Rings for the browser into build/web/, serves it, tests it.
 #   scripts/web.sh               build the page into build/web/
-#   scripts/web.sh serve [PORT]  build, then serve it on http://localhost:PORT (8080)
+#   scripts/web.sh serve [--lan] [PORT]
+#                                build, then serve it on http://localhost:PORT (8080);
+#                                with --lan on the machine's network address too,
+#                                for a phone on the same network
 #   scripts/web.sh test          build, then the browser test and the runs under node
-#   scripts/web.sh bench         build, then the download size and time to the menu
+#   scripts/web.sh bench         build, then the bytes on the wire, the time to the menu
+#                                on broadband and on a throttled phone network, and
+#                                Lighthouse's scores
 # On a fresh Debian 12 it installs what it needs with apt-get (through sudo
 # when not root). SDL2 and its companions are built from Debian's source
 # packages, fetched with an apt configuration of our own, once: they stay in
@@ -13,7 +18,7 @@ set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 cd "$root"
 mode="${1:-build}"
-jobs="$(nproc)"
+jobs="${SWEET_WEB_JOBS:-$(nproc)}"
 
 build="$root/build"
 libs="$build/web-libs"    # sources, prefix and emscripten cache: kept between builds
@@ -40,7 +45,7 @@ sudo=""
 
 install_packages() {
   scripts/setup.sh
-  local want=(emscripten chromium dpkg-dev vorbis-tools pngquant ninja-build cmake)
+  local want=(emscripten chromium dpkg-dev vorbis-tools pngquant optipng brotli ninja-build cmake)
   # A machine may carry Node.js from elsewhere, whose npm conflicts with
   # Debian's: the commands are what matter.
   command -v node >/dev/null || want+=(nodejs)
@@ -210,8 +215,9 @@ build_tools() {
 }
 
 # The art at the canvas's own size (a phone shows the canvas at about that
-# many pixels), reduced to palettes where that looks the same; the sounds
-# as Ogg Vorbis. Drawn again only when a generator changed.
+# many pixels), reduced to palettes where that looks the same, then
+# recompressed losslessly; the sounds as Ogg Vorbis in mono at a phone
+# speaker's bit rate. Drawn again only when a generator changed.
 build_assets() {
   local stamp="$assets/assets.stamp"
   if [ -f "$stamp" ] && [ "$stamp" -nt "$tools/sweet-assetgen" ] &&
@@ -226,12 +232,13 @@ build_assets() {
   # as they were drawn.
   (cd "$assets/images" && ls -- *.png | xargs -P "$jobs" -n 16 pngquant --quality=85-100 \
     --speed 6 --skip-if-larger --strip --ext .png --force 2>/dev/null) || true
+  (cd "$assets/images" && ls -- *.png | xargs -P "$jobs" -n 16 optipng -quiet -o2 -strip all)
   local wav="$build/web-wav"
   rm -rf "$wav"
   quiet "$build/web-soundgen.log" "$tools/sweet-soundgen" --out "$wav"
   local f
   for f in "$wav"/sounds/*.wav; do
-    quiet "$build/web-oggenc.log" oggenc -Q -q 3 -o "$assets/sounds/$(basename "${f%.wav}").ogg" "$f"
+    quiet "$build/web-oggenc.log" oggenc -Q --downmix -q 1 -o "$assets/sounds/$(basename "${f%.wav}").ogg" "$f"
   done
   rm -rf "$wav"
   # The font, as the desktop's asset folder holds it: the page's data file
@@ -244,7 +251,7 @@ build_assets() {
 build_game() {
   say "compiling the game to WebAssembly"
   quiet "$build/web-game.log" emcmake cmake -S "$root/web" -B "$game" -G Ninja \
-    -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS_RELEASE="-O2 -DNDEBUG" \
+    -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS_RELEASE="-Oz -DNDEBUG" \
     -DSWEET_WEB_PREFIX="$prefix" -DSWEET_WEB_ASSETS="$assets"
   quiet "$build/web-game.build.log" cmake --build "$game" -j "$jobs"
 }
@@ -260,19 +267,35 @@ build_page() {
   say "writing the page into build/web"
   rm -rf "$out"
   mkdir -p "$out"
-  cp "$game"/sweet-rings.{js,wasm,data,data.json} "$out/"
+  cp "$game"/sweet-rings.{js,wasm,data.json} "$game"/sweet-rings*.data "$out/"
   cp web/page/* "$out/"
+  node web/tools/inline-css.js "$out"
   # The home-screen icons are the program's own, as the art generator drew
   # them for the asset folder.
   mkdir -p "$out/icons"
   cp "$assets"/icons/sweet-rings-{32,192,512,maskable-512}.png "$out/icons/"
   node web/tools/stamp.js "$out"
+  precompress "$out"
+}
+
+# A Brotli and a gzip copy beside each file that shrinks by a tenth or
+# more, for a server that sends them to browsers that take them
+# (web/tools/serve.js does; web/README.md tells how for other servers).
+precompress() {
+  local f
+  while IFS= read -r -d '' f; do
+    brotli -q 11 -f -k -o "$f.br" "$f"
+    gzip -9 -n -k -f "$f"
+    if [ $(($(stat -c %s "$f.br") * 10)) -gt $(($(stat -c %s "$f") * 9)) ]; then
+      rm -f "$f.br" "$f.gz"
+    fi
+  done < <(find "$1" -type f ! -name '*.br' ! -name '*.gz' -print0)
 }
 
 case "$mode" in
   build | serve | test | bench) ;;
   *)
-    echo "usage: scripts/web.sh [build | serve [PORT] | test | bench]" >&2
+    echo "usage: scripts/web.sh [build | serve [--lan] [PORT] | test | bench]" >&2
     exit 2
     ;;
 esac
@@ -290,10 +313,15 @@ build_page
 say "built in $((SECONDS - start)) s: $(du -sh "$out" | cut -f1) in $out"
 
 case "$mode" in
-  serve) exec node web/tools/serve.js "$out" "${2:-8080}" ;;
+  serve)
+    shift
+    lan=()
+    [ "${1:-}" = --lan ] && { lan=(--lan); shift; }
+    exec node web/tools/serve.js "$out" "${1:-8080}" "${lan[@]}"
+    ;;
   test)
     SWEET_WEB_DIR="$out" SWEET_SCREENS_DIR="$build/web-screens" \
-      node --test web/test/reference-runs.test.js web/test/browser.test.js
+      node --test web/test/reference-runs.test.js web/test/browser.test.js web/test/packs.test.js
     ;;
   bench) node bench/web_bench.js "$out" ;;
 esac
