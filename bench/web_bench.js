@@ -16,8 +16,11 @@
 const fs = require('fs');
 const os = require('os');
 const path = require('path');
-const { PredefinedNetworkConditions } = require('puppeteer-core');
+const { pathToFileURL } = require('url');
 const web = require('../web/test/page');
+// The npm packages are the page's, in web/node_modules.
+const fromWeb = (name) => require.resolve(name, { paths: [path.join(__dirname, '../web')] });
+const { PredefinedNetworkConditions } = require(fromWeb('puppeteer-core'));
 const { pageFiles } = require('../web/tools/files');
 
 const args = process.argv.slice(2);
@@ -51,7 +54,7 @@ async function visit(run, viewport, throttled) {
     await page.emulateNetworkConditions(PredefinedNetworkConditions['Slow 4G']);
     await page.emulateCPUThrottling(4);
   }
-  await page.goto(run.url + '?ads=none', { waitUntil: 'commit' });
+  await page.goto(run.url + '?ads=none', { waitUntil: 'domcontentloaded' });
   const timeout = throttled ? 120000 : 30000;
   await page.waitForFunction(() => window.sweetRings && window.sweetRings.times.main_menu &&
                              window.sweetRings.times.allArrived, { timeout, polling: 50 });
@@ -106,7 +109,7 @@ function wireTable(files) {
 }
 
 async function lighthouseScores(run) {
-  const { default: lighthouse } = await import('lighthouse');
+  const { default: lighthouse } = await import(pathToFileURL(fromWeb('lighthouse')).href);
   const port = Number(new URL(run.browser.wsEndpoint()).port);
   const result = await lighthouse(run.url, {
     port, output: 'json', logLevel: 'error',

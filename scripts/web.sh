@@ -230,7 +230,7 @@ build_assets() {
   quiet "$build/web-assetgen.log" "$tools/sweet-assetgen" --out "$assets" --scale 1
   # Palettes only where the result keeps to the quality asked; the rest stay
   # as they were drawn.
-  (cd "$assets/images" && ls -- *.png | xargs -P "$jobs" -n 16 pngquant --quality=85-100 \
+  (cd "$assets/images" && ls -- *.png | xargs -P "$jobs" -n 16 pngquant --quality=60-85 \
     --speed 6 --skip-if-larger --strip --ext .png --force 2>/dev/null) || true
   (cd "$assets/images" && ls -- *.png | xargs -P "$jobs" -n 16 optipng -quiet -o2 -strip all)
   local wav="$build/web-wav"
@@ -238,7 +238,7 @@ build_assets() {
   quiet "$build/web-soundgen.log" "$tools/sweet-soundgen" --out "$wav"
   local f
   for f in "$wav"/sounds/*.wav; do
-    quiet "$build/web-oggenc.log" oggenc -Q --downmix -q 1 -o "$assets/sounds/$(basename "${f%.wav}").ogg" "$f"
+    quiet "$build/web-oggenc.log" oggenc -Q --downmix -q 0 -o "$assets/sounds/$(basename "${f%.wav}").ogg" "$f"
   done
   rm -rf "$wav"
   # The font, as the desktop's asset folder holds it: the page's data file
@@ -321,7 +321,7 @@ case "$mode" in
     ;;
   test)
     SWEET_WEB_DIR="$out" SWEET_SCREENS_DIR="$build/web-screens" \
-      node --test web/test/reference-runs.test.js web/test/browser.test.js web/test/packs.test.js
+      node --test web/test/reference-runs.test.js web/test/browser.test.js web/test/loading.test.js web/test/serve.test.js
     ;;
   bench) node bench/web_bench.js "$out" ;;
 esac

@@ -348,7 +348,8 @@
     const wasm = download('sweet-rings.wasm');
     wasm.then((r) => keepForOffline('sweet-rings.wasm', r.clone()), () => {});
     const list = downloadDataList();
-    const data = list.then((packs) => fetchPack(packs[0], true));
+    // The first pack has a name of its own, so it comes beside its list.
+    const data = fetchPack({ file: 'sweet-rings.data' }, true);
     const compiled = compileGame(wasm);
     // Failures are awaited in turn below, not reported as stray ones first.
     data.catch(() => {});

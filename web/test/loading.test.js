@@ -1,7 +1,7 @@
 // The page's files in packs: how the files are split, the built packs
 // against the asset folder, and a scene whose pack has not come yet
 // waiting for it in Chromium.
-//   node --test web/test/packs.test.js   (scripts/web.sh test runs it)
+//   node --test web/test/loading.test.js   (scripts/web.sh test runs it)
 'use strict';
 const { describe, it, before, after } = require('node:test');
 const assert = require('node:assert/strict');
@@ -104,5 +104,35 @@ describe('a scene whose files have not come yet', () => {
                                   { timeout: 10000, polling: 100 }, frame);
        assert.equal(await page.evaluate(() => window.sweetRings.scene()), 'map_menu');
        await context.close();
+     });
+});
+
+describe('opened from a plain-HTTP network address', () => {
+  const { serve, networkAddresses } = require('../tools/serve');
+  const address = networkAddresses()[0];
+  let server;
+  let browser;
+  before(async () => {
+    if (!address) return;
+    server = await serve(webDir, 0, address);
+    browser = await require('../tools/chromium').launch();
+  });
+  after(async () => {
+    if (browser) await browser.close();
+    if (server) server.close();
+  });
+
+  it('plays, keeps no offline copy and says so', { timeout: 60000, skip: !address && 'no network address' },
+     async () => {
+       const page = await browser.newPage();
+       await page.goto(`http://${address}:${server.address().port}/?ads=none`);
+       assert.equal(await web.ready(page), null);
+       assert.equal(await page.evaluate(() => window.isSecureContext), false);
+       const notice = await page.evaluate(() => {
+         const n = document.getElementById('insecure');
+         return n.hidden ? null : n.textContent;
+       });
+       assert.match(notice, /no offline copy/);
+       await web.scene(page, 'main_menu');
      });
 });
