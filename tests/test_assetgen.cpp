@@ -278,13 +278,13 @@ TEST(Assetgen, BackdropsKeepClearRoundTheBoostButtonsAndAboveTheBanner) {
   }
 }
 
-// An end menu stands at the middle of the canvas over the board: its picture
-// reaches past every edge of the canvas, even on a shaking screen, with a
-// dark veil that dims the board and still lets it show; the panel itself
-// is solid.
-TEST(Assetgen, EndMenusDimTheWholeBoardBehindThePanel) {
+// An end menu or the pause menu stands at the middle of the canvas over the
+// board: its picture reaches past every edge of the canvas, even on a shaking
+// screen, with a dark veil that dims the board and still lets it show; the
+// panel itself is solid.
+TEST(Assetgen, MenusDimTheWholeBoardBehindThePanel) {
   const art::Catalogue catalogue;
-  for (const char* name : {"gameOverMenu", "levelCompletedMenu"}) {
+  for (const char* name : {"gameOverMenu", "levelCompletedMenu", "inGameMenu"}) {
     const Loaded l = load(catalogue, name);
     ASSERT_TRUE(l.entry && l.pixels) << name;
     const rt::ImageInfo& info = l.entry->info;

@@ -205,6 +205,47 @@ TEST(Boosts, OneRewardPaysForOneOfTwoPendingRequests) {
   EXPECT_EQ(app.extraLife().count, 1);
 }
 
+// One video pays for one boost, also when the skip that took it waits for
+// the flying piece to land: the extra try asked for meanwhile waits for the
+// next reward. Each case sends a piece first and ends with both boosts asked for.
+TEST(Boosts, OneRewardPaysForOneBoostAroundAFlight) {
+  enum Step { kSend, kSkip, kExtra, kReward };
+  struct Case {
+    const char* name;
+    std::vector<Step> steps;  // a frame apart
+    const char* paidFirst;
+  };
+  const Case cases[] = {
+      {"skip, reward, extra try while the piece flies", {kSend, kSkip, kReward, kExtra}, "skip"},
+      {"extra try and skip, then the reward", {kSend, kExtra, kSkip, kReward}, "extra"},
+      {"skip and reward before the piece is sent", {kSkip, kReward, kSend, kExtra}, "skip"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    InLevel level(false);
+    App& app = level.app;
+    for (Step step : c.steps) {
+      if (step == kSend) app.tapCircle(4);
+      if (step == kSkip) app.tapOn("skipButton");
+      if (step == kExtra) app.tapOn("extraLifeButton");
+      if (step == kReward) {
+        app.ad(AdEventType::Reward);
+        app.run(1);
+      }
+      app.run(1);
+    }
+    app.run(30);  // the piece has landed and the next one waits
+    const bool skipFirst = std::string(c.paidFirst) == "skip";
+    EXPECT_EQ(app.skip().count, skipFirst ? 1 : 0);
+    EXPECT_EQ(app.extraLife().count, skipFirst ? 0 : 1);
+    EXPECT_TRUE(rewardFlagsDown(app));
+    app.ad(AdEventType::Reward);
+    app.run(1);
+    EXPECT_EQ(app.skip().count, 1) << "the next reward pays for the other";
+    EXPECT_EQ(app.extraLife().count, 1);
+  }
+}
+
 // A reward with a thaw and an extra try both pending pays for the thaw; the
 // extra try waits for the next reward without holding back circle taps.
 TEST(Boosts, AThawAndAnExtraTryPendingTogetherLeaveNoTapRefused) {

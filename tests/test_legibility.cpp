@@ -12,12 +12,13 @@
 #include <string>
 #include <vector>
 
+#include "app_fixture.h"
 #include "art/catalogue.h"
 #include "game/layout.h"
-#include "level_fixture.h"
 #include "runtime/sdl/offscreen.h"
 #include "runtime/sdl/platform.h"
 #include "scoring/game_over.h"
+#include "shell/end_menus.h"
 
 using testing_support::Level;
 
@@ -53,6 +54,15 @@ class Legibility : public testing::Test {
     const rt::DrawCommand* found = nullptr;
     for (const rt::DrawCommand& c : level.drawn().commands())
       if (c.type == rt::DrawCommand::Type::Text && level.drawn().text(c).font == font) found = &c;
+    return found;
+  }
+
+  // The last text drawn that starts with `words` in the level's last frame.
+  static const rt::DrawCommand* textSaying(const Level& level, const std::string& words) {
+    const rt::DrawCommand* found = nullptr;
+    for (const rt::DrawCommand& c : level.drawn().commands())
+      if (c.type == rt::DrawCommand::Type::Text && level.drawn().text(c).text.starts_with(words))
+        found = &c;
     return found;
   }
 
@@ -177,9 +187,9 @@ TEST_F(Legibility, TheHighlightedTriesNumberReadsOverThePieces) {
   }
 }
 
-// White text on the top bar: the 22 px label wants 4.5 to 1, the 40 px
-// score 3 to 1, with the widest score a level shows.
-TEST_F(Legibility, TheLevelLabelAndTheScoreReadOnEveryTopBar) {
+// White text on the top bar: the 22 px label and the goal under the score
+// want 4.5 to 1, the 40 px score 3 to 1, with the widest score a level shows.
+TEST_F(Legibility, TheLevelLabelTheScoreAndTheGoalReadOnEveryTopBar) {
   ASSERT_TRUE(offscreen_->ok());
   for (const char* scene : kLevels) {
     Level level(scene);
@@ -187,11 +197,37 @@ TEST_F(Legibility, TheLevelLabelAndTheScoreReadOnEveryTopBar) {
     for (double score : {0.0, 158.0}) {
       level.g().scoreCount = score;
       level.frame();
-      const rt::DrawCommand* label = textIn(level, "main_font_22");
+      const rt::DrawCommand* label = textSaying(level, "LEVEL ");
+      const rt::DrawCommand* goal = textSaying(level, "GOAL ");
       const rt::DrawCommand* shown = textIn(level, "main_font");
-      ASSERT_TRUE(label && shown) << scene;
+      ASSERT_TRUE(label && goal && shown) << scene;
       EXPECT_GE(contrastOf(level.drawn(), *label), 4.5) << scene << " label";
+      EXPECT_GE(contrastOf(level.drawn(), *goal), 4.5) << scene << " goal";
       EXPECT_GE(contrastOf(level.drawn(), *shown), 3.0) << scene << " score " << score;
+    }
+  }
+}
+
+// The result on an end menu's panel, with the widest score and goal.
+TEST_F(Legibility, TheEndMenusResultReadsOnThePanel) {
+  ASSERT_TRUE(offscreen_->ok());
+  for (const char* scene : {"level11", "level25", "level35"}) {
+    for (const bool won : {false, true}) {
+      testing_support::TempDir dir;  // a finished level keeps its progress
+      testing_support::App level(scene, dir.path());
+      level.frames(kSettled);
+      level.g().scoreCount = 158;
+      game::Game& game = level.game();
+      if (won)
+        game.world.create<game::LevelCompletedMenu>(game::kParkX, game::kParkY,
+                                                    game::Depth::kEndMenus, game);
+      else
+        game.world.create<game::GameOverMenu>(game::kParkX, game::kParkY, game::Depth::kEndMenus,
+                                              game);
+      level.frame();
+      const rt::DrawCommand* result = textSaying(level, "SCORE ");
+      ASSERT_NE(result, nullptr) << scene;
+      EXPECT_GE(contrastOf(level.drawn(), *result), 4.5) << scene << (won ? " won" : " lost");
     }
   }
 }

@@ -52,17 +52,44 @@ TEST(Tries, TheLastTrySavedByACompletion) {
   EXPECT_EQ(triesText(level)->text, "20");
 }
 
-TEST(Tries, TheLastTryLostWithoutACompletion) {
+// With no try left a circle refuses the tap, however well the next piece
+// would fit: it sends nothing, costs nothing and, like a tap beside the
+// circles, does not put the game-over menu off; it comes 20 frames after the
+// last try. A try bought back and used starts the 20 frames again.
+TEST(Tries, WithNoTryLeftACircleTapIsRefused) {
+  const auto lastTryUsed = [](Level& level) {
+    level.frames(3);
+    level.g().tries = 18;
+    level.tapCircle(2);  // the last of world 2's nineteen
+    level.frames(14);    // landed, and the next piece waits on the main circle
+  };
   Level level("level21");
+  lastTryUsed(level);
+  level.setPiece(0);
+  for (int k = 2; k <= 6; ++k) level.place(4, k);
+  level.tapCircle(4);  // its part 1 would complete circle 4
+  EXPECT_EQ(level.g().tries, 19);
+  EXPECT_EQ(level.g().partMovement[1], 0);
   level.frames(3);
-  level.g().tries = 18;
-  level.tapCircle(2);
-  level.frames(14);  // landed, and the next piece is on the main circle
-  // Taps are still accepted during the wait, but pass the limit.
-  level.tapCircle(3);
-  EXPECT_EQ(level.g().tries, 20);
-  level.frames(12);
+  level.tap(360, 1220);  // beside every circle and button
+  EXPECT_FALSE(level.world().exists(level.game().kinds.gameOverMenu));
+  level.frame();
   EXPECT_TRUE(level.world().exists(level.game().kinds.gameOverMenu));
+  level.frames(40);
+  EXPECT_EQ(level.placedOn(4), 5) << "nothing flew";
+  EXPECT_EQ(level.g().scoreCount, 0) << "no completion behind the menu";
+
+  Level bought("level21");
+  lastTryUsed(bought);
+  --bought.g().tries;  // as an extra try leaves it
+  bought.tapCircle(3);
+  EXPECT_EQ(bought.g().tries, 19);
+  bought.tapCircle(5);
+  EXPECT_EQ(bought.g().tries, 19) << "and then none again";
+  bought.frames(18);
+  EXPECT_FALSE(bought.world().exists(bought.game().kinds.gameOverMenu));
+  bought.frame();
+  EXPECT_TRUE(bought.world().exists(bought.game().kinds.gameOverMenu));
 }
 
 TEST(Tries, LimitsByWorldAndTheNumbersLook) {

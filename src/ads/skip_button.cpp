@@ -32,16 +32,19 @@ void SkipButton::onStep() {
   if (skipButtonTapped == kRequested && g.gamePaused == Paused::kPlaying && a && a->watched == 1) {
     skipButtonTapped = kGranting;
     setImage("skipButtonPressed");
+    // The reward is the skip's from here on, even while the skip waits for
+    // a piece: one video pays for one boost.
+    a->lowerRewardFlags();
   }
   // A reward that comes while the piece flies waits for the next piece: a
   // skip then would clear an empty main circle and bring a second piece
   // beside the one that lands.
-  if (skipButtonTapped == kGranting && g.gamePaused == Paused::kPlaying && a && game.pieceWaits())
-    grantSkip(*a);
+  if (skipButtonTapped == kGranting && g.gamePaused == Paused::kPlaying && game.pieceWaits())
+    grantSkip();
   if (count == kMostSkips) x = kButtonAwayX;
 }
 
-void SkipButton::grantSkip(AdController& a) {
+void SkipButton::grantSkip() {
   rt::World& w = game.world;
   // Whatever the waiting piece is made of, the square at the main circle's
   // centre catches it; the main circle and the tries number come back.
@@ -56,7 +59,6 @@ void SkipButton::grantSkip(AdController& a) {
   g.randomNow = RandomNow::kMainPiece;
   grantSound();
   setImage("skipButton");
-  a.lowerRewardFlags();
 }
 
 void SkipButton::onTimer(int i) {

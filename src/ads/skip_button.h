@@ -31,7 +31,7 @@ class SkipButton : public BoostButton {
   static constexpr int kMostSkips = 9;
 
  private:
-  void grantSkip(AdController& ads);
+  void grantSkip();
 };
 
 // The level's skip button, or nullptr.

@@ -172,7 +172,9 @@ void Catalogue::addSprites() {
   sprite("introductionArrow3", 90, 120, 45, 118, kNoBox);
   sprite("menuButtonInGame", 100, 100, 50, 50, box(50));
   sprite("menuButtonInGamePressed", 100, 100, 50, 50, box(50));
-  sprite("inGameMenu", 540, 640, 270, 320, kNoBox);
+  // The pause menu dims the board as the end menus do; taps go through it to
+  // the menu button.
+  sprite("inGameMenu", 740, 1300, 370, 650, kNoBox);
   // Menu buttons stand at x 274; their pictures are centred on the menu.
   // The next-level button shows the resume button's pictures to the rules
   // and draws its own, labelled for where it goes.

@@ -102,10 +102,11 @@ bool tapAllowed(Game& game, int n) {
   // off the board.
   if (!game.pieceInPlay()) return false;
   if (game.g.gamePaused != Paused::kPlaying) return false;
-  // An extra try being granted, the ice on this circle, stars still flying:
-  // each is its own kind's to say.
+  // An extra try being granted, the ice on this circle, stars still flying,
+  // no try left: each is its own kind's to say.
   const Kinds& k = game.kinds;
-  for (rt::KindId holder : {k.extraLifeButton, k.scoreCoinController, k.scoreCounter})
+  for (rt::KindId holder :
+       {k.extraLifeButton, k.scoreCoinController, k.scoreCounter, k.gameOverController})
     if (const GameEntity* e = game.first(holder); e && e->holdsBackTapOn(n)) return false;
   return true;
 }
@@ -116,6 +117,7 @@ bool circleClickController(Game& game) {
   const int n = game.g.circleTapped;
   if (n < 1 || n > 6 || !tapAllowed(game, n)) return false;
   ++game.g.tries;
+  if (GameEntity* over = game.first(game.kinds.gameOverController)) over->onTryUsed();
   if (game.g.spawned == kBonusCode) {
     game.g.bonusDonutMovement = n;
     return true;

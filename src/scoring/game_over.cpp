@@ -16,19 +16,25 @@ constexpr rt::Color kDeepInk{14, 30, 70};
 
 void GameOverController::onCreate() { park(); }
 
-void GameOverController::onTapAnywhere() { gameOverController(game, *this); }
+void GameOverController::onTryUsed() { gameOverController(game, *this); }
 
 void gameOverController(Game& game, GameOverController& self) {
   tryNumberController(game);
-  // An equality: once past the limit, taps no longer start the wait.
+  // Each tap that uses the last try (one bought back, then used) starts the
+  // wait again.
   if (game.g.tries == game.g.tryNumber) {
     game.g.gameOver = GameOver::kPending;
     self.setTimer(GameOverController::kGameOver, kLastTryWait);
   }
 }
 
+bool GameOverController::holdsBackTapOn(int /*circle*/) const { return g.tries >= g.tryNumber; }
+
 void GameOverController::onTimer(int i) {
   if (i != kGameOver || g.gameOver != GameOver::kPending) return;
+  // Tries spent fast after the goal was reached do not lose a won level: its
+  // menu is coming, or up, and one menu at a time stands over the board.
+  if (g.levelFinishedControl != LevelFinish::kPlaying) return;
   openMenu_(game);
   g.gamePaused = Paused::kBusy;
 }
@@ -39,6 +45,11 @@ void TapCountController::onCreate() {
 }
 
 void TapCountController::onDraw(rt::SceneRenderer& renderer) {
+  // The highlight stands in front of everything, also of a menu's panel,
+  // which always covers the main circle: under a menu it is not drawn.
+  if (kind() == game.kinds.tapCountController1 &&
+      (game.endMenuUp() || game.world.exists(game.kinds.inGameMenu)))
+    return;
   rt::TextStyle style;
   // The number stands over the waiting piece, whatever its colours: a soft
   // outline of the opposite lightness keeps it readable.

@@ -19,14 +19,19 @@ class GameOverController : public GameEntity {
   };
 
   void onCreate() override;
-  void onTapAnywhere() override;
+  // The test runs on the tap that uses a try, not on every tap: a tap that
+  // costs nothing does not put the end off.
+  void onTryUsed() override;
   void onTimer(int i) override;
+  // With no try left no circle takes a tap: the piece the last try sent
+  // has its chance, and nothing more may be sent behind it.
+  bool holdsBackTapOn(int circle) const override;
 
  private:
   Routine openMenu_;
 };
 
-// The game-over test, on every tap.
+// The game-over test, on every tap that used a try.
 void gameOverController(Game& game, GameOverController& self);
 
 // tapCountController draws the remaining tries in `newColor`;

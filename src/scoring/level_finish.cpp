@@ -1,5 +1,7 @@
 #include "scoring/level_finish.h"
 
+#include <string>
+
 #include "game/level_table.h"
 #include "scoring/score_counter.h"
 
@@ -8,6 +10,8 @@ namespace game {
 namespace {
 
 constexpr int kMenuDelay = 60;
+constexpr double kGoalOutline = 3;
+constexpr rt::Color kGoalInk{70, 30, 60};
 
 }  // namespace
 
@@ -41,6 +45,15 @@ void LevelTextController::onDraw(rt::SceneRenderer& renderer) {
   const LevelInfo* info = levelInfo(g.level, g.subLevel);
   if (!info) return;
   renderer.drawText("main_font_22", info->label, 225, 39, rt::TextStyle{});
+  // The goal under the score, outlined: it stands on the backdrop's bunting.
+  rt::TextStyle goal;
+  goal.outline = kGoalOutline;
+  goal.outlineColor = kGoalInk;
+  renderer.drawText("main_font_22", goalText(*info), 500, 84, goal);
+}
+
+std::string goalText(const LevelInfo& level) {
+  return "GOAL " + std::to_string(shownScore(level.goal));
 }
 
 }  // namespace game

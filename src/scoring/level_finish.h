@@ -1,8 +1,12 @@
 // The goal of a level: once the score reaches it with no star in flight, the
-// level-completed menu comes 60 frames later. Also the level's label.
+// level-completed menu comes 60 frames later. Also the level's label and its
+// goal, shown under the score.
 #pragma once
 
+#include <string>
+
 #include "game/game.h"
+#include "game/level_table.h"
 
 namespace game {
 
@@ -33,6 +37,9 @@ class LevelTextController : public GameEntity {
   void onCreate() override;
   void onDraw(rt::SceneRenderer& renderer) override;
 };
+
+// The goal as the level shows it under the score: "GOAL 24".
+std::string goalText(const LevelInfo& level);
 
 // The goal test, run every frame.
 void levelFinishController(Game& game, LevelFinishController& self);

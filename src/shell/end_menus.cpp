@@ -1,6 +1,9 @@
 #include "shell/end_menus.h"
 
 #include "game/audio_controller.h"
+#include "game/level_table.h"
+#include "scoring/level_finish.h"
+#include "scoring/score_counter.h"
 #include "shell/in_game_menu.h"
 #include "shell/progress.h"
 
@@ -15,6 +18,37 @@ void EndMenu::open(const char* image) {
 }
 
 void EndMenu::fields(FieldVisitor& v) { v("playSound", asSoundFlag(playSound)); }
+
+namespace {
+
+// The result stands on the panel's calm strip above the buttons.
+constexpr double kResultAbove = 122;
+constexpr rt::Color kResultInk{96, 44, 100};
+
+std::string shownScoreText(const Globals& g) { return std::to_string(shownScore(g.scoreCount)); }
+
+}  // namespace
+
+void EndMenu::onDraw(rt::SceneRenderer& renderer) {
+  GameEntity::onDraw(renderer);
+  const std::string said = result();
+  if (said.empty()) return;
+  rt::TextStyle ink;
+  ink.top = ink.bottom = kResultInk;
+  renderer.drawText("main_font", said, x, y - kResultAbove, ink);
+}
+
+std::string GameOverMenu::result() const {
+  const LevelInfo* level = levelInfo(g.level, g.subLevel);
+  if (!level) return "";
+  return "SCORE " + shownScoreText(g) + " OF " + std::to_string(shownScore(level->goal));
+}
+
+std::string LevelCompletedMenu::result() const {
+  const LevelInfo* level = levelInfo(g.level, g.subLevel);
+  if (!level) return "";
+  return "SCORE " + shownScoreText(g) + " \u00b7 " + goalText(*level);
+}
 
 void GameOverMenu::onCreate() {
   open("gameOverMenu");
@@ -31,11 +65,15 @@ void LevelCompletedMenu::onCreate() {
   audioController(game);
 }
 
+// One menu at a time: the end of the level comes whether or not the game is
+// paused, and takes the pause menu's place.
 void openGameOverMenu(Game& game) {
+  closePauseMenu(game);
   game.world.create<GameOverMenu>(kParkX, kParkY, Depth::kEndMenus, game);
 }
 
 void openLevelCompletedMenu(Game& game) {
+  closePauseMenu(game);
   game.world.create<LevelCompletedMenu>(kParkX, kParkY, Depth::kEndMenus, game);
 }
 

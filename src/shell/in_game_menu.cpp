@@ -92,6 +92,11 @@ void InGameMenu::onCreate() {
   game.world.create<InGameHomeButton>(x, y, Depth::kFront, game);
 }
 
+void InGameMenu::onDraw(rt::SceneRenderer& renderer) {
+  if (const rt::ImageInfo* picture = imageInfo())
+    renderer.drawImage(*picture, {x, y, scaleX, scaleY, 1, 0});
+}
+
 void InGameResumeButton::onTap() {
   press();
   setTimer(kRelease, 10);
@@ -177,6 +182,19 @@ void BackButton::onTimer(int i) {
   if (i != kToMainMenu) return;
   showInterstitial(game);
   game.world.gotoScene("main_menu");
+}
+
+void closePauseMenu(Game& game) {
+  // With an end menu up the buttons in play are its own.
+  if (game.endMenuUp()) return;
+  const Kinds& k = game.kinds;
+  // Also the buttons of a pause menu closed in the last frame, which have
+  // not yet seen play go on.
+  const bool open = game.world.exists(k.inGameMenu) || game.world.exists(k.inGameResumeButton);
+  closePauseMenus(game);
+  for (rt::KindId button : {k.inGameResumeButton, k.inGameRestartButton, k.inGameHomeButton})
+    game.world.forEach(button, [](rt::Entity& e) { e.destroy(); });
+  if (MenuButtonInGame* menu = menuButton(game); menu && open) menu->showAtRest();
 }
 
 void restartButtonController(Game& game) {

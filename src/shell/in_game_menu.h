@@ -64,6 +64,9 @@ class InGameMenu : public GameEntity {
  public:
   explicit InGameMenu(Game& game) : GameEntity(game, game.kinds.inGameMenu) {}
   void onCreate() override;
+  // Held at alpha 0.9, it still draws its picture whole: the board dimmed
+  // round the panel, and nothing of it showing through the panel.
+  void onDraw(rt::SceneRenderer& renderer) override;
 };
 
 class InGameResumeButton : public MenuButton {
@@ -138,5 +141,10 @@ class BackButton : public GameEntity {
 
 // Goes to the scene of the current level.
 void restartButtonController(Game& game);
+
+// An end menu takes over from a pause menu that is open: the pause menu and
+// its buttons go, whatever was pressed on them, and the menu button is at
+// rest again.
+void closePauseMenu(Game& game);
 
 }  // namespace game

@@ -106,7 +106,7 @@ void ringRow(Canvas& c, double y, double scale) {
   for (int world = 1; world <= 3; ++world) drawRingAt(c, world, 1, (world - 2) * 140.0, y, scale);
 }
 
-// The board behind an end panel, dimmed: the picture reaches past the
+// The board behind a panel, dimmed: the picture reaches past the
 // canvas on every side, so a shaking screen shows no edge of it.
 void dimTheBoard(cairo_t* cr) {
   cairo_save(cr);
@@ -118,24 +118,27 @@ void dimTheBoard(cairo_t* cr) {
 }  // namespace
 
 // The game stands its buttons on the panel at 0 and 109 px below the
-// origin; the title and the emblem keep above them.
+// origin, and writes the score and the goal on the calm strip 122 px above
+// it; the title and the emblem keep above them.
 void drawEndPanel(Canvas& c, bool won) {
   cairo_t* cr = c.cr.get();
   dimTheBoard(cr);
   const Rgb frame = won ? hex(0xff9cc2) : hex(0xb9a8e8);
   drawCard(c, -280, -290, 560, 540, {frame, hex(0xfff8f1), 18, 48});
-  panelSprinkles(cr, -250, -255, 250, 220, -82, 182, 235, won ? kBerry : kPlum, won ? 11 : 12);
+  panelSprinkles(cr, -250, -255, 250, 220, -150, 182, 235, won ? kBerry : kPlum, won ? 11 : 12);
+  buttonField(cr, -148, -96, 232, frame);
   buttonField(cr, -78, 178, 232, frame);
   if (won) {
-    doneBadge(c, 0, -168, 50);
+    doneBadge(c, 0, -200, 34);
   } else {
-    brokenHeart(c, 0, -166, 44);
+    brokenHeart(c, 0, -198, 31);
   }
   drawRibbon(c, 0, -292, 500, 84, won ? kBerry : kPlum, won ? "LEVEL COMPLETE!" : "GAME OVER", 42);
 }
 
 void drawPausePanel(Canvas& c) {
   cairo_t* cr = c.cr.get();
+  dimTheBoard(cr);
   const Rgb frame = hex(0xc4a6f2);
   drawCard(c, -252, -262, 504, 566, {frame, hex(0xfff8f1), 16, 44});
   panelSprinkles(cr, -225, -225, 225, 280, -172, 168, 220, kPlum, 13);
