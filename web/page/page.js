@@ -68,8 +68,11 @@
   const script = params.get('script');
   if (script !== null) args.push('--script', '/tmp/page.script');
 
-  // The two big files come with a progress bar; their sizes add up as each
-  // reports its own.
+  // The files before the first frame come with a progress bar. A
+  // compressed answer tells only its compressed length, so the build writes
+  // in each file's own size.
+  const builtSizes = '__SIZES__';
+  const known = typeof builtSizes === 'object' ? builtSizes : {};
   const sizes = {};
   const got = {};
   function progress() {
@@ -89,7 +92,7 @@
       throw new Error('could not download ' + url + ' (' + response.status + ' ' +
                       response.statusText + ').');
     }
-    sizes[url] = Number(response.headers.get('Content-Length')) || 0;
+    sizes[url] = known[url] || Number(response.headers.get('Content-Length')) || 0;
     got[url] = 0;
     if (!response.body || !response.body.getReader) return response;
     const reader = response.clone().body.getReader();

@@ -1,4 +1,5 @@
-// Writes the offline copy's file list and version into the built page's
+// Writes the sizes of the files before the first frame into the built
+// page's code, then the offline copy's file list and version into its
 // service worker: every file of the page, in its folders too, with the
 // SHA-256 of each, and a version that changes whenever any of them does.
 //   node web/tools/stamp.js DIR
@@ -10,6 +11,14 @@ const { pageFiles } = require('./files');
 
 const dir = process.argv[2];
 const worker = path.join(dir, 'sw.js');
+
+// The page's loading bar counts the files before the first frame by
+// their own sizes.
+const page = path.join(dir, 'page.js');
+const barred = ['sweet-rings.wasm', 'sweet-rings.data', 'sweet-rings.data.json'];
+const sizes = Object.fromEntries(barred.map((f) => [f, fs.statSync(path.join(dir, f)).size]));
+fs.writeFileSync(page, fs.readFileSync(page, 'utf8').replace("'__SIZES__'", JSON.stringify(sizes)));
+
 const files = pageFiles(dir).filter((f) => f !== 'sw.js');
 const version = crypto.createHash('sha256');
 const list = [['./', '']];  // the page itself, as index.html is asked for by its folder
