@@ -375,9 +375,9 @@
         return {};
       },
       sweetStorage: storage,
-      sweetWaiting: (waiting) => {
-        sweetRings.waiting = waiting;
-        waitingMark.hidden = !waiting;
+      sweetWaiting: (on) => {
+        sweetRings.waiting = on;
+        waitingMark.hidden = !on;
       },
       sweetDecodeSound: decodeSound,
       preRun: [() => {

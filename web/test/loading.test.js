@@ -136,3 +136,43 @@ describe('opened from a plain-HTTP network address', () => {
        await web.scene(page, 'main_menu');
      });
 });
+
+describe('the offline copy', () => {
+  const { serve } = require('../tools/serve');
+  let server;
+  let browser;
+  const bodies = {};  // answers with a body, by address
+  before(async () => {
+    server = await serve(webDir, 0);
+    server.on('request', (req, res) => res.on('finish', () => {
+      if (res.statusCode === 200) bodies[req.url] = (bodies[req.url] || 0) + 1;
+    }));
+    browser = await require('../tools/chromium').launch();
+  });
+  after(async () => {
+    if (browser) await browser.close();
+    if (server) server.close();
+  });
+
+  it('is made on the first visit without fetching a big file twice', { timeout: 90000 }, async () => {
+    const page = await browser.newPage();
+    await page.goto(`http://127.0.0.1:${server.address().port}/?ads=none`);
+    assert.equal(await web.ready(page), null);
+    await page.waitForFunction(async () => {
+      const reg = await navigator.serviceWorker.getRegistration();
+      return reg && reg.active && reg.active.state === 'activated';
+    }, { timeout: 60000, polling: 200 });
+    const kept = await page.evaluate(async () => {
+      const names = (await caches.keys()).filter((n) => n.startsWith('sweet-rings-'));
+      const cache = await caches.open(names[0]);
+      return { names, files: (await cache.keys()).map((r) => new URL(r.url).pathname) };
+    });
+    assert.equal(kept.names.length, 1, 'one copy, of this version, and nothing left incoming');
+    const big = Object.keys(bodies).filter((u) => /\.(wasm|data)$/.test(u));
+    assert.ok(big.length >= 3, big.join());
+    for (const url of big) {
+      assert.equal(bodies[url], 1, url + ' fetched once');
+      assert.ok(kept.files.includes(url), url + ' kept');
+    }
+  });
+});
