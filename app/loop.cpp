@@ -1,6 +1,8 @@
 #include "app/loop.h"
 
+#include <cerrno>
 #include <iostream>
+#include <system_error>
 #include <utility>
 
 #include "runtime/log.h"
@@ -9,9 +11,19 @@ namespace app {
 
 Loop::Loop(session::Session& session, Backend& backend, const LoopOptions& options)
     : session_(session), backend_(backend), options_(options) {
-  session_.outputs.dump = [](const std::string& line) { std::cout << line << std::endl; };
+  // An output that cannot be written ends the run: a driver or a script
+  // that wants it must not go on as if it had it.
+  session_.outputs.dump = [this](const std::string& line) {
+    std::cout << line << std::endl;
+    if (!std::cout && !std::exchange(outputFailed_, true)) {
+      rt::logError("sweet-rings: cannot write the dumps to standard output: " +
+                   std::error_code(errno, std::generic_category()).message());
+    }
+  };
   session_.outputs.screenshot = [this](const rt::DrawList& frame, const std::string& path) {
-    return backend_.screenshot(frame, path);
+    const bool written = backend_.screenshot(frame, path);
+    if (!written) outputFailed_ = true;  // the session says which
+    return written;
   };
   backend_.onFocusChange([this](bool focused) { session_.focusChanged(focused); });
 }
@@ -34,6 +46,7 @@ bool Loop::tick() {
       failed_ = true;
       return !(over_ = true);
     }
+    if (outputFailed_) return !(over_ = true);
   }
   backend_.present(session_.drawn());
   over_ = finished();
@@ -43,7 +56,8 @@ bool Loop::tick() {
 int Loop::run() {
   // The last frame is not followed by a wait: the game quits at once.
   while (tick()) backend_.waitForNextFrame();
-  return failed_ ? 2 : 0;
+  if (failed_) return 2;
+  return outputFailed_ ? 1 : 0;
 }
 
 }  // namespace app

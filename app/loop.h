@@ -26,7 +26,8 @@ class Loop {
   // script and the frames ran out, or a script line did not parse).
   bool tick();
   // Ticks until the run is over, waiting for each next frame; the exit code:
-  // 0, or 2 for a script line that does not parse.
+  // 0, 2 for a script line that does not parse, 1 for a dump or screenshot
+  // that could not be written (the run stops there).
   int run();
 
  private:
@@ -39,6 +40,7 @@ class Loop {
   rt::FrameInput live_;
   bool over_ = false;
   bool failed_ = false;
+  bool outputFailed_ = false;
 };
 
 }  // namespace app

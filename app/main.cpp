@@ -4,26 +4,27 @@
 #include <SDL_hints.h>
 #include <SDL_main.h>
 
-#include <CLI/CLI.hpp>
-#include <charconv>
+#include <cerrno>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
-#include <limits>
 #include <memory>
 #include <optional>
 #include <random>
 #include <string>
+#include <system_error>
 #include <vector>
 
 #include "app/asset_search.h"
 #include "app/backend.h"
+#include "app/command_line.h"
 #include "app/loop.h"
 #include "art/asset_files.h"
 #include "art/catalogue.h"
+#include "runtime/headless/headless_audio.h"
 #include "runtime/log.h"
 #include "runtime/numbers.h"
 #include "runtime/script.h"
@@ -33,23 +34,9 @@
 
 namespace {
 
-constexpr int kBadInput = 2;
 constexpr int kCannotStart = 1;
 
-struct Options {
-  bool headless = false;
-  std::string scene = "splash_screen";
-  std::optional<std::string> seed;
-  std::string frames = "0";
-  std::optional<std::string> script;
-  std::string saveDir;
-  std::string ads;  // none or simulated; unset: scripted when headless or scripted, else simulated
-  bool debug = false;
-  std::string record;
-  std::optional<std::string> assets;
-};
-
-int fail(const std::string& message, int code = kBadInput) {
+int fail(const std::string& message, int code = app::kBadInput) {
   rt::logError("sweet-rings: " + message);
   return code;
 }
@@ -66,18 +53,6 @@ int fail(const std::string& message, int code = kBadInput) {
   std::_Exit(code);
 }
 
-// A seed is any 64-bit value, past what rt::parseWhole reads: digits only,
-// all of them used. A sign, a blank or a number too large is refused
-// rather than wrapped or clamped into some other run.
-std::optional<std::uint64_t> parseSeed(const std::string& text) {
-  std::uint64_t value = 0;
-  const char* end = text.data() + text.size();
-  if (text.empty() || text[0] < '0' || text[0] > '9') return std::nullopt;
-  const auto [at, ec] = std::from_chars(text.data(), end, value);
-  if (ec != std::errc{} || at != end) return std::nullopt;
-  return value;
-}
-
 // Every file the asset folder must hold. A folder made for downloading
 // keeps its sounds as Ogg Vorbis, which the sound loader prefers.
 std::vector<std::string> neededAssets(const art::Catalogue& catalogue) {
@@ -89,9 +64,27 @@ std::vector<std::string> neededAssets(const art::Catalogue& catalogue) {
   return files;
 }
 
-std::string range(const char* option, std::uint64_t max, const std::string& given) {
-  return std::string(option) + " wants a whole number from 0 to " + std::to_string(max) +
-         ", not '" + given + "'";
+// Whether `scene` names a scene of the game, asked of a game made for the
+// question alone, before any window or audio device is opened.
+bool isScene(const art::Catalogue& catalogue, const std::string& scene) {
+  rt::HeadlessAudio quiet;
+  rt::NoAdService none;
+  session::Session probe(catalogue, quiet, none, 0);
+  return probe.world().hasScene(scene);
+}
+
+// A record that could not be written in full is said, and no part of it
+// is left behind as if it were whole (a device, /dev/full say, stays).
+bool finishRecord(std::ofstream& record, const std::string& path) {
+  record.flush();
+  if (record) return true;
+  const int error = errno;
+  record.close();
+  std::error_code ec;
+  if (std::filesystem::is_regular_file(path, ec)) std::filesystem::remove(path, ec);
+  rt::logError("sweet-rings: cannot write the record " + app::quotedValue(path) + ": " +
+               std::error_code(error, std::generic_category()).message());
+  return false;
 }
 
 }  // namespace
@@ -102,42 +95,10 @@ int main(int argc, char** argv) {
   // pause menu, the map's way home) instead of closing the app.
   SDL_SetHint(SDL_HINT_ORIENTATIONS, "Portrait");
   SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
-  Options o;
-  CLI::App cli{"Sweet Rings: send the slices to the circles, complete the rings."};
-  cli.add_flag("--headless", o.headless,
-               "Run with no window and no audio device, as fast as it can");
-  cli.add_option("--scene", o.scene, "Start in this scene");
-  cli.set_version_flag("--version", "sweet-rings " SWEET_VERSION, "Print the version and exit");
-  cli.add_option("--seed", o.seed, "Seed of the random source, for a repeatable run (0 and up)");
-  cli.add_option(
-      "--frames", o.frames,
-      "Run this many frames at least (at most " + std::to_string(rt::kMaxFrames) + ", a day)");
-  cli.add_option("--script", o.script,
-                 "Input and requests, one line per event (FILE, or - for stdin)");
-  cli.add_option("--save-dir", o.saveDir, "Where progress is kept");
-  cli.add_option("--ads", o.ads,
-                 "Ad service: none (no network) or simulated; without it a headless or "
-                 "scripted run follows the script's ad lines, a window shows simulated ads")
-      ->check(CLI::IsMember({"none", "simulated"}));
-  cli.add_flag("--debug", o.debug, "Write the ad controller's debug messages to stderr");
-  cli.add_option("--record", o.record, "Record the played session as a script");
-  cli.add_option("--assets", o.assets, "Folder of the game's pictures, sounds and font");
-  try {
-    cli.parse(argc, argv);
-  } catch (const CLI::Success& e) {  // --help, --version
-    return cli.exit(e);
-  } catch (const CLI::ParseError& e) {
-    cli.exit(e);
-    return kBadInput;
-  }
-
-  constexpr auto kLargestSeed = std::numeric_limits<std::uint64_t>::max();
-  const std::optional<std::uint64_t> givenSeed = o.seed ? parseSeed(*o.seed) : std::nullopt;
-  if (o.seed && !givenSeed) return fail(range("--seed", kLargestSeed, *o.seed));
-  const std::optional<std::int64_t> frames = rt::parseWhole(o.frames, rt::kMaxFrames);
-  if (!frames) return fail(range("--frames", rt::kMaxFrames, o.frames));
-  if (o.script && o.script->empty()) return fail("--script wants a file, or - for stdin");
-  if (o.assets && o.assets->empty()) return fail("--assets wants a folder");
+  const art::Catalogue catalogue;
+  app::Options o;
+  const auto known = [&](const std::string& scene) { return isScene(catalogue, scene); };
+  if (const std::optional<int> code = app::parseCommandLine(argc, argv, o, known)) return *code;
 
   std::ifstream scriptFile;
   std::istream* script = nullptr;
@@ -146,22 +107,21 @@ int main(int argc, char** argv) {
   } else if (o.script) {
     std::error_code ec;
     if (!std::filesystem::is_regular_file(*o.script, ec))
-      return fail("cannot read the script '" + *o.script + "'");
+      return fail("cannot read the script " + app::quotedValue(*o.script));
     scriptFile.open(*o.script);
-    if (!scriptFile) return fail("cannot read the script '" + *o.script + "'");
+    if (!scriptFile) return fail("cannot read the script " + app::quotedValue(*o.script));
     script = &scriptFile;
   }
   std::ofstream recordFile;
   if (!o.record.empty()) {
     recordFile.open(o.record);
-    if (!recordFile) return fail("cannot write the record '" + o.record + "'");
+    if (!recordFile) return fail("cannot write the record " + app::quotedValue(o.record));
   }
 
   const char* debugEnv = std::getenv("SWEET_DEBUG");
   rt::showDebugMessages(o.debug || (debugEnv && std::string(debugEnv) == "1"));
 
-  const std::uint64_t seed = givenSeed ? *givenSeed : std::random_device{}();
-  const art::Catalogue catalogue;
+  const std::uint64_t seed = o.seed ? *o.seed : std::random_device{}();
   // Before any window: without its files the game would only show a blank
   // screen, one complaint per picture.
   const rt::sdl::AssetFolderSearch assets = rt::sdl::findAssetFolder(
@@ -178,7 +138,6 @@ int main(int argc, char** argv) {
   const std::unique_ptr<rt::AdService> ads =
       session::makeAdService(o.ads, o.headless || script, catalogue, saveDir);
   session::Session game(catalogue, backend->audio(), *ads, seed);
-  if (!game.world().hasScene(o.scene)) return fail("unknown scene '" + o.scene + "'");
   game.startApp(saveDir);
   game.enter(o.scene);
   if (script) game.readScript(*script, script == &std::cin);
@@ -188,11 +147,21 @@ int main(int argc, char** argv) {
   }
 
   app::LoopOptions run;
-  run.frames = *frames;
-  run.interactive = !o.headless && *frames == 0;
+  run.frames = o.frames;
+  run.interactive = !o.headless && o.frames == 0;
   run.scripted = script != nullptr;
-  const int code = app::Loop(game, *backend, run).run();
-  if (recordFile) recordFile.flush();
+  app::Loop loop(game, *backend, run);
+#ifdef __EMSCRIPTEN__
+  // Under node the host's files are under /host (web/pre.js maps the
+  // command line's paths): a screenshot's absolute path is the host's too,
+  // as on the desktop.
+  game.outputs.screenshot = [shot = game.outputs.screenshot](const rt::DrawList& frame,
+                                                             const std::string& path) {
+    return shot(frame, path.starts_with("/") ? "/host" + path : path);
+  };
+#endif
+  int code = loop.run();
+  if (recordFile.is_open() && !finishRecord(recordFile, o.record) && code == 0) code = kCannotStart;
 #if !defined(__ANDROID__) && !defined(__IPHONEOS__) && !defined(__SANITIZE_ADDRESS__)
   // A phone's app returns from its main and lets SDL finish the activity; a
   // sanitized build tears down in full, so its leak check runs.

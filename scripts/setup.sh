@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs what building, playing and testing Sweet Rings needs, from Debian's
-# packages, if it is missing. Through sudo when not root.
+# packages, if it is missing. Through sudo when not root; without sudo it
+# says which packages to install as root.
 #   scripts/setup.sh           building, playing, testing
 #   scripts/setup.sh package   also making and checking the Debian package
 set -euo pipefail
@@ -23,7 +24,13 @@ done
 [ ${#missing[@]} -eq 0 ] && exit 0
 
 sudo=""
-[ "$(id -u)" -eq 0 ] || sudo="sudo"
+if [ "$(id -u)" -ne 0 ]; then
+  if ! command -v sudo >/dev/null 2>&1; then
+    echo "sweet-rings: Debian packages are missing and there is no sudo: as root, run apt-get install ${missing[*]}" >&2
+    exit 1
+  fi
+  sudo="sudo"
+fi
 echo "Installing: ${missing[*]}"
 $sudo apt-get update -qq
 DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"

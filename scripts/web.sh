@@ -5,7 +5,8 @@
 #                                build, then serve it on http://localhost:PORT (8080);
 #                                with --lan on the machine's network address too,
 #                                for a phone on the same network
-#   scripts/web.sh test          build, then the browser test and the runs under node
+#   scripts/web.sh test          build, then the browser tests (Chromium, Firefox ESR,
+#                                WebKitGTK) and the runs under node
 #   scripts/web.sh bench         build, then the bytes on the wire, the time to the menu
 #                                on broadband and on a throttled phone network, and
 #                                Lighthouse's scores
@@ -46,6 +47,9 @@ sudo=""
 install_packages() {
   scripts/setup.sh
   local want=(emscripten chromium dpkg-dev vorbis-tools pngquant optipng brotli ninja-build cmake)
+  # The browser tests' other two engines, a screen for their windows, WebGL
+  # on it through Mesa, and a sound server for their pages' sound.
+  want+=(firefox-esr webkit2gtk-driver xvfb libgl1-mesa-dri pulseaudio)
   # A machine may carry Node.js from elsewhere, whose npm conflicts with
   # Debian's: the commands are what matter.
   command -v node >/dev/null || want+=(nodejs)
@@ -321,7 +325,8 @@ case "$mode" in
     ;;
   test)
     SWEET_WEB_DIR="$out" SWEET_SCREENS_DIR="$build/web-screens" \
-      node --test web/test/reference-runs.test.js web/test/browser.test.js web/test/loading.test.js web/test/serve.test.js
+      node --test web/test/reference-runs.test.js web/test/browser.test.js \
+      web/test/engines.test.js web/test/loading.test.js web/test/serve.test.js
     ;;
   bench) node bench/web_bench.js "$out" ;;
 esac

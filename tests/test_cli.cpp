@@ -74,6 +74,17 @@ class Cli : public testing::Test {
   Result run(const std::string& args, const std::string& input = "") {
     return launch("--headless " + args, input);
   }
+  // The same with its standard output sent to `where` (/dev/full, say)
+  // and the shell's `limits` set first.
+  Result runInto(const std::string& where, const std::string& limits, const std::string& args,
+                 const std::string& input) {
+    shell_ = limits;
+    stdout_ = where;
+    Result r = launch("--headless " + args, input);
+    shell_.clear();
+    stdout_.clear();
+    return r;
+  }
   // The same in a window (on SDL's dummy video driver), for what must happen
   // before one opens.
   Result runWindow(const std::string& args) { return launch(args, ""); }
@@ -81,10 +92,11 @@ class Cli : public testing::Test {
   Result launch(const std::string& args, const std::string& input) {
     const fs::path in = file("stdin.txt", input), out = dir_ / "stdout.txt",
                    err = dir_ / "stderr.txt";
-    const std::string command = env_ + " SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy '" +
-                                std::string(SWEET_TEST_GAME_BINARY) + "' --save-dir '" +
+    const std::string command = shell_ + env_ + " SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=" + audio_ +
+                                " '" + std::string(SWEET_TEST_GAME_BINARY) + "' --save-dir '" +
                                 (dir_ / "save").string() + "' " + args + " < '" + in.string() +
-                                "' > '" + out.string() + "' 2> '" + err.string() + "'";
+                                "' > '" + (stdout_.empty() ? out.string() : stdout_) + "' 2> '" +
+                                err.string() + "'";
     const int status = std::system(command.c_str());
     Result r;
     r.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
@@ -100,6 +112,9 @@ class Cli : public testing::Test {
   fs::path dir_;
   // The asset folder comes from the build unless a test names one.
   std::string env_ = "env -u SWEET_RINGS_ASSETS";
+  std::string audio_ = "dummy";  // SDL's audio driver
+  std::string shell_;            // run before the game, in its shell
+  std::string stdout_;           // where its standard output goes, if not to a file of the test
 };
 
 TEST_F(Cli, BadInputExitsWithTwoAndSaysWhy) {
@@ -313,6 +328,27 @@ TEST_F(Cli, WithoutItsFilesTheGameStopsBeforeAnyWindowAndNamesTheFolder) {
   }
 }
 
+// A file that is there but cannot be read (no read permission: a player
+// who is not root) needs another fix than a missing one, and is named so.
+TEST_F(Cli, AFileThatCannotBeReadIsNotCalledMissing) {
+  const fs::path assets = linkedAssets(dir_ / "assets");
+  const fs::path locked = assets / "images" / "circle1.png";
+  fs::remove(locked);
+  fs::copy_file(fs::path(SWEET_TEST_ASSET_DIR) / "images" / "circle1.png", locked);
+  fs::permissions(locked, fs::perms::none);
+  if (::geteuid() == 0) {
+    const std::string asNobody =
+        "runuser -u nobody -- test -x '" + std::string(SWEET_TEST_GAME_BINARY) + "' 2>/dev/null";
+    if (std::system(asNobody.c_str()) != 0)
+      GTEST_SKIP() << "as root every file can be read, and the user nobody cannot run the game";
+    env_ = "runuser -u nobody -- env -u SWEET_RINGS_ASSETS";
+  }
+  const Result r = run("--assets '" + assets.string() + "' --frames 1");
+  EXPECT_EQ(r.code, 1);
+  EXPECT_EQ(r.err, "sweet-rings: the game's files in " + assets.string() +
+                       " cannot be read: images/circle1.png\n");
+}
+
 TEST_F(Cli, TheFolderGivenWithAssetsComesBeforeTheEnvironment) {
   env_ = "SWEET_RINGS_ASSETS='" + (dir_ / "nothing").string() + "'";
   const Result r = run("--assets '" + std::string(SWEET_TEST_ASSET_DIR) + "' --frames 3");
@@ -336,6 +372,129 @@ TEST_F(Cli, AnUnreadablePictureIsReportedOnceAndTheRunGoesOn) {
             std::string::npos)
       << r.err;
   EXPECT_GT(fs::file_size(shot), 100000u) << "the level is drawn without its plates";
+}
+
+// What the player typed, however odd, is refused in the program's own form:
+// one line, its name first, exit code 2, before any window or sound opens.
+TEST_F(Cli, EveryRefusalIsOneLineInTheProgramsOwnForm) {
+  const std::string huge(100000, 'y');
+  struct Case {
+    const char* what;
+    std::string args;
+    std::string says;
+    bool window = false;
+  };
+  const Case cases[] = {
+      {"an option twice", "--seed 1 --seed 2", "--seed is given more than once"},
+      {"an ad mode in capitals", "--ads NONE", "--ads: NONE not in {none,simulated}"},
+      {"an unknown option", "--bogus", "not expected: --bogus"},
+      {"a value for a flag", "--headless=1", "--headless takes no value"},
+      {"a value for the debug flag", "--debug=0", "--debug takes no value"},
+      {"a short option run on", "-h1", "'-h1' is no option"},
+      {"a long option with one dash", "-headless", "'-headless' is no option"},
+      {"a huge unknown argument", huge, "not expected: yyyy"},
+      {"a huge scene", "--scene " + huge, "(100000 characters)"},
+      {"a newline in a scene", "--scene 'level\n11'", "unknown scene 'level\\n11'"},
+      {"a newline in an ad mode", "--ads 'no\nne'", "no\\nne not in"},
+      {"a newline in an unknown argument", "'--a\nb'", "not expected: --a\\nb"},
+      {"an unknown scene in a window", "--scene level99 --frames 1", "unknown scene 'level99'",
+       true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::string args = c.args;
+    // A real newline in the argument: the shell keeps it inside the quotes.
+    for (std::size_t at; (at = args.find("\\n")) != std::string::npos;) args.replace(at, 2, "\n");
+    const Result r = c.window ? runWindow(args) : run(args);
+    EXPECT_EQ(r.code, 2);
+    EXPECT_TRUE(r.err.starts_with("sweet-rings: ")) << r.err.substr(0, 300);
+    EXPECT_EQ(lines(r.err).size(), 1u) << r.err.substr(0, 300);
+    EXPECT_NE(r.err.find(c.says), std::string::npos) << r.err.substr(0, 300);
+    EXPECT_LT(r.err.size(), 400u) << "the argument was echoed whole";
+    EXPECT_EQ(r.out, "");
+  }
+}
+
+// Where there is no sound card the sound library writes a dozen lines of
+// its own; the player reads the game's one line instead.
+TEST_F(Cli, NoAudioDeviceIsOneLineOfTheGamesOwn) {
+  audio_ = "alsa";
+  const Result r = runWindow("--frames 1");
+  EXPECT_EQ(r.code, 0);
+  for (const std::string& line : lines(r.err))
+    EXPECT_TRUE(line.starts_with("sweet-rings: ")) << line;
+}
+
+// What was wrong with the save is said when the game starts, once, and the
+// run goes on with the better copy.
+TEST_F(Cli, ADamagedSaveIsSaidOnceAtStart) {
+  fs::create_directories(dir_ / "save");
+  file("save/save.ini", std::string(64, '\0'));
+  file("save/save.ini.bak", "[Level]\nLatest = 23\n");
+  const Result r = run("--scene map_menu --frames 5");
+  EXPECT_EQ(r.code, 0);
+  EXPECT_EQ(r.err, "sweet-rings: " + (dir_ / "save" / "save.ini").string() +
+                       " is damaged; level 23 from its backup save.ini.bak is used\n");
+}
+
+TEST_F(Cli, TheHelpShowsNumbersAsNumbers) {
+  const Result r = run("--help");
+  EXPECT_EQ(r.code, 0);
+  EXPECT_NE(r.out.find("--seed N "), std::string::npos) << r.out;
+  EXPECT_NE(r.out.find("--frames N "), std::string::npos) << r.out;
+  EXPECT_EQ(r.out.find("TEXT"), std::string::npos) << r.out;
+}
+
+// A record over its own script would empty the script before it is read.
+TEST_F(Cli, TheScriptIsNeverRecordedOver) {
+  const fs::path script = file("play.txt", kPlayScript);
+  fs::create_symlink(script, dir_ / "link.txt");
+  for (const fs::path& record : {script, dir_ / "link.txt"}) {
+    SCOPED_TRACE(record.string());
+    const Result r = run("--script '" + script.string() + "' --record '" + record.string() + "'");
+    EXPECT_EQ(r.code, 2);
+    EXPECT_NE(r.err.find("is the script it would play"), std::string::npos) << r.err;
+    EXPECT_EQ(lines(r.err).size(), 1u) << r.err;
+    EXPECT_EQ(slurp(script), kPlayScript);
+  }
+}
+
+// Dumps, a record or a screenshot that cannot be written are said, stop the
+// run with exit code 1, and leave no part of a file behind.
+TEST_F(Cli, AnOutputThatCannotBeWrittenIsSaidAndLeavesNoPart) {
+  // The shell's limit on a file's size stands in for a full disk: a write
+  // past it fails as on a full disk (with the signal it sends ignored).
+  const std::string fullDisk = "trap '' XFSZ; ulimit -f 8; ";
+  std::string taps;
+  for (int frame = 1; frame <= 400; ++frame) taps += std::to_string(frame) + " tap 10 10\n";
+  const fs::path shot = dir_ / "shot.png", record = dir_ / "record.txt";
+  struct Case {
+    const char* what;
+    std::string stdoutTo, limits, args, input, says;
+    fs::path leftOut = {};  // a file that must not be there afterwards
+  };
+  const Case cases[] = {
+      {"dumps to a full device", "/dev/full", "", "--scene level11 --script -", "1 dump\n2 dump\n",
+       "cannot write the dumps to standard output: No space left on device"},
+      {"a record to a full device", "", "", "--scene level11 --script - --record /dev/full",
+       "1 tap 360 300\n2 dump\n", "cannot write the record '/dev/full': No space left on device"},
+      {"a screenshot to a full device", "", "", "--scene level11 --script -",
+       "2 screenshot /dev/full\n", "cannot write /dev/full: No space left on device"},
+      {"a screenshot on a full disk", "", fullDisk, "--scene level11 --script -",
+       "2 screenshot " + shot.string() + "\n", "cannot write " + shot.string(), shot},
+      {"a record on a full disk", "", fullDisk,
+       "--scene level11 --script - --record '" + record.string() + "'", taps,
+       "cannot write the record '" + record.string() + "'", record},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const Result r = runInto(c.stdoutTo, c.limits, c.args, c.input);
+    EXPECT_EQ(r.code, 1);
+    EXPECT_NE(r.err.find("sweet-rings: " + c.says), std::string::npos) << r.err;
+    if (!c.leftOut.empty()) {
+      EXPECT_FALSE(fs::exists(c.leftOut)) << "a part of it was left";
+    }
+  }
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cmath>
@@ -51,7 +52,9 @@ std::string slurp(const fs::path& path) {
   return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-double loadFresh(const fs::path& dir) { return game::ProgressStore(dir).load(); }
+const auto kQuiet = [](const std::string&) {};
+
+double loadFresh(const fs::path& dir) { return game::ProgressStore(dir, kQuiet).load(); }
 
 std::string saveFile(int level) { return "[Level]\nLatest=" + std::to_string(level) + "\n"; }
 
@@ -101,7 +104,7 @@ TEST_F(ProgressStoreTest, EveryStoredStateGivesALevelTheMapCanShow) {
     EXPECT_EQ(loadFresh(dir), c.level);
 
     // Saving the level it gave repairs the file itself, whatever was wrong.
-    ASSERT_TRUE(game::ProgressStore(dir).save(c.level));
+    ASSERT_TRUE(game::ProgressStore(dir, kQuiet).save(c.level));
     const rt::IniFile repaired(dir / "save.ini");
     EXPECT_EQ(repaired.origin(), rt::IniFile::Origin::File);
     EXPECT_EQ(repaired.readReal("Level", "Latest", 0), c.level);
@@ -124,22 +127,50 @@ struct HostileCase {
   const char* name;
   std::function<void(const fs::path& dir)> lay;         // puts the hostile things in the folder
   double loads;                                         // what a run starts with
+  const char* told;                                     // what the line at load says, if any
   double saving;                                        // the level the run then saves
   bool saved;                                           // whether that save can succeed
   double reloads;                                       // what the next run starts with
   std::function<void(const fs::path& dir)> after = {};  // what must still be true
+  bool locked = false;  // a case of permissions, which hold only for a player who is not root
 };
 
 void fifo(const fs::path& path) { ASSERT_EQ(::mkfifo(path.c_str(), 0644), 0) << path; }
+
+// The player a permission case needs: the test itself where it does not run
+// as root; else a child process as `nobody`, whose failures fail the test.
+// False when neither can be had.
+bool asPlayer(const fs::path& root, const std::function<void()>& body) {
+  if (::geteuid() != 0) {
+    body();
+    return true;
+  }
+  const uid_t nobody = 65534;
+  for (const auto& e : fs::recursive_directory_iterator(root))
+    if (::lchown(e.path().c_str(), nobody, nobody) != 0) return false;
+  if (::chown(root.c_str(), nobody, nobody) != 0) return false;
+  const pid_t child = ::fork();
+  if (child == 0) {
+    if (::setgid(nobody) != 0 || ::setuid(nobody) != 0) ::_exit(77);
+    if (::access(root.c_str(), W_OK | X_OK) != 0) ::_exit(77);  // a temp folder only root reaches
+    body();
+    ::_exit(testing::Test::HasFailure() ? 1 : 0);
+  }
+  int status = 0;
+  if (child < 0 || ::waitpid(child, &status, 0) != child || !WIFEXITED(status)) return false;
+  if (WEXITSTATUS(status) == 77) return false;
+  EXPECT_EQ(WEXITSTATUS(status), 0) << "a case failed for the player (above)";
+  return true;
+}
 
 TEST_F(ProgressStoreTest, HostileSaveFoldersNeitherHangNorLoseProgress) {
   const auto backupHolds = [](double level) {
     return [level](const fs::path& dir) { EXPECT_EQ(storedIn(dir / "save.ini.bak"), level); };
   };
-  const auto withBackup = [](std::string file) {
-    return [file](const fs::path& dir) {
+  const auto withBackup = [](std::string file, int backup = 23) {
+    return [file, backup](const fs::path& dir) {
       writeBytes(dir / "save.ini", file);
-      writeBytes(dir / "save.ini.bak", saveFile(23));
+      writeBytes(dir / "save.ini.bak", saveFile(backup));
     };
   };
   const auto stillA = [](fs::file_type type, const char* name) {
@@ -147,36 +178,59 @@ TEST_F(ProgressStoreTest, HostileSaveFoldersNeitherHangNorLoseProgress) {
       EXPECT_EQ(fs::symlink_status(dir / name).type(), type) << name << " was replaced";
     };
   };
+  // A link where the game keeps a file of its own, to a file of the player's
+  // outside the folder.
+  const auto linkOver = [](const char* name) {
+    return [name](const fs::path& d) {
+      writeBytes(d / "save.ini", saveFile(23));
+      writeBytes(d.parent_path() / (d.filename().string() + "-notes.txt"), "the player's notes");
+      fs::create_symlink("../" + d.filename().string() + "-notes.txt", d / name);
+    };
+  };
+  const auto notesUntouched = [](const fs::path& d) {
+    EXPECT_EQ(slurp(d.parent_path() / (d.filename().string() + "-notes.txt")),
+              "the player's notes");
+    EXPECT_FALSE(fs::is_symlink(d / "save.ini.bak"));
+    EXPECT_FALSE(fs::is_symlink(d / "save.ini.tmp"));
+  };
+  const auto locked = [](fs::perms perms, const char* name = "save.ini") {
+    return [perms, name](const fs::path& d) {
+      writeBytes(d / "save.ini", saveFile(23));
+      writeBytes(d / "save.ini.bak", saveFile(22));
+      fs::permissions(d / name, perms);
+    };
+  };
   const HostileCase cases[] = {
       // Things that are no regular file are read as missing and never replaced.
-      {"save.ini is a FIFO", [](const fs::path& d) { fifo(d / "save.ini"); }, 11, 12, false, 11,
-       stillA(fs::file_type::fifo, "save.ini")},
+      {"save.ini is a FIFO", [](const fs::path& d) { fifo(d / "save.ini"); }, 11,
+       "is not a regular file", 12, false, 11, stillA(fs::file_type::fifo, "save.ini")},
       {"save.ini is a FIFO, the backup is good",
        [](const fs::path& d) {
          fifo(d / "save.ini");
          writeBytes(d / "save.ini.bak", saveFile(23));
        },
-       23, 24, false, 23, stillA(fs::file_type::fifo, "save.ini")},
+       23, "level 23 from its backup", 24, false, 23, stillA(fs::file_type::fifo, "save.ini")},
       {"the backup is a FIFO",
        [](const fs::path& d) {
          writeBytes(d / "save.ini", saveFile(23));
          fifo(d / "save.ini.bak");
        },
-       23, 24, false, 23, stillA(fs::file_type::fifo, "save.ini.bak")},
+       23, nullptr, 24, true, 24, stillA(fs::file_type::fifo, "save.ini.bak")},
       {"save.ini is a directory, the backup is good",
        [](const fs::path& d) {
          fs::create_directories(d / "save.ini" / "inside");
          writeBytes(d / "save.ini.bak", saveFile(23));
        },
-       23, 24, false, 23, stillA(fs::file_type::directory, "save.ini")},
-      // A link is followed: the file it names is read and written, the link stays.
+       23, "or move it away, to save again", 24, false, 23,
+       stillA(fs::file_type::directory, "save.ini")},
+      // A link at save.ini is followed: the file it names is read and written, the link stays.
       {"save.ini is a link to a file elsewhere",
        [](const fs::path& d) {
          fs::create_directories(d / "synced");
          writeBytes(d / "synced" / "progress.ini", saveFile(22));
          fs::create_symlink("synced/progress.ini", d / "save.ini");
        },
-       22, 23, true, 23,
+       22, nullptr, 23, true, 23,
        [](const fs::path& d) {
          EXPECT_TRUE(fs::is_symlink(d / "save.ini"));
          EXPECT_EQ(storedIn(d / "synced" / "progress.ini"), 23);
@@ -187,7 +241,7 @@ TEST_F(ProgressStoreTest, HostileSaveFoldersNeitherHangNorLoseProgress) {
          fs::create_directories(d / "synced");
          fs::create_symlink(d / "synced" / "progress.ini", d / "save.ini");
        },
-       11, 12, true, 12,
+       11, nullptr, 12, true, 12,
        [](const fs::path& d) {
          EXPECT_TRUE(fs::is_symlink(d / "save.ini"));
          EXPECT_EQ(storedIn(d / "synced" / "progress.ini"), 12);
@@ -197,51 +251,130 @@ TEST_F(ProgressStoreTest, HostileSaveFoldersNeitherHangNorLoseProgress) {
          fifo(d / "pipe");
          fs::create_symlink("pipe", d / "save.ini");
        },
-       11, 12, false, 11, stillA(fs::file_type::fifo, "pipe")},
+       11, "is not a regular file", 12, false, 11, stillA(fs::file_type::fifo, "pipe")},
       {"save.ini is a link to itself",
-       [](const fs::path& d) { fs::create_symlink("save.ini", d / "save.ini"); }, 11, 12, false, 11,
-       stillA(fs::file_type::symlink, "save.ini")},
+       [](const fs::path& d) { fs::create_symlink("save.ini", d / "save.ini"); }, 11,
+       "cannot be read", 12, false, 11, stillA(fs::file_type::symlink, "save.ini")},
+      // The backup and the temporary file are the game's own: a link there is
+      // replaced, and what it names is neither read nor written.
+      {"the backup is a link to a file outside", linkOver("save.ini.bak"), 23, nullptr, 24, true,
+       24, notesUntouched},
+      {"the temporary file is a link to a file outside", linkOver("save.ini.tmp"), 23, nullptr, 24,
+       true, 24, notesUntouched},
+      // A leftover that cannot be removed does not block the save.
+      {"a leftover temporary file that is a folder",
+       [](const fs::path& d) {
+         writeBytes(d / "save.ini", saveFile(21));
+         fs::create_directories(d / "save.ini.tmp" / "keep");
+       },
+       21, nullptr, 22, true, 22, stillA(fs::file_type::directory, "save.ini.tmp")},
       // Text without a usable value is damaged: the backup is read and kept.
-      {"no value", withBackup("[Level]\nLatest =\n"), 23, 24, true, 24, backupHolds(23)},
-      {"cut short in the key", withBackup("[Level]\nLat"), 23, 24, true, 24, backupHolds(23)},
-      {"cut short in the section", withBackup("[Lev"), 23, 24, true, 24, backupHolds(23)},
-      {"nan", withBackup("[Level]\nLatest = nan\n"), 23, 24, true, 24, backupHolds(23)},
-      {"other sections only", withBackup("[Sound]\nvolume = 3\n"), 23, 24, true, 24,
+      {"no value", withBackup("[Level]\nLatest =\n"), 23, "is damaged; level 23 from its backup",
+       24, true, 24, backupHolds(23)},
+      {"cut short in the key", withBackup("[Level]\nLat"), 23, "is damaged", 24, true, 24,
        backupHolds(23)},
+      {"cut short in the section", withBackup("[Lev"), 23, "is damaged", 24, true, 24,
+       backupHolds(23)},
+      {"nan", withBackup("[Level]\nLatest = nan\n"), 23, "is damaged", 24, true, 24,
+       backupHolds(23)},
+      {"other sections only", withBackup("[Sound]\nvolume = 3\n"), 23, "is damaged", 24, true, 24,
+       backupHolds(23)},
+      // Of the file and its backup the one that holds more counts, and a
+      // save never rotates the lesser copy over it.
+      {"the backup holds more", withBackup(saveFile(11), 23), 23,
+       "the backup save.ini.bak holds more than", 24, true, 24, backupHolds(23)},
+      {"the file holds more", withBackup(saveFile(24), 23), 24, nullptr, 25, true, 25,
+       backupHolds(24)},
       // Progress never goes down: of several values the highest counts.
       {"the key twice",
        [](const fs::path& d) { writeBytes(d / "save.ini", "[Level]\nLatest = 23\nLatest = 12\n"); },
-       23, 13, true, 23,
+       23, nullptr, 13, true, 23,
        [](const fs::path& d) {
          const std::string text = slurp(d / "save.ini");
          EXPECT_EQ(text.find("Latest"), text.rfind("Latest")) << text;
        }},
       {"the key twice, the last one broken",
        [](const fs::path& d) { writeBytes(d / "save.ini", "[Level]\nLatest = 23\nLatest = x\n"); },
-       23, 13, true, 23},
+       23, nullptr, 13, true, 23},
       {"the section twice",
        [](const fs::path& d) {
          writeBytes(d / "save.ini", "[Level]\nLatest = 23\n[Level]\nLatest = 12\n");
        },
-       23, 13, true, 23},
+       23, nullptr, 13, true, 23},
+      // A folder that is a link to nowhere (a drive not mounted) is not made.
+      {"the save folder is a link to a folder that is not there",
+       [](const fs::path& d) {
+         fs::remove(d);
+         fs::create_symlink(d.string() + "-elsewhere", d);
+       },
+       11, nullptr, 12, false, 11,
+       [](const fs::path& d) { EXPECT_FALSE(fs::exists(d.string() + "-elsewhere")); }},
+      // Permissions.
+      {"save.ini cannot be read", locked(fs::perms::none), 22,
+       "cannot be read (Permission denied); level 22 from its backup", 24, false, 22,
+       [](const fs::path& d) {
+         fs::permissions(d / "save.ini", fs::perms::owner_read);
+         EXPECT_EQ(storedIn(d / "save.ini"), 23) << "the unreadable file was written over";
+         EXPECT_EQ(storedIn(d / "save.ini.bak"), 22) << "the unreadable file was rotated";
+       },
+       true},
+      {"the backup cannot be read", locked(fs::perms::none, "save.ini.bak"), 23, nullptr, 24, true,
+       24,
+       [](const fs::path& d) {
+         fs::permissions(d / "save.ini.bak", fs::perms::owner_read);
+         EXPECT_EQ(storedIn(d / "save.ini.bak"), 22) << "the unreadable backup was written over";
+       },
+       true},
+      {"a folder that can be written but not listed",
+       [](const fs::path& d) {
+         writeBytes(d / "save.ini", saveFile(23));
+         fs::permissions(d, fs::perms::owner_write | fs::perms::owner_exec);
+       },
+       23, nullptr, 24, true, 24,
+       [](const fs::path& d) {
+         fs::permissions(d, fs::perms::owner_all);
+         EXPECT_EQ(storedIn(d / "save.ini.bak"), 23);
+       },
+       true},
   };
-  int n = 0;
-  for (const HostileCase& c : cases) {
+  const auto check = [&](const HostileCase& c, const fs::path& dir) {
     SCOPED_TRACE(c.name);
-    const fs::path dir = root() / std::to_string(n++);
-    fs::create_directories(dir);
     c.lay(dir);
     const HangGuard guard;
 
-    EXPECT_EQ(loadFresh(dir), c.loads);
+    std::vector<std::string> told;
+    game::ProgressStore first(dir, [&](const std::string& line) { told.push_back(line); });
+    EXPECT_EQ(first.load(), c.loads);
+    EXPECT_EQ(first.load(), c.loads);  // said once, however often loaded
+    ASSERT_EQ(told.size(), c.told ? 1u : 0u) << (told.empty() ? "" : told[0]);
+    if (c.told) {
+      EXPECT_NE(told[0].find(c.told), std::string::npos) << told[0];
+    }
+
     std::vector<std::string> log;
     game::ProgressStore store(dir, [&](const std::string& line) { log.push_back(line); });
     EXPECT_EQ(store.save(c.saving), c.saved);
     EXPECT_EQ(log.size(), c.saved ? 0u : 1u);
-    for (const std::string& line : log) EXPECT_NE(line.find("save.ini"), std::string::npos) << line;
+    for (const std::string& line : log) EXPECT_TRUE(line.starts_with("sweet-rings: ")) << line;
     EXPECT_EQ(loadFresh(dir), c.reloads);
     if (c.after) c.after(dir);
+  };
+  std::vector<std::pair<const HostileCase*, fs::path>> lockedCases;
+  int n = 0;
+  for (const HostileCase& c : cases) {
+    const fs::path dir = root() / std::to_string(n++);
+    fs::create_directories(dir);
+    if (c.locked)
+      lockedCases.emplace_back(&c, dir);
+    else
+      check(c, dir);
   }
+  const bool ran = asPlayer(root(), [&] {
+    for (const auto& [c, dir] : lockedCases) check(*c, dir);
+  });
+  if (!ran)
+    GTEST_SKIP() << "the permission cases need a player who is not root: the user nobody cannot be "
+                    "had or cannot reach the test's folder";
 }
 
 TEST_F(ProgressStoreTest, EveryLevelCodeSurvivesSaveAndLoad) {
@@ -311,13 +444,12 @@ TEST_F(ProgressStoreTest, TheCommitHookHearsOfEveryWriteAndNothingElse) {
 TEST_F(ProgressStoreTest, AnUnwritableDirectoryIsReportedOnceAndTheRunGoesOn) {
   writeBytes(root() / "afile", "a regular file, so no directory can be made under it");
   // Root ignores permission bits, so the unwritable directories are made by
-  // a file in the way: of the directory itself, or of the temporary file.
+  // a file in the way, or by a link to a drive that is not there.
   const fs::path blockedDir = root() / "afile" / "sub";
-  const fs::path blockedTemp = root() / "occupied";
-  fs::create_directories(blockedTemp / "save.ini.tmp" / "keep");
-  writeBytes(blockedTemp / "save.ini", saveFile(21));
+  const fs::path unmounted = root() / "unmounted";
+  fs::create_symlink(root() / "drive" / "saves", unmounted);
 
-  for (const auto& [dir, before] : {std::pair{blockedDir, 11.0}, std::pair{blockedTemp, 21.0}}) {
+  for (const auto& [dir, before] : {std::pair{blockedDir, 11.0}, std::pair{unmounted, 11.0}}) {
     SCOPED_TRACE(dir.string());
     std::vector<std::string> log;
     game::ProgressStore store(dir, [&](const std::string& line) { log.push_back(line); });

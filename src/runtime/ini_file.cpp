@@ -7,9 +7,6 @@
 #define SI_NO_CONVERSION
 #endif
 #include <SimpleIni.h>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include <cerrno>
 #include <cmath>
@@ -29,86 +26,16 @@ struct IniFile::Values {
 
 namespace {
 
-// Owns a file descriptor so every early return closes it.
-class UniqueFd {
- public:
-  explicit UniqueFd(int fd) : fd_(fd) {}
-  ~UniqueFd() {
-    if (fd_ >= 0) ::close(fd_);
-  }
-  UniqueFd(const UniqueFd&) = delete;
-  UniqueFd& operator=(const UniqueFd&) = delete;
-
-  bool valid() const { return fd_ >= 0; }
-  int get() const { return fd_; }
-  // Closing can report a late write error (a full disk, a network file
-  // system), which the destructor would have to swallow. The descriptor is
-  // gone afterwards either way, so this is not retried on EINTR.
-  bool close() {
-    const int fd = std::exchange(fd_, -1);
-    return ::close(fd) == 0;
-  }
-
- private:
-  int fd_;
-};
-
 // A settings file is small; anything far larger is not one of ours.
 constexpr std::size_t kMaxFileBytes = 1 << 20;
 
-// "<doing> <file name>: <reason from errno>"; the caller knows the directory.
-std::string failure(std::string_view doing, const std::filesystem::path& file) {
-  const int err = errno;  // read before anything below can change it
-  return std::string(doing) + " " + file.filename().string() + ": " +
-         std::error_code(err, std::generic_category()).message();
-}
+// Temporary names tried in turn: a leftover that cannot be removed (a
+// folder made under the first name) takes the next.
+constexpr int kTemporaryNames = 4;
 
-std::string notRegular(const std::filesystem::path& file) {
-  return file.filename().string() + " is not a regular file; it is left as it is";
-}
-
-enum class ReadResult { Missing, Failed, Ok };
-
-ReadResult readWhole(const std::filesystem::path& path, std::string& out, std::string& error) {
-  out.clear();
-  // Opening a FIFO waits for a writer unless it is opened without blocking;
-  // what is not a regular file is refused before anything is read from it.
-  UniqueFd fd(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
-  if (!fd.valid()) {
-    if (errno == ENOENT) return ReadResult::Missing;
-    error = failure("reading", path);
-    return ReadResult::Failed;
-  }
-  struct stat info {};
-  if (::fstat(fd.get(), &info) != 0) {
-    error = failure("reading", path);
-    return ReadResult::Failed;
-  }
-  if (!S_ISREG(info.st_mode)) {
-    error = notRegular(path);
-    return ReadResult::Failed;
-  }
-  // Non-blocking reads of a regular file are not defined everywhere.
-  const int flags = ::fcntl(fd.get(), F_GETFL);
-  if (flags < 0 || ::fcntl(fd.get(), F_SETFL, flags & ~O_NONBLOCK) != 0) {
-    error = failure("reading", path);
-    return ReadResult::Failed;
-  }
-  char buffer[4096];
-  for (;;) {
-    const ssize_t n = ::read(fd.get(), buffer, sizeof buffer);
-    if (n < 0 && errno == EINTR) continue;
-    if (n < 0) {
-      error = failure("reading", path);
-      return ReadResult::Failed;
-    }
-    if (n == 0) return ReadResult::Ok;
-    out.append(buffer, static_cast<std::size_t>(n));
-    if (out.size() > kMaxFileBytes) {
-      error = path.filename().string() + " is too large to be a settings file";
-      return ReadResult::Failed;
-    }
-  }
+// "<doing> <file name>: <reason>"; the caller knows the directory.
+std::string failure(std::string_view doing, const std::filesystem::path& file, int error) {
+  return std::string(doing) + " " + file.filename().string() + ": " + describeError(error);
 }
 
 // A power cut can leave a file empty or full of NUL bytes, and other damage
@@ -134,93 +61,6 @@ bool isText(std::string_view s) {
   return true;
 }
 
-// Makes the rename of `file` itself durable.
-bool syncDirectoryOf(const std::filesystem::path& file, std::string& error) {
-  std::filesystem::path dir = file.parent_path();
-  if (dir.empty()) dir = ".";
-  UniqueFd fd(::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-  // Some file systems cannot sync a directory and say so with EINVAL; the
-  // rename is then as durable as they make it.
-  if (!fd.valid() || (::fsync(fd.get()) != 0 && errno != EINVAL)) {
-    error = failure("syncing the directory of", file);
-    return false;
-  }
-  return true;
-}
-
-bool writeAll(int fd, std::string_view data) {
-  while (!data.empty()) {
-    const ssize_t n = ::write(fd, data.data(), data.size());
-    if (n < 0 && errno == EINTR) continue;
-    if (n < 0) return false;
-    data.remove_prefix(static_cast<std::size_t>(n));
-  }
-  return true;
-}
-
-// Where a chain of symbolic links from `path` ends (`path` itself when it is
-// no link), so that a save replaces the file a link names and keeps the
-// link. The end need not exist yet.
-bool followLinks(const std::filesystem::path& path, std::filesystem::path& end,
-                 std::string& error) {
-  constexpr int kMostLinks = 40;  // as many as the kernel follows in one path
-  end = path;
-  for (int links = 0; links < kMostLinks; ++links) {
-    struct stat info {};
-    if (::lstat(end.c_str(), &info) != 0 || !S_ISLNK(info.st_mode)) return true;
-    std::error_code ec;
-    const std::filesystem::path target = std::filesystem::read_symlink(end, ec);
-    if (ec) {
-      error = "reading the link " + path.filename().string() + ": " + ec.message();
-      return false;
-    }
-    end = target.is_absolute() ? target : end.parent_path() / target;
-  }
-  error = path.filename().string() + ": too many levels of symbolic links";
-  return false;
-}
-
-// Replaces `path` (or the file its links name) by `data` so that at every
-// moment the disk holds the whole old file or the whole new one. The
-// temporary name is fixed: a leftover of a crashed save is simply replaced
-// by the next one instead of piling up.
-bool writeDurably(const std::filesystem::path& link, std::string_view data, std::string& error) {
-  std::filesystem::path path;
-  if (!followLinks(link, path, error)) return false;
-  struct stat info {};
-  if (::stat(path.c_str(), &info) == 0 && !S_ISREG(info.st_mode)) {
-    error = notRegular(link);
-    return false;
-  }
-  std::filesystem::path temp = path;
-  temp += ".tmp";
-  // A leftover that cannot be removed makes the exclusive create below fail
-  // and say why; there is nothing more to report here.
-  ::unlink(temp.c_str());
-  UniqueFd fd(::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644));
-  if (!fd.valid()) {
-    error = failure("creating", temp);
-    return false;
-  }
-  // A stream's flush only reaches the kernel; fsync is what puts the bytes
-  // on storage before the rename can make them the file.
-  bool ok = writeAll(fd.get(), data) && ::fsync(fd.get()) == 0;
-  if (!ok) error = failure("writing", temp);
-  if (!fd.close() && ok) {
-    ok = false;
-    error = failure("closing", temp);
-  }
-  if (ok && ::rename(temp.c_str(), path.c_str()) != 0) {
-    ok = false;
-    error = failure("renaming over", path);
-  }
-  if (!ok) {
-    ::unlink(temp.c_str());
-    return false;
-  }
-  return syncDirectoryOf(path, error);
-}
-
 bool parseInto(CSimpleIniA& ini, const std::string& text) {
   ini.Reset();
   if (!isText(text) || ini.LoadData(text) < 0) {
@@ -232,32 +72,66 @@ bool parseInto(CSimpleIniA& ini, const std::string& text) {
 
 }  // namespace
 
-IniFile::IniFile(std::filesystem::path path, Usable usable)
-    : path_(std::move(path)), usable_(std::move(usable)), values_(std::make_unique<Values>()) {
-  if (load(path_, error_)) {
+IniFile::IniFile(std::filesystem::path path, Rank rank, FileLayer& files)
+    : path_(std::move(path)),
+      rankOf_(std::move(rank)),
+      files_(files),
+      values_(std::make_unique<Values>()) {
+  file_ = load(path_, true, fileProblem_);
+  fileKept_ = file_ == Read::Kept;
+  fileRank_ = rank_;
+  std::unique_ptr<Values> fileValues = std::exchange(values_, std::make_unique<Values>());
+  std::string ignored;  // a broken backup is no news while the file is there
+  backup_ = load(backupPath(), false, ignored);
+  backupRank_ = rank_;
+  if (file_ == Read::Usable && (backup_ != Read::Usable || *fileRank_ >= *backupRank_)) {
+    values_ = std::move(fileValues);
     origin_ = Origin::File;
-  } else if (std::string ignored; load(backupPath(), ignored)) {
+    rank_ = fileRank_;
+  } else if (backup_ == Read::Usable) {
     origin_ = Origin::Backup;
+  } else {
+    origin_ = Origin::None;
   }
 }
 
 IniFile::~IniFile() = default;
 
-// Reads `from` into the values; false when it is missing, unreadable,
-// damaged or of no use to the reader, with a note in `error` for anything
-// but a missing file.
-bool IniFile::load(const std::filesystem::path& from, std::string& error) {
-  if (readWhole(from, values_->text, error) != ReadResult::Ok) return false;
-  if (!parseInto(values_->ini, values_->text)) {
-    error = from.filename().string() + " is damaged";
-  } else if (usable_ && !usable_(*this)) {
-    error = from.filename().string() + " holds nothing usable";
+// Reads `from` into the values and ranks it; the values stay empty unless
+// it is of use. `follow`: a link at `from` is read through; otherwise a
+// link is no copy of ours and counts as missing, to be replaced.
+IniFile::Read IniFile::load(const std::filesystem::path& from, bool follow, std::string& problem) {
+  rank_.reset();
+  const int error = files_.read(from, follow, kMaxFileBytes, values_->text);
+  Read read = Read::Usable;
+  if (error == ENOENT || error == ENOTDIR || (!follow && error == ELOOP)) {
+    read = Read::Missing;
+  } else if (error == FileLayer::kTooLarge) {
+    problem = "is too large to be a settings file";
+    read = Read::Damaged;
+  } else if (error == FileLayer::kNotRegular) {
+    problem = "is not a regular file";
+    read = Read::Kept;
+  } else if (error != 0) {
+    problem = "cannot be read (" + describeError(error) + ")";
+    read = Read::Kept;
+  } else if (!parseInto(values_->ini, values_->text)) {
+    problem = "is damaged";
+    read = Read::Damaged;
+  } else if (rankOf_) {
+    rank_ = rankOf_(*this);
+    if (!rank_) {
+      problem = "is damaged";
+      read = Read::Damaged;
+    }
   } else {
-    return true;
+    rank_ = 0;
   }
-  values_->ini.Reset();
-  values_->text.clear();
-  return false;
+  if (read != Read::Usable) {
+    values_->ini.Reset();
+    values_->text.clear();
+  }
+  return read;
 }
 
 std::vector<std::string> IniFile::texts(std::string_view section, std::string_view key) const {
@@ -317,14 +191,92 @@ bool IniFile::save() {
     error_ = "out of memory";
     return false;
   }
-  // The file now on disk becomes the backup, but only when it is sound: a
-  // damaged file must not replace a good backup.
-  const IniFile onDisk(path_, usable_);
-  if (onDisk.origin() == Origin::File &&
-      !writeDurably(backupPath(), onDisk.values_->text, error_)) {
+  // What is on disk now, read afresh: another run may have saved since.
+  const IniFile onDisk(path_, rankOf_, files_);
+  if (onDisk.fileKept_) {
+    error_ = path_.filename().string() + " " + onDisk.fileProblem_ + "; it is left as it is";
     return false;
   }
-  return writeDurably(path_, text, error_);
+  // The backup is a second copy: the new file is written even when it
+  // could not be brought up to date.
+  rotateBackup(onDisk);
+  return writeDurably(path_, true, text);
+}
+
+// The file on disk becomes the backup, but only when it is sound and holds
+// no less than the backup: a damaged or older file must not replace a
+// better copy. A backup that could not be read is not written over either.
+bool IniFile::rotateBackup(const IniFile& onDisk) {
+  if (onDisk.file_ != Read::Usable || onDisk.origin_ != Origin::File) return true;
+  if (onDisk.backup_ == Read::Kept) return true;
+  return writeDurably(backupPath(), false, onDisk.values_->text);
+}
+
+// Replaces `name` (or, with `follow`, the file its links name) by `data`
+// so that at every moment the disk holds the whole old file or the whole
+// new one. The temporary name is fixed: a leftover of a crashed save is
+// simply replaced by the next one instead of piling up; a link in its place
+// is removed, not followed.
+bool IniFile::writeDurably(const std::filesystem::path& name, bool follow, std::string_view data) {
+  std::filesystem::path path = name;
+  if (follow && !followLinks(name, path)) return false;
+  int error = 0;
+  const FileLayer::Type type = files_.type(path, false, error);
+  if (type == FileLayer::Type::Directory || type == FileLayer::Type::Other) {
+    error_ = name.filename().string() + " is not a regular file; it is left as it is";
+    return false;
+  }
+  std::filesystem::path temp;
+  for (int n = 0; n < kTemporaryNames; ++n) {
+    temp = path;
+    temp += n == 0 ? std::string(".tmp") : ".tmp." + std::to_string(n);
+    files_.remove(temp);  // a leftover; what cannot be removed fails the create
+    std::string step;
+    error = files_.create(temp, data, step);
+    if (error == 0) break;
+    if (error != EEXIST) {
+      error_ = failure(step, temp, error);
+      return false;
+    }
+  }
+  if (error != 0) {
+    error_ = path.filename().string() + ".tmp is in the way and cannot be removed: remove it";
+    return false;
+  }
+  error = files_.rename(temp, path);
+  if (error != 0) {
+    files_.remove(temp);
+    error_ = failure("renaming over", path, error);
+    return false;
+  }
+  std::filesystem::path dir = path.parent_path();
+  if (dir.empty()) dir = ".";
+  error = files_.syncDirectory(dir);
+  if (error != 0 && !syncNotPossible(error)) {
+    error_ = failure("syncing the folder of", path, error);
+    return false;
+  }
+  return true;
+}
+
+// Where a chain of symbolic links from `name` ends (`name` itself when it
+// is no link), so that a save replaces the file a link names and keeps the
+// link. The end need not exist yet.
+bool IniFile::followLinks(const std::filesystem::path& name, std::filesystem::path& end) {
+  constexpr int kMostLinks = 40;  // as many as the kernel follows in one path
+  end = name;
+  for (int links = 0; links < kMostLinks; ++links) {
+    int error = 0;
+    if (files_.type(end, false, error) != FileLayer::Type::Link) return true;
+    std::filesystem::path target;
+    if ((error = files_.readLink(end, target)) != 0) {
+      error_ = failure("reading the link", name, error);
+      return false;
+    }
+    end = target.is_absolute() ? target : end.parent_path() / target;
+  }
+  error_ = name.filename().string() + ": too many levels of symbolic links";
+  return false;
 }
 
 }  // namespace rt

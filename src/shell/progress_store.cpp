@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
-#include <system_error>
 #include <utility>
 #include <vector>
 
@@ -11,6 +10,7 @@
 #include "runtime/geometry.h"
 #include "runtime/ini_file.h"
 #include "runtime/log.h"
+#include "runtime/numbers.h"
 
 namespace game {
 
@@ -41,33 +41,69 @@ std::optional<double> highestStored(const rt::IniFile& file) {
   return *std::max_element(stored.begin(), stored.end());
 }
 
-// A file without a number under the key (cut short, emptied, edited away)
-// counts as damaged: its backup is read instead, and it never becomes the
-// backup itself.
-bool holdsProgress(const rt::IniFile& file) { return highestStored(file).has_value(); }
+// How far a copy goes: the file and its backup are compared by it. A file
+// without a number under the key (cut short, emptied, edited away) counts
+// as damaged: it never counts, and it never becomes the backup itself.
+std::optional<double> progressIn(const rt::IniFile& file) {
+  const std::optional<double> stored = highestStored(file);
+  if (!stored) return std::nullopt;
+  return mendLevelCode(*stored);
+}
+
+std::string levelText(std::optional<double> code) {
+  return "level " + rt::formatReal(code.value_or(kFirstLevel));
+}
 
 }  // namespace
 
-ProgressStore::ProgressStore(std::filesystem::path dir, Log log, Committed committed)
+ProgressStore::ProgressStore(std::filesystem::path dir, Log log, Committed committed,
+                             rt::FileLayer& files)
     : dir_(std::move(dir)),
       file_(dir_ / kFileName),
       log_(log ? std::move(log) : Log(logWarning)),
       committed_(std::move(committed)),
+      files_(files),
       kept_(kFirstLevel) {}
 
-double ProgressStore::load() const {
-  const rt::IniFile file(file_, holdsProgress);
-  return std::max(mendLevelCode(highestStored(file).value_or(kFirstLevel)), kept_);
+double ProgressStore::load() {
+  const rt::IniFile file(file_, progressIn, files_);
+  if (!std::exchange(told_, true)) tell(file);
+  return std::max(file.rank().value_or(kFirstLevel), kept_);
+}
+
+// One line at load when the file was of no use or the backup held more:
+// which file, what was wrong, what the game goes on with.
+void ProgressStore::tell(const rt::IniFile& file) {
+  const std::string name = file.path().string();
+  const std::string backup = file.backupPath().filename().string();
+  std::string line;
+  if (file.origin() == rt::IniFile::Origin::Backup && file.fileProblem().empty()) {
+    line = "the backup " + backup + " holds more than " + name + "; " + levelText(file.rank()) +
+           " from it is used";
+  } else if (file.origin() == rt::IniFile::Origin::Backup) {
+    line = name + " " + file.fileProblem() + "; " + levelText(file.rank()) + " from its backup " +
+           backup + " is used";
+  } else if (!file.fileProblem().empty()) {
+    line = name + " " + file.fileProblem() + "; the game starts from " + levelText(std::nullopt);
+  } else {
+    return;
+  }
+  if (file.fileKept()) {
+    // Every save would fail for the same reason: this line says it for them.
+    warned_ = true;
+    line +=
+        "; it is left as it is and progress is kept for this run only (make it a file the "
+        "game can read, or move it away, to save again)";
+  }
+  log_("sweet-rings: " + line);
 }
 
 bool ProgressStore::save(double levelCode) {
   kept_ = std::max(kept_, mendLevelCode(levelCode));
-  std::error_code ec;
-  std::filesystem::create_directories(dir_, ec);
-  if (ec) return fail(ec.message());
+  if (std::string reason; !rt::makeFolders(files_, dir_, reason)) return fail(reason);
 
-  rt::IniFile file(file_, holdsProgress);
-  const double best = std::max(mendLevelCode(highestStored(file).value_or(kFirstLevel)), kept_);
+  rt::IniFile file(file_, progressIn, files_);
+  const double best = std::max(file.rank().value_or(kFirstLevel), kept_);
   // Nothing to write when the file itself already holds exactly this code
   // and nothing else; a value read from the backup still means the file
   // needs repair.

@@ -1,8 +1,10 @@
-// The page in a real browser: headless Chromium, driven as a player would
-// with touches and keys, then by a seeded script through the page's address.
+// What only Chromium's DevTools Protocol lets a test do to the page: other
+// screens than a phone's, answers of the server made up on the way, a
+// browser without WebAssembly or storage. (What a player does, in every
+// engine, is engines.test.js.)
 //   node --test web/test/          (scripts/web.sh test builds and runs it)
-// Screenshots of the menu, the map and a level, at a phone, a tablet and a
-// landscape window, go to build/web-screens/.
+// Screenshots at a tablet and a landscape window go to
+// build/web-screens/chromium/.
 'use strict';
 const { describe, it, before, after } = require('node:test');
 const assert = require('node:assert/strict');
@@ -10,18 +12,8 @@ const fs = require('fs');
 const path = require('path');
 const web = require('./page');
 
-const screens = process.env.SWEET_SCREENS_DIR || path.join(web.root, 'build/web-screens');
-const reference = path.join(web.root, 'tests/reference');
-
-// A recorded run that wins level 11 (with the scripted ad service's
-// events), cut where the level-completed menu has saved the progress.
-function winningScript() {
-  const file = path.join(reference, 'level11_skilled_seed21.script');
-  const lines = fs.readFileSync(file, 'utf8').split('\n');
-  const seed = lines[0].match(/--seed (\d+)/)[1];
-  const kept = lines.filter((l) => /^\d+ /.test(l) && Number(l.split(' ')[0]) <= 1020);
-  return { seed, lines: kept };
-}
+const screens = path.join(process.env.SWEET_SCREENS_DIR || path.join(web.root, 'build/web-screens'),
+                          'chromium');
 
 describe('the page in Chromium', () => {
   let run;
@@ -37,77 +29,14 @@ describe('the page in Chromium', () => {
   });
   after(async () => { if (run) await run.close(); });
 
-  it('opens on the splash screen and reaches the main menu', { timeout: 60000 }, async () => {
-    // No ad cards, so the screenshots show the game.
-    await page.goto(run.url + '?ads=none');
-    assert.equal(await web.ready(page), null);
-    const size = await page.evaluate(() => {
-      const c = document.getElementById('canvas');
-      return { w: c.width, h: c.height, dpr: devicePixelRatio };
-    });
-    // Drawn at the device's pixels over the whole viewport.
-    assert.deepEqual(size, { w: 390 * 3, h: 844 * 3, dpr: 3 });
-    await web.scene(page, 'main_menu');
-    await page.screenshot({ path: path.join(screens, 'menu-phone.png') });
-  });
-
-  it('plays with touches: PLAY, then the first level on the map', { timeout: 60000 }, async () => {
-    await web.tap(page, 360, 888);  // the PLAY button
-    await web.scene(page, 'map_menu');
-    await new Promise((r) => setTimeout(r, 600));  // the map settles
-    await page.screenshot({ path: path.join(screens, 'map-phone.png') });
-    const map = await web.dump(page);
-    const button = map.entities.find((e) => e.kind === 'level11Button');
-    assert.ok(button, 'the map shows level 11');
-    await web.tap(page, button.x - map.camera.x, button.y - map.camera.y);
-    await web.scene(page, 'level11');
-    await new Promise((r) => setTimeout(r, 800));
-    await page.screenshot({ path: path.join(screens, 'level-phone.png') });
-  });
-
-  it('takes the back button as the back key and stays on the page', { timeout: 30000 }, async () => {
-    await page.goBack();
-    await page.waitForFunction(() => window.sweetRings.dump().globals.gamePaused === 2,
-                               { timeout: 10000, polling: 100 });
-    assert.equal(new URL(page.url()).pathname, '/');
-    assert.equal(await page.evaluate(() => window.sweetRings.scene()), 'level11');
-  });
-
-  it('takes Escape as the back key', { timeout: 30000 }, async () => {
-    await web.tap(page, 274, 528);  // the pause menu's resume button
-    await page.waitForFunction(() => window.sweetRings.dump().globals.gamePaused === 0,
-                               { timeout: 10000, polling: 100 });
-    await page.keyboard.press('Escape');
-    await page.waitForFunction(() => window.sweetRings.dump().globals.gamePaused === 2,
-                               { timeout: 10000, polling: 100 });
-  });
-
-  it('pauses the sound and the level when the page is hidden', { timeout: 30000 }, async () => {
-    // Close the pause menu with its resume button, then hide the page.
-    await web.tap(page, 274, 528);
-    await page.waitForFunction(() => window.sweetRings.dump().globals.gamePaused === 0,
-                               { timeout: 10000, polling: 100 });
-    const setHidden = (hidden) => page.evaluate((h) => {
-      Object.defineProperty(document, 'hidden', { configurable: true, get: () => h });
-      Object.defineProperty(document, 'visibilityState',
-                            { configurable: true, get: () => (h ? 'hidden' : 'visible') });
-      document.dispatchEvent(new Event('visibilitychange'));
-    }, hidden);
-    await setHidden(true);
-    await page.waitForFunction(() => window.Module.SDL2.audioContext.state !== 'running',
-                               { timeout: 5000 });
-    await setHidden(false);
-    await page.waitForFunction(() => window.sweetRings.dump().globals.gamePaused === 2,
-                               { timeout: 10000, polling: 100 });
-  });
-
   it('fits a tablet and a landscape window, with bars', { timeout: 60000 }, async () => {
-    // A tablet turned to the level; a desktop window, for which the browser
-    // opens the page afresh.
-    for (const [shot, viewport] of [['level-tablet', web.tablet], ['menu-landscape', web.landscape]]) {
+    // A tablet in a level; a desktop window on the menu.
+    for (const [shot, viewport, scene] of [['level-tablet', web.tablet, 'level11'],
+                                           ['menu-landscape', web.landscape, 'main_menu']]) {
       await page.setViewport(viewport);
+      await page.goto(run.url + '?ads=none' + (scene === 'main_menu' ? '' : '&scene=' + scene));
       assert.equal(await web.ready(page), null);
-      if (shot.startsWith('menu')) await web.scene(page, 'main_menu');
+      await web.scene(page, scene);
       await new Promise((r) => setTimeout(r, 500));
       const c = await page.evaluate(() => {
         const e = document.getElementById('canvas');
@@ -119,25 +48,6 @@ describe('the page in Chromium', () => {
     }
     await page.setViewport(web.phone);
   });
-
-  it('wins a seeded level by script, and the progress survives a reload', { timeout: 120000 },
-     async () => {
-       const { seed, lines } = winningScript();
-       const wanted = lines.filter((l) => l.endsWith(' dump')).length;
-       const address = run.url + '?scene=level11&seed=' + seed + '&script=' +
-                       encodeURIComponent(lines.join('\n'));
-       await page.goto(address);
-       assert.equal(await web.ready(page), null);
-       await page.waitForFunction((n) => window.sweetRings.dumps.length >= n,
-                                  { timeout: 90000, polling: 200 }, wanted);
-       const last = JSON.parse(await page.evaluate(() => window.sweetRings.dumps.at(-1)));
-       assert.equal(last.globals.levelFinished, 12);
-
-       await page.goto(run.url);
-       assert.equal(await web.ready(page), null);
-       await page.waitForFunction(() => window.sweetRings.dump().frame > 2, { polling: 50 });
-       assert.equal((await web.dump(page)).globals.levelFinished, 12);
-     });
 
   it('can be installed, with the art generator\'s icons at the sizes the manifest names', async () => {
     const icons = await page.evaluate(async () => {
@@ -151,21 +61,6 @@ describe('the page in Chromium', () => {
     });
     assert.ok(icons.some((i) => i.purpose === 'maskable'), 'a full-bleed icon for launchers');
     for (const icon of icons) assert.equal(icon.got, icon.sizes, icon.src);
-  });
-
-  it('plays offline once it has been opened', { timeout: 60000 }, async () => {
-    await page.evaluate(async () => {
-      const reg = await navigator.serviceWorker.ready;
-      while (!reg.active || reg.active.state !== 'activated') await new Promise((r) => setTimeout(r, 100));
-    });
-    await page.setOfflineMode(true);
-    try {
-      await page.reload();
-      assert.equal(await web.ready(page), null);
-      await web.scene(page, 'main_menu');
-    } finally {
-      await page.setOfflineMode(false);
-    }
   });
 
   it('said nothing alarming on the way', () => {

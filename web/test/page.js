@@ -54,4 +54,4 @@ async function tap(page, x, y) {
   await page.touchscreen.tap(p.x, p.y);
 }
 
-module.exports = { start, ready, scene, dump, tap, toPage, phone, tablet, landscape, root };
+module.exports = { start, ready, scene, dump, tap, toPage, phone, tablet, landscape, root, webDir };

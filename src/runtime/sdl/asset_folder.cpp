@@ -28,6 +28,17 @@ std::string listed(const std::vector<std::string>& items, const std::string& las
   return out;
 }
 
+// "a, b and 3 more": the first `shown` of `files`.
+std::string firstOf(const std::vector<std::string>& files, std::size_t shown) {
+  const std::size_t named = std::min(shown, files.size());
+  const std::vector<std::string> first(files.begin(),
+                                       files.begin() + static_cast<std::ptrdiff_t>(named));
+  const std::size_t more = files.size() - named;
+  std::string text = listed(first, more > 0 ? "," : "and");
+  if (more > 0) text += " and " + std::to_string(more) + " more";
+  return text;
+}
+
 std::string display(const std::string& dir) { return dir.empty() ? "the app's package" : dir; }
 
 }  // namespace
@@ -51,6 +62,7 @@ AssetFolderSearch findAssetFolder(const std::vector<std::string>& candidates,
       best.found = true;
       best.dir = dir;
       best.missing.clear();
+      best.unreadable.clear();
       return best;
     }
     if (!haveBest || missing.size() < best.missing.size()) {
@@ -59,22 +71,34 @@ AssetFolderSearch findAssetFolder(const std::vector<std::string>& candidates,
       best.missing = std::move(missing);
     }
   }
+  // A file that is there but does not open (no read permission) is not
+  // missing: the player's fix is another one.
+  std::vector<std::string> absent;
+  best.unreadable.clear();
+  for (const std::string& f : best.missing) {
+    std::error_code ec;
+    if (!best.dir.empty() && std::filesystem::exists(assetPath(best.dir, f), ec))
+      best.unreadable.push_back(f);
+    else
+      absent.push_back(f);
+  }
+  best.missing = std::move(absent);
   return best;
 }
 
 std::string describeMissingAssets(const AssetFolderSearch& search, std::size_t shown) {
   if (search.lookedIn.empty()) return "no folder to look for the game's files in";
+  if (search.missing.empty())
+    return "the game's files in " + display(search.dir) +
+           " cannot be read: " + firstOf(search.unreadable, shown);
   std::string text = "the game's files are missing from " + display(search.dir);
   std::vector<std::string> others;
   for (const std::string& d : search.lookedIn)
     if (d != search.dir) others.push_back(display(d));
   if (!others.empty()) text += " (looked in " + listed(others, "and") + " too)";
-  const std::size_t named = std::min(shown, search.missing.size());
-  const std::vector<std::string> first(search.missing.begin(),
-                                       search.missing.begin() + static_cast<std::ptrdiff_t>(named));
-  const std::size_t more = search.missing.size() - named;
-  text += ": " + listed(first, more > 0 ? "," : "and");
-  if (more > 0) text += " and " + std::to_string(more) + " more";
+  text += ": " + firstOf(search.missing, shown);
+  if (!search.unreadable.empty())
+    text += "; " + firstOf(search.unreadable, shown) + " cannot be read";
   return text;
 }
 

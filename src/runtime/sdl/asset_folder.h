@@ -14,8 +14,9 @@ namespace rt::sdl {
 
 struct AssetFolderSearch {
   bool found = false;
-  std::string dir;                   // the folder to use, or the one that came closest
-  std::vector<std::string> missing;  // its missing files, in the order asked
+  std::string dir;                      // the folder to use, or the one that came closest
+  std::vector<std::string> missing;     // its missing files, in the order asked
+  std::vector<std::string> unreadable;  // of those, the ones there that cannot be read
   std::vector<std::string> lookedIn;
 };
 
@@ -30,7 +31,8 @@ AssetFolderSearch findAssetFolder(const std::vector<std::string>& candidates,
                                   const std::vector<std::string>& files);
 
 // The one message for a search that found nothing: the folder (or the
-// folders) looked in and the first `shown` missing files.
+// folders) looked in and the first `shown` missing files; files that are
+// there but cannot be read are said to be so.
 std::string describeMissingAssets(const AssetFolderSearch& search, std::size_t shown = 3);
 
 // The folders next to the program: SDL's base path's "assets" folder (a

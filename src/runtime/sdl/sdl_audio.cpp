@@ -5,6 +5,11 @@
 
 #include <algorithm>
 
+#if defined(__linux__) && !defined(__ANDROID__)
+#include <fcntl.h>
+#include <unistd.h>
+#endif
+
 namespace rt::sdl {
 
 namespace {
@@ -13,10 +18,38 @@ constexpr int kFrequency = 44100;
 constexpr int kStereo = 2;
 constexpr int kBufferFrames = 1024;  // about 23 ms: short enough for taps to feel immediate
 
+// The sound library of a Linux desktop writes its own lines to stderr while
+// a device is looked for (a dozen when there is none); the game says what
+// came of it in one line of its own. So stderr is sent to /dev/null for as
+// long as the device is opened, on the one thread there is then.
+class QuietStderr {
+ public:
+#if defined(__linux__) && !defined(__ANDROID__)
+  QuietStderr() : kept_(::dup(STDERR_FILENO)) {
+    const int null = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
+    if (kept_ >= 0 && null >= 0) ::dup2(null, STDERR_FILENO);
+    if (null >= 0) ::close(null);
+  }
+  ~QuietStderr() {
+    if (kept_ < 0) return;
+    ::dup2(kept_, STDERR_FILENO);
+    ::close(kept_);
+  }
+
+ private:
+  int kept_;
+#endif
+};
+
+bool openDevice() {
+  [[maybe_unused]] const QuietStderr quiet;
+  return Mix_OpenAudio(kFrequency, MIX_DEFAULT_FORMAT, kStereo, kBufferFrames) == 0;
+}
+
 }  // namespace
 
 SdlAudio::SdlAudio(std::string assetDir, int channels) : assetDir_(std::move(assetDir)) {
-  if (Mix_OpenAudio(kFrequency, MIX_DEFAULT_FORMAT, kStereo, kBufferFrames) != 0) {
+  if (!openDevice()) {
     log_.warn("device", std::string("no audio device: running silently (") + Mix_GetError() + ")");
     return;
   }
