@@ -187,6 +187,9 @@
   // The packs after the first, one at a time in their order, so each has
   // the whole connection; put in place as each comes (once the game has
   // begun). A pack that fails is asked for again, later and later.
+  // A page being left ends its downloads (some browsers as soon as the
+  // next page is asked for): a failure is said only after a pause, by a
+  // page still there.
   function fetchLaterPacks(packs, put) {
     return packs.reduce((before, pack) => before.then(async () => {
       for (let wait = 2000; ; wait = Math.min(30000, wait * 2)) {
@@ -194,9 +197,9 @@
           put(pack, await fetchPack(pack, false));
           return;
         } catch (e) {
+          await new Promise((r) => setTimeout(r, wait));
           console.warn('Sweet Rings: ' + pack.file + ' did not come (' + e.message +
                        '); trying again');
-          await new Promise((r) => setTimeout(r, wait));
         }
       }
     }), Promise.resolve());
