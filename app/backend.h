@@ -11,7 +11,6 @@
 #include "runtime/draw_list.h"
 #include "runtime/input.h"
 #include "runtime/platform.h"
-#include "runtime/sdl/assets.h"
 
 namespace app {
 
@@ -37,10 +36,6 @@ class Backend {
 std::unique_ptr<Backend> makeWindowBackend(const std::string& assetDir);
 // No window, no audio device, as fast as it can.
 std::unique_ptr<Backend> makeHeadlessBackend(const std::string& assetDir);
-
-// What the SDL backends read from the asset folder: the pictures, the
-// sounds, the game's fonts and, for a window that shows one, its icon.
-rt::sdl::AssetSources assetSources(const std::string& dir, bool windowIcon);
 
 // The app's own storage folder, where progress is kept.
 std::filesystem::path defaultSaveDir();

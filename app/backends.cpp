@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <thread>
 
+#include "app/asset_sources.h"
 #include "app/backend.h"
 #include "app/frame_pacer.h"
 #include "art/asset_files.h"
@@ -19,6 +20,9 @@ namespace app {
 rt::sdl::AssetSources assetSources(const std::string& dir, bool windowIcon) {
   rt::sdl::AssetSources sources{dir, {}, windowIcon ? art::iconFile(art::kWindowIconSize) : ""};
   for (const art::FontInfo& f : art::fonts()) sources.fonts.push_back({f.name, f.file, f.size});
+  sources.images.clear();
+  for (const art::ImageSet& set : art::imageSets())
+    sources.images.push_back({set.folder, set.scale});
   return sources;
 }
 

@@ -43,11 +43,6 @@ std::string escaped(std::string_view text) {
   return out;
 }
 
-int refuse(const std::string& message) {
-  rt::logError("sweet-rings: " + message);
-  return kBadInput;
-}
-
 // The command-line library's errors, in the program's own form: one line,
 // the program's name first, the values cut and escaped, a pointer to help.
 std::string failureMessage(const CLI::App*, const CLI::Error& e) {
@@ -97,13 +92,17 @@ std::optional<int> refuseSingleDashWords(int argc, char** argv, const CLI::App& 
     }
     if (word.size() > 2 && word[0] == '-' && word[1] != '-' &&
         !std::isdigit(static_cast<unsigned char>(word[1])))
-      return refuse(quotedValue(word) +
-                    " is no option: options start with two dashes (see --help)");
+      return fail(quotedValue(word) + " is no option: options start with two dashes (see --help)");
   }
   return std::nullopt;
 }
 
 }  // namespace
+
+int fail(const std::string& message, int code) {
+  rt::logError("sweet-rings: " + message);
+  return code;
+}
 
 std::string quotedValue(std::string_view value) {
   if (value.size() <= kLongestValue) return "'" + escaped(value) + "'";
@@ -160,16 +159,16 @@ std::optional<int> parseCommandLine(int argc, char** argv, Options& o,
   }
 
   constexpr auto kLargestSeed = std::numeric_limits<std::uint64_t>::max();
-  if (seed && !(o.seed = parseSeed(*seed))) return refuse(range("--seed", kLargestSeed, *seed));
+  if (seed && !(o.seed = parseSeed(*seed))) return fail(range("--seed", kLargestSeed, *seed));
   const std::optional<std::int64_t> frameCount = rt::parseWhole(frames, rt::kMaxFrames);
-  if (!frameCount) return refuse(range("--frames", rt::kMaxFrames, frames));
+  if (!frameCount) return fail(range("--frames", rt::kMaxFrames, frames));
   o.frames = *frameCount;
-  if (o.script && o.script->empty()) return refuse("--script wants a file, or - for stdin");
-  if (o.assets && o.assets->empty()) return refuse("--assets wants a folder");
+  if (o.script && o.script->empty()) return fail("--script wants a file, or - for stdin");
+  if (o.assets && o.assets->empty()) return fail("--assets wants a folder");
   if (o.script && *o.script != "-" && !o.record.empty() && sameFile(*o.script, o.record))
-    return refuse("--record " + quotedValue(o.record) +
-                  " is the script it would play: record into another file");
-  if (!isScene(o.scene)) return refuse("unknown scene " + quotedValue(o.scene) + " (see --help)");
+    return fail("--record " + quotedValue(o.record) +
+                " is the script it would play: record into another file");
+  if (!isScene(o.scene)) return fail("unknown scene " + quotedValue(o.scene) + " (see --help)");
   return std::nullopt;
 }
 

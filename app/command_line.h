@@ -14,6 +14,10 @@ namespace app {
 
 constexpr int kBadInput = 2;
 
+// Says `message` in the program's one form, "sweet-rings: ...", and gives
+// `code` back as the exit code to end with.
+int fail(const std::string& message, int code = kBadInput);
+
 struct Options {
   bool headless = false;
   std::string scene = "splash_screen";

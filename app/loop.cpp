@@ -2,22 +2,22 @@
 
 #include <cerrno>
 #include <iostream>
-#include <system_error>
 #include <utility>
 
+#include "runtime/file_layer.h"
 #include "runtime/log.h"
 
 namespace app {
 
 Loop::Loop(session::Session& session, Backend& backend, const LoopOptions& options)
     : session_(session), backend_(backend), options_(options) {
-  // An output that cannot be written ends the run: a driver or a script
-  // that wants it must not go on as if it had it.
+  // An output that cannot be written ends a run that is not interactive: a
+  // driver or a script that wants it must not go on as if it had it.
   session_.outputs.dump = [this](const std::string& line) {
     std::cout << line << std::endl;
     if (!std::cout && !std::exchange(outputFailed_, true)) {
       rt::logError("sweet-rings: cannot write the dumps to standard output: " +
-                   std::error_code(errno, std::generic_category()).message());
+                   rt::describeError(errno));
     }
   };
   session_.outputs.screenshot = [this](const rt::DrawList& frame, const std::string& path) {
@@ -46,7 +46,9 @@ bool Loop::tick() {
       failed_ = true;
       return !(over_ = true);
     }
-    if (outputFailed_) return !(over_ = true);
+    // A driven run stops where it lost an output; a player's window or
+    // page plays on, the loss said, and run() still ends with 1.
+    if (outputFailed_ && !options_.interactive) return !(over_ = true);
   }
   backend_.present(session_.drawn());
   over_ = finished();

@@ -27,7 +27,7 @@ class Loop {
   bool tick();
   // Ticks until the run is over, waiting for each next frame; the exit code:
   // 0, 2 for a script line that does not parse, 1 for a dump or screenshot
-  // that could not be written (the run stops there).
+  // that could not be written (a run that is not interactive stops there).
   int run();
 
  private:

@@ -24,22 +24,20 @@
 #include "app/loop.h"
 #include "art/asset_files.h"
 #include "art/catalogue.h"
+#include "runtime/file_layer.h"
 #include "runtime/headless/headless_audio.h"
 #include "runtime/log.h"
 #include "runtime/numbers.h"
 #include "runtime/script.h"
 #include "runtime/sdl/asset_folder.h"
 #include "runtime/sdl/sdl_log.h"
+#include "session/record_header.h"
 #include "session/session.h"
 
 namespace {
 
 constexpr int kCannotStart = 1;
-
-int fail(const std::string& message, int code = app::kBadInput) {
-  rt::logError("sweet-rings: " + message);
-  return code;
-}
+constexpr int kOutputLost = 1;  // as the loop's own code for a dump or screenshot lost
 
 // After the last frame of a window run nothing is left to keep: progress is
 // written (and synced) when it advances, the record is flushed here. SDL's
@@ -83,7 +81,7 @@ bool finishRecord(std::ofstream& record, const std::string& path) {
   std::error_code ec;
   if (std::filesystem::is_regular_file(path, ec)) std::filesystem::remove(path, ec);
   rt::logError("sweet-rings: cannot write the record " + app::quotedValue(path) + ": " +
-               std::error_code(error, std::generic_category()).message());
+               rt::describeError(error));
   return false;
 }
 
@@ -107,15 +105,15 @@ int main(int argc, char** argv) {
   } else if (o.script) {
     std::error_code ec;
     if (!std::filesystem::is_regular_file(*o.script, ec))
-      return fail("cannot read the script " + app::quotedValue(*o.script));
+      return app::fail("cannot read the script " + app::quotedValue(*o.script));
     scriptFile.open(*o.script);
-    if (!scriptFile) return fail("cannot read the script " + app::quotedValue(*o.script));
+    if (!scriptFile) return app::fail("cannot read the script " + app::quotedValue(*o.script));
     script = &scriptFile;
   }
   std::ofstream recordFile;
   if (!o.record.empty()) {
     recordFile.open(o.record);
-    if (!recordFile) return fail("cannot write the record " + app::quotedValue(o.record));
+    if (!recordFile) return app::fail("cannot write the record " + app::quotedValue(o.record));
   }
 
   const char* debugEnv = std::getenv("SWEET_DEBUG");
@@ -128,11 +126,11 @@ int main(int argc, char** argv) {
       app::assetFolderCandidates(o.assets.value_or("")), neededAssets(catalogue));
   if (!assets.found) {
     const char* hint = o.assets ? "" : " (name the folder with --assets DIR)";
-    return fail(rt::sdl::describeMissingAssets(assets) + hint, kCannotStart);
+    return app::fail(rt::sdl::describeMissingAssets(assets) + hint, kCannotStart);
   }
   const std::unique_ptr<app::Backend> backend =
       o.headless ? app::makeHeadlessBackend(assets.dir) : app::makeWindowBackend(assets.dir);
-  if (!backend) return fail("cannot open a window (try --headless)", kCannotStart);
+  if (!backend) return app::fail("cannot open a window (try --headless)", kCannotStart);
   const std::filesystem::path saveDir =
       o.saveDir.empty() ? app::defaultSaveDir() : std::filesystem::path(o.saveDir);
   const std::unique_ptr<rt::AdService> ads =
@@ -142,7 +140,7 @@ int main(int argc, char** argv) {
   game.enter(o.scene);
   if (script) game.readScript(*script, script == &std::cin);
   if (recordFile) {
-    recordFile << "# sweet-rings --seed " << seed << " --scene " << o.scene << '\n';
+    recordFile << session::recordHeader(seed, o.scene) << '\n';
     game.recordTo(recordFile);
   }
 
@@ -161,7 +159,7 @@ int main(int argc, char** argv) {
   };
 #endif
   int code = loop.run();
-  if (recordFile.is_open() && !finishRecord(recordFile, o.record) && code == 0) code = kCannotStart;
+  if (recordFile.is_open() && !finishRecord(recordFile, o.record) && code == 0) code = kOutputLost;
 #if !defined(__ANDROID__) && !defined(__IPHONEOS__) && !defined(__SANITIZE_ADDRESS__)
   // A phone's app returns from its main and lets SDL finish the activity; a
   // sanitized build tears down in full, so its leak check runs.

@@ -5,6 +5,7 @@
 #include <optional>
 #include <utility>
 
+#include "app/asset_sources.h"
 #include "app/frame_pacer.h"
 #include "app/web_coming.h"
 #include "runtime/sdl/offscreen.h"

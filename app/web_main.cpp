@@ -223,12 +223,13 @@ bool beginGame() {
     showProblem("unknown scene '" + o.scene + "'");
     return false;
   }
-  game.game().progressCommitted = [] {
+  // The browser keeps its files in memory until they are copied to its
+  // storage: after each save.
+  game.startApp(o.saveDir, [] {
     EM_ASM({
       if (Module.sweetPersist) Module.sweetPersist();
     });
-  };
-  game.startApp(o.saveDir);
+  });
   game.enter(o.scene);
   if (page->script.is_open()) game.readScript(page->script, false);
 
@@ -284,7 +285,8 @@ EMSCRIPTEN_KEEPALIVE int sweet_back() {
   if (!page || !page->session) return 0;
   page->backend->backKey();
   const int level = page->session->game().g.level;
-  return level != 0 && level != -2 ? 1 : page->session->held() ? 1 : 0;
+  const bool frontScreen = level == game::Level::kSplash || level == game::Level::kMainMenu;
+  return !frontScreen || page->session->held() ? 1 : 0;
 }
 
 // The scene now, for the page's tests and benchmark: cheaper than a dump.

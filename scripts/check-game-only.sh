@@ -6,7 +6,8 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 assets="$(realpath "${1:-build/release/assets}")"
-[ -d "$assets/images" ] || { echo "check-game-only.sh: no asset folder at $assets" >&2; exit 1; }
+[ -d "$assets/images" ] && [ -d "$assets/images-1x" ] ||
+  { echo "check-game-only.sh: no asset folder with both picture sets at $assets" >&2; exit 1; }
 build=build/game-only
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DSWEET_GAME_ONLY=ON \
   -DSWEET_HOST_ASSETS="$assets" -DCMAKE_DISABLE_FIND_PACKAGE_PkgConfig=ON >/dev/null

@@ -125,11 +125,12 @@ TEST(BonusDonut, FullCircleGivesAnEmptyListAndTakesNothing) {
   auto& donut = level.world().create<game::BonusDonut>(0, 0, 9, level.game());
   level.circle(1).placeFullPart.fill(1);
   donut.bonusTappedCircle = 1;
-  game::emptyPlaceChecker(level.game(), donut);
+  const std::vector<game::Place> places = game::emptyPlaceChecker(level.game(), donut);
+  EXPECT_TRUE(places.empty());
   EXPECT_TRUE(level.g().emptyCirclePlaces.empty());
   EXPECT_EQ(donut.bonusTappedCircle, 0);
   const int before = level.circle(1).countParts;
-  game::bonusPassivePartCreator(level.game());
+  game::bonusPassivePartCreator(level.game(), places);
   EXPECT_EQ(level.circle(1).countParts, before);
   for (int k = 1; k <= 6; ++k)
     EXPECT_FALSE(level.world().exists(level.game().kinds.partPassive[k]));

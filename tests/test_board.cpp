@@ -211,8 +211,8 @@ TEST(Occupancy, FlagsFollowPlacedPartsOfTheirOwnCircle) {
     for (int k = 1; k <= 6; ++k)
       EXPECT_EQ(level.circle(n).placeFullPart[k], n == 2 && k == 3 ? 1 : 0)
           << "circle " << n << " kind " << k;
-  level.world().clearRegion(rt::Rect::fromSize(590 - 5, 500 - 5, 10, 10), nullptr);
-  level.world().reactivate(level.game().kinds.circle[2]);
+  level.world().clearRegion(rt::Rect::fromSize(590 - 5, 500 - 5, 10, 10),
+                            level.game().kinds.circleHolds);
   level.frame();
   EXPECT_EQ(level.circle(2).placeFullPart[3], 0);
 }

@@ -3,6 +3,7 @@
 // the reward they share, and the pause.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -377,9 +378,9 @@ TEST(Boosts, AnExtraTryWithNoTryUsedShowsOneTryMoreInHighlightColours) {
             (std::vector<std::pair<std::string, rt::Color>>{{"21", app.g().newColor}}));
 }
 
-// The skip brings back every tapCountController, also the one an extra try
-// took out of play: two then draw the same number at the same place.
-TEST(Boosts, ASkipAfterAnExtraTryBringsBackTheOldTriesNumber) {
+// The skip takes only the waiting piece; the tries numbers an extra try
+// replaced are gone, so none comes back to draw the number twice.
+TEST(Boosts, ASkipAfterAnExtraTryKeepsOneTriesNumber) {
   InLevel level(false);
   App& app = level.app;
   app.tapOn("extraLifeButton");
@@ -389,10 +390,18 @@ TEST(Boosts, ASkipAfterAnExtraTryBringsBackTheOldTriesNumber) {
   app.tapOn("skipButton");
   app.ad(AdEventType::Reward);
   app.run(1);
-  EXPECT_EQ(active(app, app.game().kinds.tapCountController), 2);
-  const auto drawn = triesDrawn(app);
-  ASSERT_EQ(drawn.size(), 2u);
-  EXPECT_EQ(drawn[0], drawn[1]);
+  const auto& kinds = app.game().kinds;
+  EXPECT_EQ(active(app, kinds.tapCountController), 1);
+  EXPECT_EQ(active(app, kinds.circlemain), 1);
+  EXPECT_EQ(triesDrawn(app).size(), 1u);
+  const auto entities = app.world().entities();
+  EXPECT_EQ(std::count_if(entities.begin(), entities.end(),
+                          [&](const rt::Entity* e) {
+                            return e->kind() == kinds.tapCountController ||
+                                   e->kind() == kinds.tapCountController1;
+                          }),
+            1)
+      << "a replaced tries number is destroyed, not kept out of play";
 }
 
 TEST(Boosts, AThawRequestLeftOverAfterTheIceBrokeTakesTheNextReward) {

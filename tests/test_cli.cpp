@@ -139,6 +139,14 @@ TEST_F(Cli, BadInputExitsWithTwoAndSaysWhy) {
        "1 tap 360 300\n\n5 tap left 300\n",
        {"script line 3", "coordinates must be numbers"}},
       {"a frame that goes back", "", "5 dump\n3 tap 1 2\n", {"script line 2", "frame 3"}},
+      {"a record of another game",
+       "",
+       "# sweet-rings 0.0 rules 0123456789abcdef --seed 1 --scene level11\n1 dump\n",
+       {"script line 1", "a record of sweet-rings 0.0 rules 0123456789abcdef, not of this game"}},
+      {"a record that names no version",
+       "",
+       "# sweet-rings --seed 1 --scene level11\n1 dump\n",
+       {"script line 1", "names no version"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -360,17 +368,17 @@ TEST_F(Cli, TheFolderGivenWithAssetsComesBeforeTheEnvironment) {
 // often it is drawn, and the rest of the screen is drawn all the same.
 TEST_F(Cli, AnUnreadablePictureIsReportedOnceAndTheRunGoesOn) {
   const fs::path assets = linkedAssets(dir_ / "assets");
-  fs::remove(assets / "images" / "circle1.png");
-  std::ofstream(assets / "images" / "circle1.png") << "not a picture";
+  // A screenshot shows the canvas at its own size, from the canvas-size set.
+  const fs::path broken = assets / "images-1x" / "circle1.png";
+  fs::remove(broken);
+  std::ofstream(broken) << "not a picture";
   const fs::path shot = dir_ / "shot.png";
   const Result r =
       run("--assets '" + assets.string() + "' --scene level11 --seed 3 --script -",
           "10 screenshot " + shot.string() + "\n20 screenshot " + shot.string() + "\n");
   EXPECT_EQ(r.code, 0);
   ASSERT_EQ(lines(r.err).size(), 1u) << r.err;
-  EXPECT_NE(r.err.find("cannot load image " + (assets / "images" / "circle1.png").string()),
-            std::string::npos)
-      << r.err;
+  EXPECT_NE(r.err.find("cannot load image " + broken.string()), std::string::npos) << r.err;
   EXPECT_GT(fs::file_size(shot), 100000u) << "the level is drawn without its plates";
 }
 

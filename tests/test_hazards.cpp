@@ -1,6 +1,8 @@
 // The ice of the second world and the hand of the third.
 #include <gtest/gtest.h>
 
+#include <type_traits>
+
 #include "level_fixture.h"
 #include "scoring/hand.h"
 #include "scoring/hand_controller.h"
@@ -21,6 +23,11 @@ void scoreTo(Level& l, double s, int frames = 3) {
 }
 
 }  // namespace
+
+// A global's codes are its own type: another global's code, or a sound
+// flag, cannot be written into it.
+static_assert(!std::is_assignable_v<game::IceNow&, decltype(game::SoundFlag::kRaised)>);
+static_assert(!std::is_assignable_v<game::IceNow&, game::Paused>);
 
 TEST(Ice, Level21FreezesAtSixAndThawsAtTwentyFour) {
   Level level("level21");
@@ -246,8 +253,7 @@ TEST(Hand, ACircleEmptiedWhileTheHandFliesInSendsItAwayEmptyHanded) {
   hands(level).setTimer(game::HandController::kSendHand, 1);
   while (!level.world().exists(level.game().kinds.hand)) level.frame();
   // The part goes before the hand arrives.
-  level.world().clearRegion(rt::Rect::fromSize(125, 495, 10, 10), nullptr);
-  level.world().reactivate(level.game().kinds.circle[6]);
+  level.world().clearRegion(rt::Rect::fromSize(125, 495, 10, 10), level.game().kinds.circleHolds);
   level.circle(6).countParts = 0;
   int frames = 0;
   while (level.world().exists(level.game().kinds.hand) && frames < 200) {

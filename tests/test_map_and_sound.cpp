@@ -1,6 +1,10 @@
 // The level map's scrolling and buttons; the sound protocol and switch.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <string>
+#include <vector>
+
 #include "app_fixture.h"
 #include "game/audio_controller.h"
 #include "scoring/hand.h"
@@ -108,6 +112,57 @@ TEST(Map, AllFifteenButtonsOnceEverythingIsUnlocked) {
   EXPECT_EQ(app.first("level31Button")->image(), "level11button");
 }
 
+namespace {
+
+// The pictures drawn at each level's place on the map, in drawing order:
+// what a player sees there. `offset` is how far the map has moved.
+std::vector<std::vector<std::string>> picturesAtLevels(const App& app, double offset) {
+  static const double kPlaces[16][2] = {{0, 0},      {361, 1116}, {203, 1051}, {142, 911},
+                                        {209, 762},  {361, 703},  {360, 495},  {510, 435},
+                                        {578, 288},  {517, 148},  {360, 82},   {361, -143},
+                                        {205, -209}, {143, -348}, {211, -497}, {362, -556}};
+  std::vector<std::vector<std::string>> at(16);
+  for (const rt::DrawCommand& c : app.drawn().commands()) {
+    if (c.type != rt::DrawCommand::Type::Image || !c.image->name.starts_with("level")) continue;
+    for (int p = 1; p <= 15; ++p)
+      if (std::hypot(c.x - kPlaces[p][0], c.y - (kPlaces[p][1] + offset)) < 60)
+        at[static_cast<std::size_t>(p)].push_back(c.image->name);
+  }
+  return at;
+}
+
+}  // namespace
+
+TEST(Map, EachLevelShowsWhetherItIsFinishedCurrentOrLocked) {
+  struct Case {
+    double levelFinished;
+    int current;  // chain position; 0: none
+  };
+  // The first run, mid-world, a world's first level, everything, and a
+  // stored value that names no level (no button, every plate locked).
+  const Case cases[] = {{11, 1}, {14, 4}, {21, 6}, {35, 15}, {99, 0}};
+  for (const Case& c : cases) {
+    TempDir dir;
+    App app("map_menu", dir.path());
+    app.g().levelFinished = c.levelFinished;
+    app.world().gotoScene("map_menu");
+    app.frames(2);
+    // Dragged, so the world-3 plates come into view and everything rides along.
+    app.frame(pointer(rt::PointerAction::Press, 300, 300));
+    app.frame(pointer(rt::PointerAction::Move, 300, 800));
+    const auto at = picturesAtLevels(app, 500);
+    for (int p = 1; p <= 15; ++p) {
+      const std::string n = "level" + std::to_string(p) + "button";
+      const std::vector<std::string> want =
+          p < c.current    ? std::vector<std::string>{n, "levelButtonDone"}
+          : p == c.current ? std::vector<std::string>{"levelButtonCurrent", n}
+                           : std::vector<std::string>{n + "Locked"};
+      EXPECT_EQ(at[static_cast<std::size_t>(p)], want)
+          << "level position " << p << " with progress " << c.levelFinished;
+    }
+  }
+}
+
 TEST(Sound, FlagsRaisedTogetherPlayInTableOrder) {
   TempDir dir;
   App app("level11", dir.path());
@@ -120,11 +175,12 @@ TEST(Sound, FlagsRaisedTogetherPlayInTableOrder) {
   EXPECT_EQ(*counter->soundFlag("playSound"), game::SoundFlag::kLowered);
 }
 
-// The table names its flags by the names the kinds list them under; a
-// renamed field would leave its sound unplayed without a word.
-TEST(Sound, EveryRowNamesASoundFlagItsKindLists) {
+// The table names kinds and their flags by the names the kinds go by; a
+// renamed kind or field would leave its sound unplayed without a word.
+TEST(Sound, EveryRowNamesAKindOfTheGameAndASoundFlagItLists) {
   TempDir dir;
   App menu("main_menu", dir.path());
+  EXPECT_EQ(menu.game().sound.rowsOfNoKind(), std::vector<std::string>{});
   menu.frame();
   EXPECT_TRUE(menu.game().sound.rowsWithoutFlag(menu.game()).empty());
 

@@ -239,7 +239,8 @@ TEST(Goal, ReachedOnlyAfterTheLastStarThenMenuAfter60Frames) {
   ASSERT_GE(level.g().scoreCount, 19);
   EXPECT_EQ(level.g().levelFinishedControl, game::LevelFinish::kPlaying);
   while (level.g().levelFinishedControl == game::LevelFinish::kPlaying) {
-    ASSERT_FALSE(level.world().exists(level.game().kinds.star) && level.g().levelFinishedControl);
+    ASSERT_FALSE(level.world().exists(level.game().kinds.star) &&
+                 level.g().levelFinishedControl != game::LevelFinish::kPlaying);
     level.frame();
   }
   EXPECT_FALSE(level.world().exists(level.game().kinds.star));

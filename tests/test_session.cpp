@@ -3,6 +3,9 @@
 // replay, and the sound held while the app is away or a card is up.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <fstream>
+#include <functional>
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
@@ -12,6 +15,7 @@
 #include "app_fixture.h"
 #include "runtime/ad_service.h"
 #include "runtime/headless/headless_audio.h"
+#include "session/record_header.h"
 #include "session/session.h"
 
 namespace {
@@ -200,8 +204,8 @@ TEST(Session, ARecordedSessionReplaysExactly) {
 TEST(Session, SoundIsHeldWhileTheAppIsAwayOrACardIsUp) {
   struct Case {
     const char* what;
-    int audioSwitch;  // the game's `audio`
-    bool cardUp;      // a card comes up while the app is away
+    game::SoundSwitch audioSwitch;  // the game's `audio`
+    bool cardUp;                    // a card comes up while the app is away
     int resumedOnReturn, resumedAfterCard;
   };
   const Case cases[] = {
@@ -291,7 +295,8 @@ TEST(Session, BackClosesACardAndOnlyAWatchedVideoPays) {
     run.frames(c.watched);
     run.session.step(rt::FrameInput{{}, true});
     EXPECT_FALSE(ads.takesPointer());
-    EXPECT_EQ(run.session.game().g.gamePaused, 0) << "the game never saw the back key";
+    EXPECT_EQ(run.session.game().g.gamePaused, game::Paused::kPlaying)
+        << "the game never saw the back key";
     const std::string events = record.str();
     EXPECT_EQ(events.find(" back"), std::string::npos) << events;
     EXPECT_EQ(events.find(" ad reward\n") != std::string::npos, c.paid) << events;
@@ -305,8 +310,8 @@ TEST(Session, BackClosesACardAndOnlyAWatchedVideoPays) {
 // the dump says so; back in the foreground it plays again unless the player
 // had switched it off.
 TEST(Session, AScriptsTripToTheBackgroundPausesTheSound) {
-  for (const int audioSwitch : {0, 1}) {
-    SCOPED_TRACE(audioSwitch);
+  for (const game::SoundSwitch audioSwitch : {game::SoundSwitch::kOn, game::SoundSwitch::kOff}) {
+    SCOPED_TRACE(audioSwitch == game::SoundSwitch::kOn ? "sound on" : "sound off");
     TempDir dir;
     rt::NoAdService ads;
     AppRun run(ads, dir, "level11");
@@ -324,7 +329,50 @@ TEST(Session, AScriptsTripToTheBackgroundPausesTheSound) {
     ASSERT_EQ(run.dumps.size(), 3u);
     EXPECT_TRUE(music(run.dumps[0]));
     EXPECT_FALSE(music(run.dumps[1])) << "paused while away";
-    EXPECT_EQ(music(run.dumps[2]), audioSwitch == 0);
+    EXPECT_EQ(music(run.dumps[2]), audioSwitch == game::SoundSwitch::kOn);
     EXPECT_EQ(run.dumps[1]["globals"]["gamePaused"], 2) << "and the level paused";
   }
+}
+
+// No rule of the game waits for a picture: a run whose frames are all drawn
+// plays as one that draws none, the ice freezing and thawing in it.
+TEST(Session, AFrameNobodySeesPlaysAsOneThatIsDrawn) {
+  const auto play = [](bool shown) {
+    TempDir dir;
+    rt::ScriptedAdService ads;
+    AppRun run(ads, dir, "level24", 8);
+    std::ifstream script(std::string(SWEET_REFERENCE_DIR) + "/level24_thaw.script");
+    run.session.readScript(script, false);
+    while (!run.session.scriptEnded()) EXPECT_TRUE(run.session.step({}, shown));
+    return run.dumps;
+  };
+  const std::vector<nlohmann::json> drawn = play(true);
+  EXPECT_EQ(play(false), drawn);
+  const auto frozen = [](const nlohmann::json& d) {
+    return d["globals"]["iceNow"] == game::IceNow::kFrozen;
+  };
+  const auto firstFrozen = std::find_if(drawn.begin(), drawn.end(), frozen);
+  ASSERT_NE(firstFrozen, drawn.end()) << "the run freezes a circle";
+  EXPECT_TRUE(std::any_of(firstFrozen, drawn.end(), std::not_fn(frozen))) << "and thaws it";
+}
+
+// A record is played again only by the game that made it; other scripts
+// start as they like.
+TEST(Session, ARecordIsPlayedOnlyByItsOwnGame) {
+  const std::string mine = session::recordHeader(7, "level23");
+  EXPECT_EQ(mine, "# sweet-rings " + session::gameIdentity() + " --seed 7 --scene level23");
+  const struct {
+    std::string firstLine;
+    bool played;
+  } cases[] = {
+      {mine, true},
+      {"# args: --scene level23 --seed 7", true},
+      {"1 dump", true},
+      {"# sweet-rings " + session::gameIdentity(), true},
+      {"# sweet-rings " + session::gameIdentity() + "0 --seed 7", false},
+      {"# sweet-rings 9.9 rules 0123456789abcdef --seed 7 --scene level23", false},
+      {"# sweet-rings --seed 7 --scene level23", false},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(session::refuseRecordOfAnotherGame(c.firstLine).empty(), c.played) << c.firstLine;
 }

@@ -50,6 +50,7 @@ class Probe : public rt::Entity {
   void onSceneStart() override { note("sceneStart"); }
   void onSceneEnd() override { note("sceneEnd"); }
   void onStep() override { note("step"); }
+  void onLateStep() override { note("late"); }
   void onTimer(int i) override { note("timer" + std::to_string(i)); }
   void onTap() override { note("tap"); }
   void onTapAnywhere() override { note("tapAnywhere"); }
@@ -116,29 +117,33 @@ class WorldTest : public testing::Test {
 
 // --- the order of one frame ---------------------------------------------------
 
-TEST_F(WorldTest, AFrameRunsTimersInputStepsMovementThenDrawsInDepthOrder) {
+TEST_F(WorldTest, AFrameRunsTimersInputStepsMovementLateStepsThenDrawsInDepthOrder) {
   Probe& a = make("A", 100, 100, 5);
   Probe& b = make("B", 300, 100, 1);
   a.speed = 2;  // direction 0: to the right
   a.setTimer(3, 1);
   a.setTimer(0, 1);
   b.setTimer(1, 1);
+  a.takesLateSteps = b.takesLateSteps = true;
   a.react = [&](const std::string& event) {
-    if (event == "step" && world.frameNumber() == 1) make("C", 500, 500, 3);
-    if (event == "step" || event == "draw") log.push_back("A at " + num(a.x));
+    if (event == "step" && world.frameNumber() == 1) make("C", 500, 500, 3).takesLateSteps = true;
+    if (event == "step" || event == "late") log.push_back("A at " + num(a.x));
   };
 
   // The finger goes down on A and stays down; the back key too.
-  EXPECT_EQ(frameLog(input({press(100, 100), tap(100, 100)}, true)),
-            (Log{"A:timer0", "A:timer3", "B:timer1",           // timers, index order
-                 "A:dragStart 100", "B:dragStart 100",         // press
-                 "A:tap", "A:tapAnywhere", "B:tapAnywhere",    // tap: under the point first
-                 "A:held", "B:held", "A:back", "B:back",       // held, back
-                 "A:step", "A at 100", "B:step",               // C, made here, waits
-                 "A:draw", "A at 102", "C:draw", "B:draw"}));  // moved; depth 5, 3, 1
+  EXPECT_EQ(
+      frameLog(input({press(100, 100), tap(100, 100)}, true)),
+      (Log{"A:timer0",        "A:timer3",        "B:timer1",       // timers, index order
+           "A:dragStart 100", "B:dragStart 100",                   // press
+           "A:tap",           "A:tapAnywhere",   "B:tapAnywhere",  // tap: under the point first
+           "A:held",          "B:held",          "A:back",        "B:back",  // held, back
+           "A:step",          "A at 100",        "B:step",                   // C, made here, waits
+           "A:late",          "A at 102",        "B:late",        "C:late",  // moved; C's late step
+           "A:draw",          "C:draw",          "B:draw"}));                // depth 5, 3, 1
 
-  EXPECT_EQ(frameLog(), (Log{"A:held", "B:held", "C:held", "A:step", "A at 102", "B:step", "C:step",
-                             "A:draw", "A at 104", "C:draw", "B:draw"}));
+  EXPECT_EQ(frameLog(),
+            (Log{"A:held", "B:held", "C:held", "A:step", "A at 102", "B:step", "C:step", "A:late",
+                 "A at 104", "B:late", "C:late", "A:draw", "C:draw", "B:draw"}));
 }
 
 TEST_F(WorldTest, ATapReachesEveryEntityUnderItThroughTheCameraThenEveryEntity) {
@@ -200,7 +205,7 @@ class Sign : public rt::Entity {
 
 TEST_F(WorldTest, HandlersDrawInSceneCoordinatesTheMessageBoxOnTheCanvas) {
   world.create<Sign>(0, 0, 0, world.kind("sign"));
-  world.setMessageLook("square", "font");
+  world.setMessageLook({.image = "square", .font = "font", .textY = -20});
   world.showMessage("hello");
   world.camera = {10, 20};
   frame();
@@ -216,16 +221,12 @@ TEST_F(WorldTest, HandlersDrawInSceneCoordinatesTheMessageBoxOnTheCanvas) {
   EXPECT_EQ(c[3].x, 360);
 }
 
-// A canvas nobody looks at gets no draws; the handlers still run.
-TEST_F(WorldTest, ACanvasThatDrawsNothingIsNotDrawnOn) {
-  struct Counting : rt::NullRenderer {
-    void drawImage(const rt::ImageInfo&, const rt::DrawParams&) override { ++draws; }
-    int draws = 0;
-  } unseen;
-  Probe& p = make("P", 100, 100);
+// A frame nobody looks at runs every rule, late steps too, and draws nothing.
+TEST_F(WorldTest, AFrameNobodySeesRunsItsLateStepsButIsNotDrawn) {
+  make("P", 100, 100).takesLateSteps = true;
+  rt::NullRenderer unseen;
   world.runFrame({}, unseen);
-  EXPECT_EQ(unseen.draws, 0);
-  EXPECT_NE(std::find(log.begin(), log.end(), p.name() + ":draw"), log.end());
+  EXPECT_EQ(log, (Log{"P:step", "P:late"}));
 }
 
 // --- timers ---------------------------------------------------------------------
@@ -283,6 +284,12 @@ TEST_F(WorldTest, ATimerSetInATimerHandlerWaitsForTheNextFrame) {
   EXPECT_EQ(fired, (std::vector<std::pair<int, std::int64_t>>{{0, 2}, {0, 3}, {3, 3}}));
 }
 
+// What every kind's own compile-time check of its timer slots rejects.
+static_assert(rt::timerSlotsFit({0, 2, 4}) && rt::timerSlotsFit({}));
+static_assert(!rt::timerSlotsFit({1, 3, 1}), "a slot shared by two timers");
+static_assert(!rt::timerSlotsFit({rt::Entity::kTimers}) && !rt::timerSlotsFit({-1}),
+              "no such slot");
+
 TEST_F(WorldTest, TimersDueInOneFrameFireInIndexOrder) {
   Probe& p = make("P", 0, 0);
   p.setTimer(4, 2);
@@ -294,31 +301,33 @@ TEST_F(WorldTest, TimersDueInOneFrameFireInIndexOrder) {
 
 // --- deactivation and destruction -----------------------------------------------
 
-TEST_F(WorldTest, ClearRegionTakesOutEveryBoxThatOverlapsExceptTheCaller) {
+TEST_F(WorldTest, ClearRegionTakesOutEveryBoxOfTheNamedKindsThatOverlaps) {
   struct Case {
     const char* what;
     double x, y;
     const char* image;
+    const char* kind;
     bool out;
   };
   // Region 100..200 both ways; a square reaches 10 either side of its point.
   const Case cases[] = {
-      {"inside", 150, 150, "square", true},
-      {"overlapping the left edge", 95, 150, "square", true},
-      {"overlapping a corner", 205, 205, "square", true},
-      {"touching the left edge", 90, 150, "square", false},
-      {"far away", 400, 400, "square", false},
-      {"without a box, inside", 150, 150, "", false},
+      {"inside", 150, 150, "square", "a", true},
+      {"of the other named kind", 150, 150, "square", "b", true},
+      {"overlapping the left edge", 95, 150, "square", "a", true},
+      {"overlapping a corner", 205, 205, "square", "a", true},
+      {"touching the left edge", 90, 150, "square", "a", false},
+      {"far away", 400, 400, "square", "a", false},
+      {"without a box, inside", 150, 150, "", "a", false},
+      {"of a kind not named, inside", 150, 150, "square", "other", false},
   };
   const rt::Rect region{100, 100, 200, 200};
+  const rt::KindId named[] = {world.kind("a"), world.kind("b")};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    Probe& caller = make("caller", 150, 150);
-    Probe& e = make("E", c.x, c.y, 0, "probe", c.image);
-    world.clearRegion(region, &caller);
-    EXPECT_TRUE(caller.active());
+    Probe& e = make("E", c.x, c.y, 0, c.kind, c.image);
+    const std::vector<rt::Entity*> taken = world.clearRegion(region, named);
     EXPECT_EQ(e.active(), !c.out);
-    caller.destroy();
+    EXPECT_EQ(taken, c.out ? std::vector<rt::Entity*>{&e} : std::vector<rt::Entity*>{});
     e.destroy();
     frame();
   }
@@ -331,7 +340,8 @@ TEST_F(WorldTest, DeactivatedEntitiesAreOutOfPlayUntilTheirKindIsReactivated) {
   Probe& z = make("Z", 100, 105, 0, "b");
   const rt::KindId a = world.kind("a"), b = world.kind("b");
   x.setTimer(0, 1);
-  world.clearRegion(rt::Rect{90, 90, 120, 120}, &keeper);
+  const rt::KindId cleared[] = {a, b};
+  world.clearRegion(rt::Rect{90, 90, 120, 120}, cleared);
 
   EXPECT_TRUE(world.exists(a));
   EXPECT_EQ(world.first(a), &y);

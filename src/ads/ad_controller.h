@@ -17,6 +17,7 @@ class AdController : public GameEntity {
   enum Timer {
     kRetryRewarded = 0,  // a rewarded video that failed to load is asked for again
   };
+  static_assert(rt::timerSlotsFit({kRetryRewarded}));
 
   // The app-start sequence.
   void onCreate() override;

@@ -17,6 +17,7 @@ class BoostButton : public GameEntity {
     kPulse = 2,     // the button grows a little
     kPulseEnd = 3,  // back to its size
   };
+  static_assert(rt::timerSlotsFit({kPulse, kPulseEnd}));
 
   void onSceneStart() override;
   void fields(FieldVisitor& v) override;

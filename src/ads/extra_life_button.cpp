@@ -77,9 +77,9 @@ void ExtraLifeButton::grantExtraTry(AdController& a) {
   ++count;
   a.lowerRewardFlags();
   grantSound();
-  // The remaining-tries number shows in its highlight colours for a while.
-  game.world.forEach(game.kinds.tapCountController,
-                     [&](rt::Entity& e) { game.world.deactivate(e); });
+  // The remaining-tries number shows in its highlight colours for a while:
+  // the plain one is replaced, and so destroyed.
+  game.world.forEach(game.kinds.tapCountController, [](rt::Entity& e) { e.destroy(); });
   game.world.create<TapCountController>(kParkX, kParkY, Depth::kFront, game,
                                         game.kinds.tapCountController1);
   setTimer(kHighlightEnd, kHighlightFrames);
@@ -96,8 +96,7 @@ void ExtraLifeButton::onTimer(int i) {
       audioController(game);
       break;
     case kHighlightEnd:
-      game.world.forEach(game.kinds.tapCountController1,
-                         [&](rt::Entity& e) { game.world.deactivate(e); });
+      game.world.forEach(game.kinds.tapCountController1, [](rt::Entity& e) { e.destroy(); });
       game.world.create<TapCountController>(kParkX, kParkY, Depth::kTries, game,
                                             game.kinds.tapCountController);
       break;

@@ -17,6 +17,8 @@ class ExtraLifeButton : public BoostButton {
     kShowIce = 1,       // the button shows its thaw picture
     kHighlightEnd = 4,  // the remaining tries show in their own colours again
   };
+  static_assert(rt::timerSlotsFit({BoostButton::kPulse, BoostButton::kPulseEnd, kShowPlain,
+                                   kShowIce, kHighlightEnd}));
 
   void onCreate() override;
   void onTap() override;

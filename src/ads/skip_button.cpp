@@ -47,16 +47,14 @@ void SkipButton::onStep() {
 void SkipButton::grantSkip() {
   rt::World& w = game.world;
   // Whatever the waiting piece is made of, the square at the main circle's
-  // centre catches it; the main circle and the tries number come back.
+  // centre catches it, and nothing else there.
   w.clearRegion(rt::Rect::fromSize(g.CircleMainx - kMainSquare / 2, g.CircleMainy - kMainSquare / 2,
                                    kMainSquare, kMainSquare),
-                this);
-  w.reactivate(game.kinds.tapCountController);
-  w.reactivate(game.kinds.circlemain);
+                game.kinds.piece);
   skipButtonTapped = kIdle;
   if (Randomer* r = randomer(game)) r->setTimer(Randomer::kSkipDraw, 1);
   ++count;
-  g.randomNow = RandomNow::kMainPiece;
+  askForMainPiece(game);
   grantSound();
   setImage("skipButton");
 }

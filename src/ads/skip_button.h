@@ -15,6 +15,7 @@ class SkipButton : public BoostButton {
   enum Timer {
     kPressedEnd = 4,  // the pressed picture goes
   };
+  static_assert(rt::timerSlotsFit({BoostButton::kPulse, BoostButton::kPulseEnd, kPressedEnd}));
 
   void onCreate() override;
   void onTap() override;

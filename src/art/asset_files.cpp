@@ -31,9 +31,29 @@ const std::vector<int>& iconSizes() {
 
 std::string iconFile(int size) { return "icons/sweet-rings-" + std::to_string(size) + ".png"; }
 
-std::vector<std::string> assetFiles(const Catalogue& catalogue) {
+const std::vector<ImageSet>& windowImageSets() {
+  static const std::vector<ImageSet> kSets = {{"images", 2}, {"images-1x", 1}};
+  return kSets;
+}
+
+const std::vector<ImageSet>& pageImageSets() {
+  static const std::vector<ImageSet> kSets = {{"images", 1}};
+  return kSets;
+}
+
+const std::vector<ImageSet>& imageSets() {
+#ifdef __EMSCRIPTEN__
+  return pageImageSets();
+#else
+  return windowImageSets();
+#endif
+}
+
+std::vector<std::string> assetFiles(const Catalogue& catalogue, const std::vector<ImageSet>& sets) {
   std::vector<std::string> files;
-  for (const Entry& e : catalogue.entries()) files.push_back("images/" + e.info.name + ".png");
+  for (const ImageSet& set : sets)
+    for (const Entry& e : catalogue.entries())
+      files.push_back(set.folder + "/" + e.info.name + ".png");
   for (const std::string& s : soundNames()) files.push_back("sounds/" + s + ".wav");
   for (const FontInfo& f : fonts())
     if (std::find(files.begin(), files.end(), f.file) == files.end()) files.push_back(f.file);

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "art/level_shape.h"
+
 namespace art {
 
 namespace {
@@ -67,9 +69,10 @@ Catalogue::Catalogue() {
   static constexpr const char* kGolden[] = {"", "goldenDonut", "goldenCupcake", "goldenPie"};
   static constexpr const char* kBonusMini[] = {"", "donut1bonusMini", "cupcake1bonusMini1",
                                                "pie1bonusMini1"};
-  for (int world = 1; world <= 3; ++world) {
+  for (const WorldShape& shape : kWorldShapes) {
+    const int world = shape.world;
     const std::string family = familyName(world);
-    for (int sub = 1; sub <= 5; ++sub) {
+    for (int sub = 1; sub <= shape.levels; ++sub) {
       for (int kind = 1; kind <= 6; ++kind) {
         const std::string stem = family + std::to_string(sub) + std::to_string(kind);
         Entry part = centred(stem, kRing, kPartBox, Look::PartSlice);
@@ -161,10 +164,16 @@ void Catalogue::addSprites() {
   // The map rests with its bottom edge at its y: y 1280 shows the bottom of
   // the map, y 3840 its top.
   sprite("map", 720, 3840, 0, 3840, kNoBox);
-  for (int n = 1; n <= 15; ++n) {
+  for (int n = 1; n <= kLevelCount; ++n) {
     sprite("level" + std::to_string(n) + "button", 116, 116, 58, 58, box(52));
     sprite("level" + std::to_string(n) + "buttonPressed", 116, 116, 58, 58, box(52));
+    // What the map shows on the plate of a level not yet unlocked.
+    sprite("level" + std::to_string(n) + "buttonLocked", 116, 116, 58, 58, kNoBox);
   }
+  // Drawn under the button of the furthest unlocked level, and over a
+  // finished level's button at its top right.
+  sprite("levelButtonCurrent", 200, 200, 100, 100, kNoBox);
+  sprite("levelButtonDone", 52, 52, 26, 26, kNoBox);
   sprite("penguen", 170, 170, 85, 85, kNoBox);
   sprite("pieMan", 170, 170, 85, 85, kNoBox);
   // Arrows point down at what they show: the origin is the tip.
@@ -231,12 +240,6 @@ const std::vector<FontInfo>& fonts() {
       {"main_font_55", kQuicksandBold, 55},
   };
   return kFonts;
-}
-
-const FontInfo* findFont(const std::string& name) {
-  for (const FontInfo& f : fonts())
-    if (f.name == name) return &f;
-  return nullptr;
 }
 
 }  // namespace art

@@ -57,6 +57,5 @@ struct FontInfo {
   int size = 0;      // in canvas pixels
 };
 const std::vector<FontInfo>& fonts();
-const FontInfo* findFont(const std::string& name);
 
 }  // namespace art

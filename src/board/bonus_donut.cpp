@@ -3,6 +3,7 @@
 #include "board/circle.h"
 #include "board/part.h"
 #include "pieces/art_tables.h"
+#include "pieces/randomer.h"
 
 namespace game {
 
@@ -28,34 +29,33 @@ void BonusDonut::onStep() {
 
 void BonusDonut::arrive(int k) {
   bonusTappedCircle = k;
-  emptyPlaceChecker(game, *this);
-  bonusPassivePartCreator(game);
+  bonusPassivePartCreator(game, emptyPlaceChecker(game, *this));
   game.world.create<BonusMark>(g.circleX[k], g.circleY[k], g.passivePartsLayer, game);
-  g.randomNow = RandomNow::kMainPiece;
+  askForMainPiece(game);
   destroy();
 }
 
 void BonusDonut::fields(FieldVisitor& v) { v("bonusTappedCircle", bonusTappedCircle); }
 
-void emptyPlaceChecker(Game& game, BonusDonut& donut) {
-  Globals& g = game.g;
-  g.emptyCirclePlaces.clear();
+std::vector<Place> emptyPlaceChecker(Game& game, BonusDonut& donut) {
+  std::vector<Place> places;
   const int k = donut.bonusTappedCircle;
   if (Circle* c = circleAt(game, k))
     for (int p = 1; p <= 6; ++p)
-      if (c->placeFullPart[p] == 0) g.emptyCirclePlaces.push_back(10 * k + p);
+      if (c->placeFullPart[p] == 0) places.push_back({k, p});
+  game.g.emptyCirclePlaces.clear();
+  for (const Place& place : places)
+    game.g.emptyCirclePlaces.push_back(10 * place.circle + place.kind);
   donut.bonusTappedCircle = kNoCircle;
+  return places;
 }
 
-void bonusPassivePartCreator(Game& game) {
+void bonusPassivePartCreator(Game& game, std::span<const Place> places) {
   Globals& g = game.g;
-  rt::Random& r = game.random();
-  r.reseed();
+  rt::Random::Draws draw = game.random().reseeded();
   // A circle with no free place gives an empty list: nothing to fill.
-  if (g.emptyCirclePlaces.empty()) return;
-  const int last = static_cast<int>(g.emptyCirclePlaces.size()) - 1;
-  const int slot = g.emptyCirclePlaces[r.intInclusive(last)];
-  const int c = slot / 10, p = slot % 10;
+  if (places.empty()) return;
+  const auto [c, p] = places[draw.intInclusive(static_cast<int>(places.size()) - 1)];
   game.world.create<PassivePart>(g.circleX[c], g.circleY[c], g.passivePartsLayer, game, p);
   if (Circle* circle = circleAt(game, c)) {
     circle->placeFullPart[p] = 1;
@@ -66,7 +66,7 @@ void bonusPassivePartCreator(Game& game) {
 void BonusMark::onCreate() {
   g.spawnedPassive = KindCode::kBonusMark;
   if (GameEntity* hand = game.first(game.kinds.handController)) hand->onPartPlaced();
-  passivePartsSpriteController(game);
+  passivePartsSpriteController(game, KindCode::kBonusMark);
 }
 
 void BonusMark::onStep() {

@@ -2,6 +2,9 @@
 // random free place of the circle it reaches, leaving a golden mark.
 #pragma once
 
+#include <span>
+#include <vector>
+
 #include "game/game.h"
 
 namespace game {
@@ -29,9 +32,16 @@ class BonusMark : public GameEntity {
   void onStep() override;
 };
 
-// Lists the free places of the circle in `bonusTappedCircle`.
-void emptyPlaceChecker(Game& game, BonusDonut& donut);
-// Fills one free place of the list, chosen at random.
-void bonusPassivePartCreator(Game& game);
+// A place on a circle: the circle 1..6 and a part kind 1..6.
+struct Place {
+  int circle;
+  int kind;
+};
+
+// The free places of the circle in `bonusTappedCircle` (also kept in
+// `emptyCirclePlaces`, as slot codes circle x 10 + kind, for dumps).
+std::vector<Place> emptyPlaceChecker(Game& game, BonusDonut& donut);
+// Fills one of the places, chosen at random.
+void bonusPassivePartCreator(Game& game, std::span<const Place> places);
 
 }  // namespace game

@@ -33,9 +33,9 @@ void CollisionChecker::onTimer(int i) {
 void CollisionChecker::onStep() {
   if (g.shake != Shake::kShaking) return;
   rt::Random& r = game.random();
-  r.reseed();
-  const double dx = r.real(-5, 5);
-  const double dy = r.real(-5, 5);
+  rt::Random::Draws draw = r.reseeded();
+  const double dx = draw.real(-5, 5);
+  const double dy = draw.real(-5, 5);
   game.world.camera = {view_x + dx, view_y + dy};
 }
 

@@ -15,6 +15,8 @@ class CollisionChecker : public GameEntity {
     kShakeEnd = 1,    // the camera goes back and the shake stops
     kWrongSound = 2,  // the wrong-part sound is asked for
   };
+  static constexpr int kShakeFrames = 15;  // frames: how long the screen shakes
+  static_assert(rt::timerSlotsFit({kShake, kShakeEnd, kWrongSound}));
 
   void onCreate() override;
   void onStep() override;

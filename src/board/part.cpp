@@ -30,12 +30,12 @@ void Part::collisionChecker() {
       game.world.overlapAt(*this, x, y, game.kinds.partPassive[whichPassivePart])) {
     collided = 1;
     if (checker) checker->setTimer(CollisionChecker::kWrongSound, 1);
-    g.randomNow = RandomNow::kPreview;
+    askForPreview(game);
   }
   if (collided == 1) {
     if (checker) {
       checker->setTimer(CollisionChecker::kShake, 1);
-      checker->setTimer(CollisionChecker::kShakeEnd, 15);
+      checker->setTimer(CollisionChecker::kShakeEnd, CollisionChecker::kShakeFrames);
     }
     returnToMain();
     return;
@@ -62,7 +62,7 @@ void Part::land() {
   game.world.create<PassivePart>(g.circleX[n], g.circleY[n], g.passivePartsLayer, game,
                                  whichPassivePart);
   if (Circle* c = circleAt(game, n)) ++c->countParts;
-  g.randomNow = RandomNow::kMainPiece;
+  askForMainPiece(game);
   if (g.spawnedMini == g.spawned)
     if (Randomer* r = randomer(game)) ++r->repeatCount;
   destroy();
@@ -79,7 +79,7 @@ PassivePart::PassivePart(Game& game, int kind)
 void PassivePart::onCreate() {
   g.spawnedPassive = kind_ - 1;
   if (GameEntity* hand = game.first(game.kinds.handController)) hand->onPartPlaced();
-  passivePartsSpriteController(game);
+  passivePartsSpriteController(game, kind_ - 1);
 }
 
 void createPieceOnMain(Game& game, int code) {

@@ -1,19 +1,23 @@
 #include "game/audio_controller.h"
 
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "art/level_shape.h"
 #include "game/game.h"
+#include "runtime/log.h"
 
 namespace game {
 
 namespace {
-
-void placeAudioButton(Game& game);
 
 // A grant sound raised together with its button's tap sound waits for the
 // next run.
 enum class Order { kAny, kTap, kAfterTap };
 
 struct SoundRow {
-  const char* kind;
+  std::string kind;
   const char* flag;
   int value;  // the flag's raised value
   const char* sound;
@@ -24,8 +28,9 @@ struct SoundRow {
 constexpr int kEffect = 10;
 constexpr int kButton = 5;
 
-// Served in this order; all raised flags are served in one run.
-constexpr SoundRow kRows[] = {
+// Served in this order, then a row for each level button; all raised flags
+// are served in one run.
+const SoundRow kFixedRows[] = {
     {"playButton", "playSound", SoundFlag::kRaised, "snd_levelButtonPressed", kEffect},
     {"randomer", "playBonusDonutSound", SoundFlag::kRaised, "snd_bonusSound", kEffect},
     {"scoreCounter", "playSound", SoundFlag::kRaised, "snd_successfulCircle", kEffect},
@@ -51,31 +56,31 @@ constexpr SoundRow kRows[] = {
     {"circle6", "circleTapped", SoundFlag::kRaised, "snd_touchClick", kEffect},
     {"ice", "playSound", SoundFlag::kRaised, "snd_iceBegin", kEffect},
     {"ice", "playSound", SoundFlag::kIceBreaking, "snd_iceEnd", kEffect},
-    {"level11Button", "playSound", SoundFlag::kRaised, "snd_levelButtonPressed", kButton},
-    {"level12Button", "playSound", SoundFlag::kRaised, "snd_levelButtonPressed", kButton},
-    {"level13Button", "playSound", SoundFlag::kRaised, "snd_levelButtonPressed", kButton},
-    {"level14Button", "playSound", SoundFlag::kRaised, "snd_levelButtonPressed", kButton},
-    {"level15Button", "playSound", SoundFlag::kRaised, "snd_levelButtonPressed", kButton},
-    {"level21Button", "playSound", SoundFlag::kRaised, "snd_levelButtonPressed", kButton},
-    {"level22Button", "playSound", SoundFlag::kRaised, "snd_levelButtonPressed", kButton},
-    {"level23Button", "playSound", SoundFlag::kRaised, "snd_levelButtonPressed", kButton},
-    {"level24Button", "playSound", SoundFlag::kRaised, "snd_levelButtonPressed", kButton},
-    {"level25Button", "playSound", SoundFlag::kRaised, "snd_levelButtonPressed", kButton},
-    {"level31Button", "playSound", SoundFlag::kRaised, "snd_levelButtonPressed", kButton},
-    {"level32Button", "playSound", SoundFlag::kRaised, "snd_levelButtonPressed", kButton},
-    {"level33Button", "playSound", SoundFlag::kRaised, "snd_levelButtonPressed", kButton},
-    {"level34Button", "playSound", SoundFlag::kRaised, "snd_levelButtonPressed", kButton},
-    {"level35Button", "playSound", SoundFlag::kRaised, "snd_levelButtonPressed", kButton},
 };
 
-constexpr std::size_t kRowCount = std::size(kRows);
+const std::vector<SoundRow>& rows() {
+  static const std::vector<SoundRow> kRows = [] {
+    std::vector<SoundRow> all(std::begin(kFixedRows), std::end(kFixedRows));
+    for (const art::LevelShape& level : art::kLevelShapes)
+      all.push_back({"level" + std::to_string(level.code) + "Button", "playSound",
+                     SoundFlag::kRaised, "snd_levelButtonPressed", kButton});
+    return all;
+  }();
+  return kRows;
+}
 
 }  // namespace
 
 SoundRoutine::SoundRoutine(rt::World& world) {
-  kinds_.reserve(kRowCount);
-  for (const SoundRow& r : kRows) kinds_.push_back(world.kind(r.kind));
-  places_.assign(kRowCount, kUnknown);
+  const int known = world.kindCount();
+  kinds_.reserve(rows().size());
+  for (const SoundRow& r : rows()) {
+    kinds_.push_back(world.kind(r.kind));
+    if (kinds_.back() >= known) rowsOfNoKind_.push_back(r.kind + "." + r.flag);
+  }
+  places_.assign(rows().size(), kUnknown);
+  for (const std::string& row : rowsOfNoKind_)
+    rt::logError("sweet-rings: the sound table names no kind of the game: " + row);
 }
 
 int* SoundRoutine::flagOf(Game& game, std::size_t row) {
@@ -83,17 +88,17 @@ int* SoundRoutine::flagOf(Game& game, std::size_t row) {
   if (!e) return nullptr;
   // Every entity of a kind lists the same fields: the flag's place, found by
   // name once, serves for the rest of the run.
-  if (places_[row] == kUnknown) places_[row] = e->soundFlagPlace(kRows[row].flag);
+  if (places_[row] == kUnknown) places_[row] = e->soundFlagPlace(rows()[row].flag);
   return e->soundFlagAt(places_[row]);
 }
 
 void SoundRoutine::run(Game& game) {
-  placeAudioButton(game);
   if (game.g.audio != SoundSwitch::kOn) return;
   rt::Audio& audio = game.world.audio();
   bool tapRaised = false;
-  for (std::size_t i = 0; i < kRowCount; ++i) {
-    const SoundRow& row = kRows[i];
+  const std::vector<SoundRow>& table = rows();
+  for (std::size_t i = 0; i < table.size(); ++i) {
+    const SoundRow& row = table[i];
     int* flag = flagOf(game, i);
     if (!flag || *flag != row.value) continue;
     if (row.order == Order::kAfterTap && tapRaised) continue;
@@ -110,32 +115,12 @@ void SoundRoutine::run(Game& game) {
 
 std::vector<std::string> SoundRoutine::rowsWithoutFlag(Game& game) const {
   std::vector<std::string> out;
-  for (std::size_t i = 0; i < kRowCount; ++i)
-    if (GameEntity* e = game.first(kinds_[i]); e && !e->soundFlag(kRows[i].flag))
-      out.push_back(std::string(kRows[i].kind) + "." + kRows[i].flag);
+  for (std::size_t i = 0; i < rows().size(); ++i)
+    if (GameEntity* e = game.first(kinds_[i]); e && !e->soundFlag(rows()[i].flag))
+      out.push_back(rows()[i].kind + "." + rows()[i].flag);
   return out;
 }
 
 void audioController(Game& game) { game.sound.run(game); }
-
-namespace {
-
-void placeAudioButton(Game& game) {
-  rt::Entity* button = game.world.first(game.kinds.audioButton);
-  if (!button) return;
-  Globals& g = game.g;
-  if (g.level == Level::kMainMenu) {
-    button->depth = Depth::kFront;
-    g.audioX = 500;
-    g.audioY = 1010;
-    button->setImage(g.audio == SoundSwitch::kOff ? "audioButtonPressed" : "audioButton");
-  } else {
-    // Out of sight on the map and in the levels, and on the splash screen,
-    // where the one button of the run waits for the main menu.
-    g.audioX = kSoundButtonAwayX;
-  }
-}
-
-}  // namespace
 
 }  // namespace game

@@ -19,17 +19,22 @@ void audioController(Game& game);
 // once, and where each row's flag stands among its kind's sound flags.
 class SoundRoutine {
  public:
+  // Made once every kind of the game is interned: a row that names another
+  // kind is a slip of the table, told once at the start.
   explicit SoundRoutine(rt::World& world);
   void run(Game& game);
   // Rows whose kind is in play but lists no such sound flag: a slip of the
   // table that would leave a sound unplayed.
   std::vector<std::string> rowsWithoutFlag(Game& game) const;
+  // Rows that name no kind of the game: their sound would never play.
+  const std::vector<std::string>& rowsOfNoKind() const { return rowsOfNoKind_; }
 
  private:
   static constexpr int kUnknown = -2;  // no entity of the row's kind met yet
   int* flagOf(Game& game, std::size_t row);
   std::vector<rt::KindId> kinds_;
   std::vector<int> places_;
+  std::vector<std::string> rowsOfNoKind_;
 };
 
 }  // namespace game

@@ -16,6 +16,7 @@
 #include <nlohmann/json_fwd.hpp>
 #include <optional>
 #include <string_view>
+#include <type_traits>
 
 namespace game {
 
@@ -58,6 +59,14 @@ class FieldVisitor {
   virtual void operator()(std::string_view /*name*/, PassiveKindField /*field*/) {}
   virtual void operator()(std::string_view /*name*/, EntityField /*field*/) {}
   virtual void operator()(std::string_view /*name*/, const ShownField& /*field*/) {}
+  // A code of its own type (`IceNow`, `Paused`...): written as its number.
+  template <class Code>
+  requires std::is_enum_v<Code>
+  void operator()(std::string_view name, Code& code) {
+    int number = static_cast<int>(code);
+    (*this)(name, number);
+    code = static_cast<Code>(number);
+  }
 
  protected:
   ~FieldVisitor() = default;

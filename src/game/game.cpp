@@ -67,6 +67,10 @@ Kinds::Kinds(rt::World& w)
     partPassive[n] = w.kind("part" + std::to_string(n) + "Passive");
   }
   for (const PieceCode& p : allPieceCodes()) previews.push_back(w.kind(p.previewKind));
+  piece.assign(part.begin() + 1, part.end());
+  piece.push_back(bonusDonut);
+  circleHolds.assign(partPassive.begin() + 1, partPassive.end());
+  circleHolds.insert(circleHolds.end(), {bonusDonutPassive, starDonut});
   for (int p = 1; p <= 3; ++p) numberEffect[p] = w.kind("numberEffect" + std::to_string(p));
   for (int p = 1; p <= kChainLength; ++p)
     levelButton[p] = w.kind("level" + std::to_string(chainCode(p)) + "Button");
@@ -86,8 +90,7 @@ PieceLook lookAtPiece(const Game& game) {
     look.any = true;
     look.moving = look.moving || e.speed != 0;
   };
-  for (int k = 1; k <= 6; ++k) game.world.forEach(game.kinds.part[k], see);
-  game.world.forEach(game.kinds.bonusDonut, see);
+  for (rt::KindId kind : game.kinds.piece) game.world.forEach(kind, see);
   return look;
 }
 

@@ -5,7 +5,6 @@
 
 #include <array>
 #include <filesystem>
-#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -32,6 +31,11 @@ struct Kinds {
   rt::KindId startingVariables, startingEffect, cloud1, cloud2, levelBackground;
   rt::KindId randomer, collisionChecker;
   std::vector<rt::KindId> previews;  // the nineteen preview kinds, in piece code table order
+  // What a piece is made of: part1 .. part6 and the bonus donut.
+  std::vector<rt::KindId> piece;
+  // What a circle holds, which its clears take: the placed parts, the bonus
+  // donut's mark and the completion marker.
+  std::vector<rt::KindId> circleHolds;
   // Scoring and hazards.
   rt::KindId scoreCounter, scoreCoinController, handController;
   rt::KindId star, star2, starDonut, lightEffect;
@@ -43,8 +47,8 @@ struct Kinds {
   rt::KindId splashScreen, mainMenuBackdrop, playButton, audioButton, saveLoadController;
   rt::KindId map, penguen, pieMan, levelButtonController, introduction;
   rt::KindId introductionArrow2, introductionArrow3;
-  // level11Button .. level35Button by chain position 1..15.
-  std::array<rt::KindId, 16> levelButton{};
+  // level11Button .. level35Button by chain position 1 .. kChainLength.
+  std::array<rt::KindId, kChainLength + 1> levelButton{};
   rt::KindId menuButtonInGame, inGameMenu, inGameResumeButton, inGameRestartButton;
   rt::KindId inGameHomeButton, inGameNextLevelButton, backButton;
   rt::KindId gameOverMenu, levelCompletedMenu;
@@ -78,9 +82,6 @@ class Game {
   // owns the store: shared so the game need not know its type).
   std::filesystem::path saveDir;
   std::shared_ptr<ProgressStore> progress;
-  // Told after progress reached the save file; a platform whose files live
-  // in memory until copied (a browser) copies them then.
-  std::function<void()> progressCommitted;
 
   // The first entity in play of a kind, or nullptr. Each kind's header has
   // an accessor that casts it to its class (circleAt, scoreCounter...).

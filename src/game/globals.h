@@ -7,6 +7,7 @@
 #include <nlohmann/json_fwd.hpp>
 #include <vector>
 
+#include "game/level_table.h"
 #include "runtime/platform.h"
 
 namespace game {
@@ -28,12 +29,12 @@ inline constexpr int kMainMenu = -2;
 inline constexpr int kNoCircle = 0;
 
 // `randomNow`: the generator's request slot.
-namespace RandomNow {
-inline constexpr int kNone = 0;
-inline constexpr int kPreview = 1;    // draw a new preview
-inline constexpr int kMainPiece = 2;  // put the announced piece on the main circle
-inline constexpr int kBoth = 3;
-}  // namespace RandomNow
+enum class RandomNow {
+  kNone = 0,
+  kPreview = 1,    // draw a new preview
+  kMainPiece = 2,  // put the announced piece on the main circle
+  kBoth = 3,
+};
 
 // `spawnedPassive`: 0..5 for part1Passive .. part6Passive, and the mark the
 // bonus donut leaves.
@@ -42,25 +43,25 @@ inline constexpr int kBonusMark = 6;
 }  // namespace KindCode
 
 // `animationOn`: the shrink of a tapped circle.
-namespace AnimationOn {
-inline constexpr int kIdle = 0;
-inline constexpr int kTapped = 1;  // a circle was tapped: the shrink is due
-inline constexpr int kShrunk = 2;  // waiting to spring back
-}  // namespace AnimationOn
+enum class AnimationOn {
+  kIdle = 0,
+  kTapped = 1,  // a circle was tapped: the shrink is due
+  kShrunk = 2,  // waiting to spring back
+};
 
 // `animation1On`: the light on a tapped circle.
-namespace Animation1On {
-inline constexpr int kIdle = 0;
-inline constexpr int kTapped = 1;        // a circle was tapped: the light is due
-inline constexpr int kLightMade = 2;     // waiting for it to start growing
-inline constexpr int kLightGrowing = 3;  // growing until it goes
-}  // namespace Animation1On
+enum class Animation1On {
+  kIdle = 0,
+  kTapped = 1,        // a circle was tapped: the light is due
+  kLightMade = 2,     // waiting for it to start growing
+  kLightGrowing = 3,  // growing until it goes
+};
 
 // `shake`: the screen shake of a rebound.
-namespace Shake {
-inline constexpr int kStill = 0;
-inline constexpr int kShaking = 1;
-}  // namespace Shake
+enum class Shake {
+  kStill = 0,
+  kShaking = 1,
+};
 
 // `collisionSoundPlay` and the kinds' own sound flags (`playSound`...): an
 // entity raises its flag and runs the sound routine, which plays the flag's
@@ -73,49 +74,49 @@ inline constexpr int kIceBreaking =
 }  // namespace SoundFlag
 
 // `gameOver`.
-namespace GameOver {
-inline constexpr int kNone = 0;
-inline constexpr int kPending = 1;  // the last try is used: pending, then shown
-}  // namespace GameOver
+enum class GameOver {
+  kNone = 0,
+  kPending = 1,  // the last try is used: pending, then shown
+};
 
 // `iceNow`: the ice state of the level.
-namespace IceNow {
-inline constexpr int kThawed = 0;           // no further freeze until it is armed again
-inline constexpr int kFreezeRequested = 1;  // a circle is about to be chosen
-inline constexpr int kThawRequested = 2;
-inline constexpr int kArmed = 3;   // the next freeze range of the level freezes a circle
-inline constexpr int kFrozen = 4;  // the ice lies on the score coin's icedCircle
-}  // namespace IceNow
+enum class IceNow {
+  kThawed = 0,           // no further freeze until it is armed again
+  kFreezeRequested = 1,  // a circle is about to be chosen
+  kThawRequested = 2,
+  kArmed = 3,   // the next freeze range of the level freezes a circle
+  kFrozen = 4,  // the ice lies on the score coin's icedCircle
+};
 
 // `levelFinishedControl`: it never goes back within a scene.
-namespace LevelFinish {
-inline constexpr int kPlaying = 0;
-inline constexpr int kGoalReached = 1;  // the level-completed menu is on its way
-inline constexpr int kMenuShown = 2;
-}  // namespace LevelFinish
+enum class LevelFinish {
+  kPlaying = 0,
+  kGoalReached = 1,  // the level-completed menu is on its way
+  kMenuShown = 2,
+};
 
 // `partToPull` and other references to an entity by id: none.
 inline constexpr int kNoEntity = 0;
 
 // `takeNow`: the hand holding a part on its circle.
-namespace TakeNow {
-inline constexpr int kIdle = 0;
-inline constexpr int kHolding = 1;  // a part to take is found; the hand leaves with it next
-}  // namespace TakeNow
+enum class TakeNow {
+  kIdle = 0,
+  kHolding = 1,  // a part to take is found; the hand leaves with it next
+};
 
 // `gamePaused`: a gate that taps, boosts and the ice consult; it freezes
 // nothing.
-namespace Paused {
-inline constexpr int kPlaying = 0;
-inline constexpr int kBusy = 1;  // the pause menu is opening, an end menu is up, or the hand is out
-inline constexpr int kMenuOpen = 2;  // the pause menu is up
-}  // namespace Paused
+enum class Paused {
+  kPlaying = 0,
+  kBusy = 1,      // the pause menu is opening, an end menu is up, or the hand is out
+  kMenuOpen = 2,  // the pause menu is up
+};
 
 // `audio`: the sound switch of the main menu.
-namespace SoundSwitch {
-inline constexpr int kOn = 0;
-inline constexpr int kOff = 1;
-}  // namespace SoundSwitch
+enum class SoundSwitch {
+  kOn = 0,
+  kOff = 1,
+};
 
 struct Globals {
   // Level identity: the world 1..3, or a code of Level.
@@ -130,7 +131,7 @@ struct Globals {
   double CircleMainy = 0;
 
   // Piece flow.
-  int randomNow = RandomNow::kNone;
+  RandomNow randomNow = RandomNow::kNone;
   std::array<int, 7> partMovement{};  // part1Movement .. part6Movement: a circle, or none
   int bonusDonutMovement = kNoCircle;
   int whichCircleTapped = kNoCircle;  // landing circle
@@ -143,33 +144,33 @@ struct Globals {
 
   // Taps and feedback.
   int circleTapped = kNoCircle;  // circle tapped last
-  int animationOn = AnimationOn::kIdle;
-  int animation1On = Animation1On::kIdle;
-  int shake = Shake::kStill;
+  AnimationOn animationOn = AnimationOn::kIdle;
+  Animation1On animation1On = Animation1On::kIdle;
+  Shake shake = Shake::kStill;
   int collisionSoundPlay = SoundFlag::kLowered;
 
   // Score, tries, hazards.
   double scoreCount = 0;  // in half points
   int tries = 0;
   int tryNumber = 0;
-  int gameOver = GameOver::kNone;
+  GameOver gameOver = GameOver::kNone;
   rt::Color newColor{123, 193, 244};
-  int iceNow = IceNow::kThawed;
-  int levelFinishedControl = LevelFinish::kPlaying;
+  IceNow iceNow = IceNow::kThawed;
+  LevelFinish levelFinishedControl = LevelFinish::kPlaying;
   int partToPull = kNoEntity;  // id of the placed part the hand carries
-  int takeNow = TakeNow::kIdle;
+  TakeNow takeNow = TakeNow::kIdle;
 
   // App state.
-  int gamePaused = Paused::kPlaying;
-  int audio = SoundSwitch::kOn;
+  Paused gamePaused = Paused::kPlaying;
+  SoundSwitch audio = SoundSwitch::kOn;
   double audioX = 0;
   double audioY = 0;
   double levelFinished = 11;  // furthest unlocked level code
 
   // The map: nominal positions of the level buttons by chain position 1..15
   // (buttonX[1] is button11x, buttonX[6] is button21x) and of the decorations.
-  std::array<double, 16> buttonX{};
-  std::array<double, 16> buttonY{};
+  std::array<double, kChainLength + 1> buttonX{};  // by chain position
+  std::array<double, kChainLength + 1> buttonY{};
   double penguenx = 0;
   double pengueny = 0;
   double pieManx = 0;

@@ -1,5 +1,7 @@
 #include "game/level_table.h"
 
+#include <iterator>
+
 namespace game {
 
 namespace {
@@ -15,6 +17,14 @@ constexpr LevelInfo kLevels[] = {
 
 }  // namespace
 
+constexpr bool rowsFollowTheShape() {
+  if (std::size(kLevels) != kChainLength) return false;
+  for (int i = 0; i < kChainLength; ++i)
+    if (kLevels[i].code != art::kLevelShapes[i].code) return false;
+  return true;
+}
+static_assert(rowsFollowTheShape(), "a row for each level of the shape, in its order");
+
 int chainPosition(double code) {
   for (int i = 0; i < kChainLength; ++i)
     if (kLevels[i].code == code) return i + 1;
@@ -22,12 +32,12 @@ int chainPosition(double code) {
 }
 
 int chainCode(int position) {
-  return position >= 1 && position <= kChainLength ? kLevels[position - 1].code : 0;
+  return position >= 1 && position <= kChainLength ? art::kLevelShapes[position - 1].code : 0;
 }
 
 const LevelInfo* levelInfo(int world, int subLevel) {
   for (const LevelInfo& l : kLevels)
-    if (l.code == world * 10 + subLevel && subLevel >= 1 && subLevel <= 5) return &l;
+    if (l.code == world * 10 + subLevel && subLevel >= 1 && subLevel <= 9) return &l;
   return nullptr;
 }
 

@@ -3,6 +3,8 @@
 
 #include <string>
 
+#include "art/level_shape.h"
+
 namespace game {
 
 struct LevelInfo {
@@ -15,8 +17,8 @@ struct LevelInfo {
 // nullptr for a world and sub-level that is no level.
 const LevelInfo* levelInfo(int world, int subLevel);
 
-// The unlock chain: 11 .. 15, 21 .. 25, 31 .. 35.
-inline constexpr int kChainLength = 15;
+// The unlock chain: 11 .. 15, 21 .. 25, 31 .. 35 (art/level_shape.h).
+inline constexpr int kChainLength = art::kLevelCount;
 // Position 1..15 of a level code in the chain, 0 for no level code.
 int chainPosition(double code);
 // The level code at a chain position 1..15.

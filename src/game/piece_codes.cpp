@@ -1,5 +1,7 @@
 #include "game/piece_codes.h"
 
+#include "art/level_shape.h"
+
 namespace game {
 
 namespace {
@@ -65,7 +67,8 @@ const std::vector<int>& worldCodes(int world) {
     for (const PieceCode& p : allPieceCodes()) v.push_back(p.code);
     return v;
   }();
-  return world == 3 ? kAll : kPlain;
+  const art::WorldShape* shape = art::worldShape(world);
+  return shape && shape->pieceGroups ? kAll : kPlain;
 }
 
 }  // namespace game

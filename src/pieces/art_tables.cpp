@@ -2,15 +2,14 @@
 
 #include "art/catalogue.h"
 #include "game/game.h"
+#include "game/level_table.h"
 #include "game/piece_codes.h"
 
 namespace game {
 
 namespace {
 
-bool validLevel(int world, int subLevel) {
-  return world >= 1 && world <= 3 && subLevel >= 1 && subLevel <= 5;
-}
+bool validLevel(int world, int subLevel) { return levelInfo(world, subLevel) != nullptr; }
 
 void setKindImage(Game& game, rt::KindId kind, const std::string& image) {
   if (image.empty()) return;
@@ -18,11 +17,11 @@ void setKindImage(Game& game, rt::KindId kind, const std::string& image) {
 }
 
 // The shared shape of the moving and the placed art tables: worlds 1 and 2
-// key on one code, world 3 dresses every kind that exists.
+// key on one code, a world of pairs and triples dresses every kind that exists.
 void dressParts(Game& game, const std::array<rt::KindId, 7>& kinds, rt::KindId golden, int code) {
   const int world = game.g.level, sub = game.g.subLevel;
   if (!validLevel(world, sub)) return;
-  if (world == 3) {
+  if (art::worldShape(world)->pieceGroups) {
     for (int k = 1; k <= 6; ++k)
       if (game.world.exists(kinds[k])) setKindImage(game, kinds[k], partImage(world, sub, k));
     if (game.world.exists(golden)) setKindImage(game, golden, goldenImage(world));
@@ -82,8 +81,8 @@ void mainPartsSpriteController(Game& game) {
   dressParts(game, game.kinds.part, game.kinds.bonusDonut, game.g.spawned);
 }
 
-void passivePartsSpriteController(Game& game) {
-  dressParts(game, game.kinds.partPassive, game.kinds.bonusDonutPassive, game.g.spawnedPassive);
+void passivePartsSpriteController(Game& game, int kindCode) {
+  dressParts(game, game.kinds.partPassive, game.kinds.bonusDonutPassive, kindCode);
 }
 
 void miniPartsSpriteController(Game& game) {

@@ -19,9 +19,9 @@ inline constexpr const char* kCircleImage = "circle1";
 void spriteConstantsController(Game& game);
 // Moving parts and the bonus donut, by `spawned` (by what exists in world 3).
 void mainPartsSpriteController(Game& game);
-// Placed parts and the bonus donut's mark, by `spawnedPassive` (world 3: by
-// what exists).
-void passivePartsSpriteController(Game& game);
+// Placed parts and the bonus donut's mark, by the kind code of the one just
+// made, as `spawnedPassive` holds it (world 3: by what exists).
+void passivePartsSpriteController(Game& game, int kindCode);
 // Previews, by `spawnedMini`.
 void miniPartsSpriteController(Game& game);
 

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "art/level_shape.h"
 #include "game/piece_codes.h"
 #include "pieces/preview.h"
 
@@ -12,10 +13,10 @@ namespace {
 // World 3 first picks what kind of piece comes: 25 in 30 a single part,
 // 3 in 30 a pair, 2 in 30 a triple.
 Category drawCategory(Game& game) {
-  if (game.g.level != 3) return Category::Single;
+  const art::WorldShape* world = art::worldShape(game.g.level);
+  if (!world || !world->pieceGroups) return Category::Single;
   rt::Random& r = game.random();
-  r.reseed();
-  const int v = r.intInclusive(29);
+  const int v = r.reseeded().intInclusive(29);
   if (v <= 24) return Category::Single;
   if (v <= 27) return Category::Pair;
   return Category::Triple;
@@ -54,20 +55,18 @@ void Randomer::miniPartRandoms() {
   const Category category = drawCategory(game);
   int index = 0;
   if (repeatCount < 2) {
-    r.reseed();
-    index = r.intInclusive(6);
+    index = r.reseeded().intInclusive(6);
   } else {
     // Forced draw: after two repeats the next piece differs from the current
     // preview's index, if the preview belongs to the category just drawn.
     const PieceCode* current = findPieceCode(g.spawnedMini);
     if (current && current->drawIndex < kBonusIndex && inCategory(current->code, category)) {
-      index = r.intInclusive(5);
+      index = r.withoutReseed().intInclusive(5);
       if (index >= current->drawIndex) ++index;
     } else if (randomValueNext) {
       index = *randomValueNext;
     } else {
-      r.reseed();
-      index = r.intInclusive(6);
+      index = r.reseeded().intInclusive(6);
     }
     repeatCount = 0;
   }
@@ -76,22 +75,18 @@ void Randomer::miniPartRandoms() {
   if (index == kBonusIndex) {
     // The bonus donut needs a second lucky draw; a miss tries again next frame.
     constexpr int kLucky = 3;
-    r.reseed();
-    if (r.intInclusive(6) != kLucky) {
+    if (r.reseeded().intInclusive(6) != kLucky) {
       setTimer(kPreview, 1);
       return;
     }
     code = kBonusCode;
   }
   g.spawnedMini = code;
-  // The old preview leaves by the region clear of its square; nothing brings
-  // it back, so it is destroyed rather than kept out of play for the level.
-  std::vector<rt::Entity*> shown;
-  for (rt::KindId kind : game.kinds.previews)
-    game.world.forEach(kind, [&](rt::Entity& e) { shown.push_back(&e); });
-  game.world.clearRegion(rt::Rect::fromSize(kPreviewX, kPreviewY, 10, 10), this);
-  for (rt::Entity* e : shown)
-    if (!e->active()) e->destroy();
+  // The old preview leaves by the region clear of its square; it is
+  // replaced, so destroyed rather than kept out of play for the level.
+  for (rt::Entity* e : game.world.clearRegion(rt::Rect::fromSize(kPreviewX, kPreviewY, 10, 10),
+                                              game.kinds.previews))
+    e->destroy();
   const PieceCode* piece = findPieceCode(code);
   game.world.create<Preview>(kPreviewX, kPreviewY, Depth::kPiece, game,
                              game.kinds.previews[tableIndex(*piece)]);
@@ -101,7 +96,7 @@ void Randomer::miniPartRandoms() {
 void Randomer::mainPartRandoms() {
   g.spawned = randomed;
   putPieceOnMain_(game);
-  g.randomNow = RandomNow::kPreview;
+  askForPreview(game);
 }
 
 void Randomer::differentPartRandoms() {
@@ -110,8 +105,7 @@ void Randomer::differentPartRandoms() {
   for (int code : worldCodes(g.level))
     if (code != g.spawned) candidates.push_back(code);
   rt::Random& r = game.random();
-  r.reseed();
-  randomed = candidates[r.intInclusive(static_cast<int>(candidates.size()) - 1)];
+  randomed = candidates[r.reseeded().intInclusive(static_cast<int>(candidates.size()) - 1)];
 }
 
 Randomer* randomer(Game& game) {

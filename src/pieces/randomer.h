@@ -20,6 +20,7 @@ class Randomer : public GameEntity {
     kMainPiece = 1,  // the announced piece goes on the main circle
     kSkipDraw = 3,   // a skip: the next piece is drawn anew, unlike the current one
   };
+  static_assert(rt::timerSlotsFit({kPreview, kMainPiece, kSkipDraw}));
 
   void onCreate() override;
   void onStep() override;
@@ -44,5 +45,12 @@ Randomer* randomer(Game& game);
 // Where the preview stands, and the square its region clear empties.
 inline constexpr double kPreviewX = 634;
 inline constexpr double kPreviewY = 82;
+
+// The requests the generator serves at its next per-frame handler, through
+// `randomNow` (a later request in the same frame replaces an earlier one).
+inline void askForPreview(Game& game) { game.g.randomNow = RandomNow::kPreview; }
+inline void askForMainPiece(Game& game) { game.g.randomNow = RandomNow::kMainPiece; }
+// Both, as a level starts.
+inline void askForPreviewAndPiece(Game& game) { game.g.randomNow = RandomNow::kBoth; }
 
 }  // namespace game

@@ -1,6 +1,6 @@
-// A frame's drawing, recorded as commands. Logic frames always draw into a
-// list (some rules of the game run in draw handlers); a backend replays the
-// last list onto the screen or into a screenshot.
+// A frame's drawing, recorded as commands. A frame that will be seen draws
+// into a list; a backend replays the last list onto the screen or into a
+// screenshot.
 #pragma once
 
 #include <string>
@@ -29,8 +29,8 @@ struct DrawText {
   friend bool operator==(const DrawText&, const DrawText&) = default;
 };
 
-// Draws nothing: for headless frames nobody looks at. Draw handlers still
-// run (some rules of the game live in them); only the recording is saved.
+// Draws nothing: for headless frames nobody looks at, which the world does
+// not draw at all.
 class NullRenderer : public Renderer {
  public:
   void drawImage(const ImageInfo&, const DrawParams&) override {}

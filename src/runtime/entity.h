@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdint>
+#include <initializer_list>
 #include <nlohmann/json_fwd.hpp>
 #include <string>
 
@@ -20,6 +21,8 @@ using EntityId = int;
 
 class Entity {
  public:
+  // Timer slots 0..4. Slot order is firing order: timers of one entity that
+  // run out in the same frame fire lowest slot first.
   static constexpr int kTimers = 5;
 
   explicit Entity(KindId kind) : kind_(kind) {}
@@ -36,6 +39,10 @@ class Entity {
   virtual void onSceneEnd() {}
   // Once per frame, after input, before movement.
   virtual void onStep() {}
+  // Once per frame, after movement, before drawing, for an entity that takes
+  // late steps: the rules that look at where everything ended up. A frame
+  // nobody sees is not drawn, so no rule may live in onDraw.
+  virtual void onLateStep() {}
   // When timer i (0..4) runs out.
   virtual void onTimer(int /*i*/) {}
   // A tap whose point lies in this entity's box.
@@ -54,8 +61,8 @@ class Entity {
   virtual void onBackground() {}
   // An event of the ad service, between frames, before the frame it precedes.
   virtual void onAdEvent(const AdEvent& /*event*/) {}
-  // In depth order, in scene coordinates (the renderer takes the camera off);
-  // the default draws the entity's image.
+  // In depth order, in scene coordinates (the renderer takes the camera off),
+  // only in a frame that will be seen; the default draws the entity's image.
   virtual void onDraw(SceneRenderer& renderer);
   // The kind's own fields, under their own names, for dumps.
   virtual void describe(nlohmann::json& /*fields*/) const {}
@@ -102,6 +109,8 @@ class Entity {
 
   // Survives scene changes.
   bool persistent = false;
+  // Its onLateStep runs; few kinds need one, and the others cost nothing.
+  bool takesLateSteps = false;
 
  private:
   friend class World;
@@ -117,5 +126,18 @@ class Entity {
   std::int64_t inactiveSince_ = 0;  // frame it left play: its timers wait
   bool parked_ = false;
 };
+
+// Whether a kind's timer slots (those of its base that it uses included) are
+// distinct and each a slot of Entity. Each kind with timers checks its own
+// list at compile time, beside its enum:
+//   static_assert(rt::timerSlotsFit({kShake, kShakeEnd, kWrongSound}));
+consteval bool timerSlotsFit(std::initializer_list<int> slots) {
+  unsigned used = 0;
+  for (int slot : slots) {
+    if (slot < 0 || slot >= Entity::kTimers || (used & (1u << slot)) != 0) return false;
+    used |= 1u << slot;
+  }
+  return true;
+}
 
 }  // namespace rt

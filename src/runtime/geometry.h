@@ -9,10 +9,7 @@ namespace rt {
 // some timings of the game (a fade that ends "at 0") depend on it.
 inline constexpr double kEpsilon = 1e-5;
 
-inline bool approxEqual(double a, double b) { return std::fabs(a - b) <= kEpsilon; }
 inline bool lessThan(double a, double b) { return a < b - kEpsilon; }
-inline bool greaterThan(double a, double b) { return a > b + kEpsilon; }
-inline bool atLeast(double a, double b) { return a >= b - kEpsilon; }
 inline bool atMost(double a, double b) { return a <= b + kEpsilon; }
 
 inline constexpr double kPi = 3.14159265358979323846;

@@ -10,7 +10,6 @@
 
 #include <cerrno>
 #include <cmath>
-#include <system_error>
 #include <utility>
 
 #include "runtime/numbers.h"

@@ -83,7 +83,7 @@ class Renderer {
                              const DrawParams& at) = 0;
   virtual void drawText(const std::string& font, const std::string& text, double x, double y,
                         const TextStyle& style) = 0;
-  // A canvas nobody looks at: draw handlers still run, their draws need not.
+  // A canvas nobody looks at: the world does not draw the frame at all.
   virtual bool drawsNothing() const { return false; }
 };
 

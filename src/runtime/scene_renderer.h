@@ -1,8 +1,8 @@
 // What draw handlers draw with. They give scene coordinates; this takes the
 // camera off on the way to the canvas, so no handler does it by hand. The
 // world makes one for each frame's draw pass. The parameters come by value
-// and are changed in place, and a canvas that draws nothing is not called:
-// a handler's draw costs no more than drawing on the canvas itself.
+// and are changed in place, so a handler's draw costs no more than drawing
+// on the canvas itself.
 #pragma once
 
 #include <string>
@@ -14,22 +14,18 @@ namespace rt {
 
 class SceneRenderer final {
  public:
-  SceneRenderer(Renderer& canvas, const Point& camera)
-      : canvas_(canvas), camera_(camera), unseen_(canvas.drawsNothing()) {}
+  SceneRenderer(Renderer& canvas, const Point& camera) : canvas_(canvas), camera_(camera) {}
 
   void drawImage(const ImageInfo& image, DrawParams at) {
-    if (unseen_) return;
     toCanvas(at);
     canvas_.drawImage(image, at);
   }
   void drawImagePart(const ImageInfo& image, const ImagePart& part, DrawParams at) {
-    if (unseen_) return;
     toCanvas(at);
     canvas_.drawImagePart(image, part, at);
   }
   void drawText(const std::string& font, const std::string& text, double x, double y,
                 const TextStyle& style) {
-    if (unseen_) return;
     canvas_.drawText(font, text, x - camera_.x, y - camera_.y, style);
   }
 
@@ -40,7 +36,6 @@ class SceneRenderer final {
   }
   Renderer& canvas_;
   const Point& camera_;  // the world's, as it stands when each handler draws
-  bool unseen_;
 };
 
 }  // namespace rt

@@ -145,6 +145,12 @@ bool ScriptReader::fill() {
       break;
     }
     ++lineNumber_;
+    if (lineNumber_ == 1 && checkFirstLine) {
+      if (std::string refused = checkFirstLine(text); !refused.empty()) {
+        error_ = at(1, refused);
+        break;
+      }
+    }
     std::string error;
     auto line = parseScriptLine(text, lineNumber_, error);
     if (!error.empty()) {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <istream>
 #include <optional>
 #include <ostream>
@@ -56,6 +57,9 @@ class ScriptReader {
   // a driver can wait for the answer before it writes on; a line it then
   // sends for that frame is taken in the next one.
   bool nextFor(std::int64_t frame, ScriptLine& out, std::string& error);
+  // Asked of the first line before anything else: an answer that is not
+  // empty stops the run, with it as the error.
+  std::function<std::string(const std::string& line)> checkFirstLine;
   bool ended();
   // Frame of the last line read (0 before any).
   std::int64_t lastFrame() const { return lastFrame_; }

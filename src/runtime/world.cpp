@@ -23,11 +23,6 @@ KindId World::kind(const std::string& name) {
   return id;
 }
 
-KindId World::findKind(const std::string& name) const {
-  auto it = kindIds_.find(name);
-  return it == kindIds_.end() ? -1 : it->second;
-}
-
 void World::adopt(std::unique_ptr<Entity> e, double x, double y, double depth) {
   Entity& ref = *e;
   ref.world_ = this;
@@ -111,9 +106,14 @@ Entity* World::at(double px, double py, KindId kind) const {
   return nullptr;
 }
 
-void World::clearRegion(const Rect& rect, const Entity* except) {
-  for (const auto& e : entities_)
-    if (e.get() != except && e->active() && rect.overlaps(e->box())) setActive(*e, false);
+std::vector<Entity*> World::clearRegion(const Rect& rect, std::span<const KindId> kinds) {
+  std::vector<Entity*> taken;
+  for (KindId kind : kinds)
+    forEach(kind, [&](Entity& e) {
+      if (rect.overlaps(e.box())) taken.push_back(&e);
+    });
+  for (Entity* e : taken) setActive(*e, false);
+  return taken;
 }
 
 void World::reactivate(KindId kind) {
@@ -203,7 +203,8 @@ void World::runFrame(const FrameInput& input, Renderer& renderer) {
   deliverInput(input);
   runSteps();
   moveAll();
-  draw(renderer);
+  runLateSteps();
+  if (!renderer.drawsNothing()) draw(renderer);
   if (needsSweep_ || needsPark_) sweep();
   inFrame_ = false;
   if (!pendingScene_.empty()) enterPendingScene();
@@ -328,6 +329,13 @@ void World::moveAll() {
   }
 }
 
+void World::runLateSteps() {
+  // Entities made during this pass take their late step next frame.
+  const std::size_t n = entities_.size();
+  for (std::size_t i = 0; i < n; ++i)
+    if (entities_[i]->takesLateSteps && entities_[i]->active()) entities_[i]->onLateStep();
+}
+
 void World::draw(Renderer& renderer) {
   // Larger depth first, so smaller depth ends up in front; equal depths keep
   // creation order, later on top.
@@ -353,12 +361,9 @@ void World::draw(Renderer& renderer) {
   // The message box stands on the canvas, whatever the camera does.
   if (message_) {
     const double cx = kCanvasWidth / 2.0, cy = kCanvasHeight / 2.0;
-    if (const ImageInfo* card = catalogue_.find(messageImage_))
+    if (const ImageInfo* card = catalogue_.find(messageLook_.image))
       renderer.drawImage(*card, {.x = cx, .y = cy});
-    TextStyle ink;
-    ink.top = ink.bottom = {92, 52, 72};
-    ink.wrapWidth = 480;
-    renderer.drawText(messageFont_, *message_, cx, cy - 20, ink);
+    renderer.drawText(messageLook_.font, *message_, cx, cy + messageLook_.textY, messageLook_.text);
   }
 }
 

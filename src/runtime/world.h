@@ -6,6 +6,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <unordered_map>
 #include <utility>
@@ -16,11 +17,9 @@
 #include "runtime/input.h"
 #include "runtime/platform.h"
 #include "runtime/random.h"
+#include "runtime/viewport.h"  // the canvas size
 
 namespace rt {
-
-inline constexpr int kCanvasWidth = 720;
-inline constexpr int kCanvasHeight = 1280;
 
 class World {
  public:
@@ -32,8 +31,8 @@ class World {
   // --- kinds: names interned to small numbers for fast queries ---
   KindId kind(const std::string& name);
   const std::string& kindName(KindId id) const { return kindNames_[id]; }
-  // -1 when no entity kind of that name was ever interned.
-  KindId findKind(const std::string& name) const;
+  // Kinds interned so far; each new name gets the next number.
+  int kindCount() const { return static_cast<int>(kindNames_.size()); }
 
   // --- making and finding entities ---
   // Makes an entity at (x, y) and runs its creation handler.
@@ -66,9 +65,10 @@ class World {
   Entity* overlapAt(const Entity& who, double px, double py, KindId kind) const;
   // The first active entity of a kind whose box contains the point.
   Entity* at(double px, double py, KindId kind) const;
-  // Takes out of play every active entity whose box overlaps the rectangle,
-  // except `except`; they stay deactivated until their kind is reactivated.
-  void clearRegion(const Rect& rect, const Entity* except);
+  // Takes out of play every active entity of the named kinds whose box
+  // overlaps the rectangle, and returns them; they stay out of play until
+  // their kind is reactivated.
+  std::vector<Entity*> clearRegion(const Rect& rect, std::span<const KindId> kinds);
   void reactivate(KindId kind);
   void deactivate(Entity& e);
 
@@ -85,7 +85,8 @@ class World {
   int sceneEntries() const { return sceneEntries_; }
 
   // --- the frame ---
-  // Runs one logic frame with this frame's input, then draws it.
+  // Runs one logic frame with this frame's input, then draws it, unless the
+  // renderer draws nothing.
   void runFrame(const FrameInput& input, Renderer& renderer);
   // Number of the frame being run (1 for the first frame of the run).
   std::int64_t frameNumber() const { return frame_; }
@@ -94,11 +95,15 @@ class World {
   // player's next tap dismisses it and reaches nothing else ---
   void showMessage(const std::string& text) { message_ = text; }
   const std::optional<std::string>& message() const { return message_; }
-  // How a message looks: a card image and the font of its text.
-  void setMessageLook(const std::string& image, const std::string& font) {
-    messageImage_ = image;
-    messageFont_ = font;
-  }
+  // How a message looks: a card at the canvas's centre and its text, drawn
+  // `textY` below the centre (above when negative).
+  struct MessageLook {
+    std::string image;
+    std::string font;
+    TextStyle text = {};
+    double textY = 0;
+  };
+  void setMessageLook(MessageLook look) { messageLook_ = std::move(look); }
 
   // --- the ad service, reached through the world like the sound ---
   // Until one is attached it is a service that never loads an ad.
@@ -123,6 +128,7 @@ class World {
   void deliverTap(double px, double py);
   void runSteps();
   void moveAll();
+  void runLateSteps();
   void draw(Renderer& renderer);
   void sweep();
 
@@ -157,8 +163,7 @@ class World {
   std::string pendingScene_;
   int sceneEntries_ = 0;
   std::optional<std::string> message_;
-  std::string messageImage_;
-  std::string messageFont_;
+  MessageLook messageLook_;
   bool inFrame_ = false;
   bool fingerDown_ = false;
   double lastFingerY_ = 0;

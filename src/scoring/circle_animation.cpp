@@ -31,7 +31,7 @@ void CircleAnimationController::onStep() {
       grow(*c, -kShrink);
       shrunk_[n] = true;
     }
-    setTimer(kSpringBack, 5);
+    setTimer(kSpringBack, kShrunkFrames);
     g.animationOn = AnimationOn::kShrunk;
   }
   if (!game.world.exists(game.kinds.lightEffect) && g.animation1On == Animation1On::kTapped) {
@@ -58,7 +58,7 @@ void CircleAnimationController::onTimer(int i) {
       break;
     case kLightGrows:
       g.animation1On = Animation1On::kLightGrowing;
-      setTimer(kLightGone, 10);
+      setTimer(kLightGone, kLightFrames);
       break;
     case kLightGone:
       game.world.forEach(game.kinds.lightEffect, [](rt::Entity& e) { e.destroy(); });

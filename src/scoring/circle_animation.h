@@ -18,6 +18,9 @@ class CircleAnimationController : public GameEntity {
     kLightGrows = 1,  // the light on the tapped circle starts to grow
     kLightGone = 2,   // the light goes
   };
+  static constexpr int kShrunkFrames = 5;  // frames: the circles stay shrunk
+  static constexpr int kLightFrames = 10;  // frames: the light shows at its full size
+  static_assert(rt::timerSlotsFit({kSpringBack, kLightGrows, kLightGone}));
 
   void onCreate() override;
   void onStep() override;

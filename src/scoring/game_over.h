@@ -17,6 +17,7 @@ class GameOverController : public GameEntity {
   enum Timer {
     kGameOver = 0,  // the last try's wait is over: game over, unless a completion came
   };
+  static_assert(rt::timerSlotsFit({kGameOver}));
 
   void onCreate() override;
   // The test runs on the tap that uses a try, not on every tap: a tap that

@@ -1,5 +1,6 @@
 #include "scoring/hand.h"
 
+#include "art/level_shape.h"
 #include "board/circle.h"
 #include "game/audio_controller.h"
 #include "scoring/hand_controller.h"
@@ -27,15 +28,16 @@ rt::Entity* carried(Game& game) {
 void handRandom(Game& game) {
   Globals& g = game.g;
   // Never with one try left.
-  if (g.tryNumber - g.tries <= 1 || g.level != 3) return;
+  const art::WorldShape* world = art::worldShape(g.level);
+  if (g.tryNumber - g.tries <= 1 || !world || !world->hand) return;
   // One draw of the range in each sub-level brings the hand.
   static constexpr int kRange[6] = {0, 0, 21, 20, 19, 18};
   if (g.subLevel < 2 || g.subLevel > 5) return;
   rt::Random& r = game.random();
-  r.reseed();
+  rt::Random::Draws draw = r.reseeded();
   HandController* hc = handController(game);
   if (!hc) return;
-  hc->randomHand = r.intInclusive(kRange[g.subLevel]);
+  hc->randomHand = draw.intInclusive(kRange[g.subLevel]);
   // Never a second hand while one is out, nor one once the level is over: a
   // piece that was in flight may land meanwhile. The draw is made all the
   // same, so the run's random numbers stay as they were.
@@ -48,8 +50,7 @@ void sendHand(Game& game) {
   if (!hc) return;
   Globals& g = game.g;
   rt::Random& r = game.random();
-  r.reseed();
-  hc->circleToPullFrom = r.intInclusive(5);
+  hc->circleToPullFrom = r.reseeded().intInclusive(5);
   const int n = hc->circleToPullFrom + 1;
   if (game.endMenuUp()) return;  // the level ended while a circle was drawn for
   const Circle* c = circleAt(game, n);
@@ -122,8 +123,7 @@ void handControllerPartRandom(Game& game, Hand& hand) {
   g.partToPull = kNoEntity;
   while (any && g.partToPull == kNoEntity) {
     rt::Random& r = game.random();
-    r.reseed();
-    rt::Entity* part = partOf(r.intInclusive(5) + 1);
+    rt::Entity* part = partOf(r.reseeded().intInclusive(5) + 1);
     g.partToPull = part ? part->id() : kNoEntity;
   }
   handTakingPartController(game, hand);

@@ -13,6 +13,7 @@ class Hand : public GameEntity {
   enum Timer {
     kLeave = 0,  // the hand has held its circle long enough: it leaves, with its part if any
   };
+  static_assert(rt::timerSlotsFit({kLeave}));
 
   void onCreate() override;
   void onStep() override;

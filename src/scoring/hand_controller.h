@@ -13,6 +13,7 @@ class HandController : public GameEntity {
     kSendHand = 0,  // a hand is sent to a circle holding parts (none: again next frame)
     kChance = 1,    // a part was placed: the hand's chance is drawn
   };
+  static_assert(rt::timerSlotsFit({kSendHand, kChance}));
 
   void onCreate() override;
   void onTimer(int i) override;

@@ -8,17 +8,9 @@ namespace game {
 
 namespace {
 
-enum class Action { Freeze, Thaw, ThawAndRearm };
+using Action = IceRule::Action;
 
-struct IceRule {
-  int level;
-  double from;   // score at least this
-  double below;  // and below this (0: no upper end)
-  int needs;     // iceNow
-  Action action;
-};
-
-constexpr int kArmed = IceNow::kArmed, kFrozen = IceNow::kFrozen;  // short, for the table
+constexpr IceNow kArmed = IceNow::kArmed, kFrozen = IceNow::kFrozen;  // short, for the table
 
 // In the order they are tried.
 constexpr IceRule kRules[] = {
@@ -34,6 +26,12 @@ constexpr IceRule kRules[] = {
     {25, 78, 90, kFrozen, Action::ThawAndRearm}, {25, 90, 0, kArmed, Action::Freeze},
 };
 
+}  // namespace
+
+std::span<const IceRule> iceRules() { return kRules; }
+
+namespace {
+
 constexpr int kBreakFrames = 20;
 constexpr int kRearmDelay = 5;
 
@@ -42,7 +40,7 @@ constexpr int kRearmDelay = 5;
 void applyIceRules(Game& game, ScoreCoinController& coin) {
   Globals& g = game.g;
   const double s = g.scoreCount;
-  for (const IceRule& r : kRules) {
+  for (const IceRule& r : iceRules()) {
     if (r.level != g.levelName || g.iceNow != r.needs) continue;
     if (s < r.from || (r.below > 0 && s >= r.below)) continue;
     if (r.action == Action::Freeze) {
@@ -67,8 +65,7 @@ void placeIce(Game& game, ScoreCoinController& coin) {
     return;
   }
   rt::Random& r = game.random();
-  r.reseed();
-  const int n = r.intInclusive(5) + 1;
+  const int n = r.reseeded().intInclusive(5) + 1;
   // Nor the circle a piece is on its way to: a frozen circle takes no part.
   // Either way the next frame draws again.
   const bool pieceComing = g.whichCircleTapped == n && game.pieceInPlay() && !game.pieceWaits();

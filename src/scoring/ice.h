@@ -1,7 +1,10 @@
 // Ice: in the second world and the last level of the first, a circle
 // freezes at set scores and thaws at later ones. The rules are tested where
-// the score meter is drawn; the ice itself shows, sounds and breaks.
+// the score coin, once a frame after everything moved; the ice itself
+// shows, sounds and breaks.
 #pragma once
+
+#include <span>
 
 #include "game/game.h"
 
@@ -16,6 +19,7 @@ class Ice : public GameEntity {
   enum Timer {
     kGone = 0,  // the broken ice leaves play
   };
+  static_assert(rt::timerSlotsFit({kGone}));
 
   void onCreate() override;
   void onStep() override;
@@ -24,6 +28,20 @@ class Ice : public GameEntity {
 
   int playSound = SoundFlag::kLowered;  // SoundFlag::kRaised as it forms, kIceBreaking as it breaks
 };
+
+// A freeze or thaw of a level, due when the score is in a range and the
+// ice in a state.
+struct IceRule {
+  enum class Action { Freeze, Thaw, ThawAndRearm };
+  int level;
+  double from;   // score at least this
+  double below;  // and below this (0: no upper end)
+  IceNow needs;
+  Action action;
+};
+
+// Every level's rules, in the order they are tried.
+std::span<const IceRule> iceRules();
 
 // The freeze and thaw rules of the current level, in order, at the score.
 void applyIceRules(Game& game, ScoreCoinController& coin);

@@ -20,6 +20,7 @@ class LevelFinishController : public GameEntity {
   enum Timer {
     kMenu = 0,  // the goal was reached a while ago: the level-completed menu opens
   };
+  static_assert(rt::timerSlotsFit({kMenu}));
 
   void onCreate() override;
   void onStep() override;

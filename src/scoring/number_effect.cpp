@@ -11,7 +11,7 @@ NumberEffect::NumberEffect(Game& game, rt::KindId kind, int points)
 
 void NumberEffect::onCreate() {
   setImage("numberEffect" + std::to_string(points_));
-  setTimer(kFade, 5);
+  setTimer(kFade, kStillFrames);
 }
 
 void NumberEffect::onTimer(int i) {

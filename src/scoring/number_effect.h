@@ -13,6 +13,8 @@ class NumberEffect : public GameEntity {
   enum Timer {
     kFade = 0,  // the still number starts fading and growing
   };
+  static constexpr int kStillFrames = 5;  // frames: the number stands still before it fades
+  static_assert(rt::timerSlotsFit({kFade}));
 
   void onCreate() override;
   void onTimer(int i) override;

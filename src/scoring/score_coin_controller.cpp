@@ -17,9 +17,12 @@ void ScoreCoinController::onCreate() {
   x = 360;
   y = 80;
   depth = Depth::kScoreCoin;
+  takesLateSteps = true;
   // The image is the stars' target box; the draw shows only the meter.
   setImage("scoreCoin");
 }
+
+void ScoreCoinController::onLateStep() { applyIceRules(game, *this); }
 
 void ScoreCoinController::onDraw(rt::SceneRenderer& renderer) {
   scoreController(game, *this, renderer);
@@ -39,7 +42,6 @@ void scoreController(Game& game, ScoreCoinController& coin, rt::SceneRenderer& r
     renderer.drawImagePart(
         *coin.imageInfo(), {0, 0, kCoverSize, height},
         {.x = kCoverLeft, .y = kCoverTop, .frame = static_cast<int>(coin.frame)});
-  applyIceRules(game, coin);
 }
 
 bool ScoreCoinController::holdsBackTapOn(int circle) const { return icedCircle == circle; }

@@ -13,8 +13,11 @@ class ScoreCoinController : public GameEntity {
   enum Timer {
     kPlaceIce = 1,  // a freeze is due: the ice is placed (or tried again next frame)
   };
+  static_assert(rt::timerSlotsFit({kPlaceIce}));
 
   void onCreate() override;
+  // The ice rules, at the score the frame ended with.
+  void onLateStep() override;
   void onDraw(rt::SceneRenderer& renderer) override;
   void onTimer(int i) override;
   void fields(FieldVisitor& v) override;

@@ -4,6 +4,7 @@
 
 #include "board/circle.h"
 #include "game/audio_controller.h"
+#include "pieces/randomer.h"
 #include "scoring/number_effect.h"
 #include "scoring/score_coin_controller.h"
 #include "scoring/star.h"
@@ -50,7 +51,7 @@ void ScoreCounter::complete(int n) {
   game.world.create<Prop>(g.circleX[n], g.circleY[n], Depth::kStarDonut, game, game.kinds.starDonut,
                           "starDonut");
   c.placeFullPart.fill(0);
-  g.randomNow = RandomNow::kPreview;
+  askForPreview(game);
   scoreAlert = 1;
   scoreStar = n;
   g.tries = 0;
@@ -65,26 +66,22 @@ void ScoreCounter::clearPartly(int n) {
   clearAt(n, 5);
   c.placeFullPart.fill(0);
   whichCircleForNumberEffect = n;
-  g.randomNow = RandomNow::kPreview;
+  askForPreview(game);
   if (parts == 3) numberController1(game);
   if (parts == 4) numberController2(game);
   if (parts == 5) numberController3(game);
   g.scoreCount += parts - 2;
   c.countParts = 0;
   halfScoreStar = n;
-  setTimer(kClearAgain, 20);
+  setTimer(kClearAgain, kClearAgainDelay);
 }
 
 void ScoreCounter::clearAt(int n, double half) {
+  // Only what the circle holds: the circle itself, a menu over the board,
+  // the effects and the stars at its centre stay.
   game.world.clearRegion(
-      rt::Rect::fromSize(g.circleX[n] - half, g.circleY[n] - half, 2 * half, 2 * half), this);
-  game.world.reactivate(game.kinds.circle[n]);
-  // A piece still in flight when a menu opens may complete a circle under
-  // it; the menu over the board is not the circle's to clear.
-  const Kinds& k = game.kinds;
-  for (rt::KindId menu : {k.gameOverMenu, k.levelCompletedMenu, k.inGameMenu, k.inGameResumeButton,
-                          k.inGameRestartButton, k.inGameHomeButton, k.inGameNextLevelButton})
-    game.world.reactivate(menu);
+      rt::Rect::fromSize(g.circleX[n] - half, g.circleY[n] - half, 2 * half, 2 * half),
+      game.kinds.circleHolds);
 }
 
 void ScoreCounter::onTimer(int i) {
@@ -98,7 +95,6 @@ void ScoreCounter::finishCompletion() {
   if (n < 1 || n > 6) return;
   scoreAlert = 0;
   clearAt(n, 1);
-  game.world.reactivate(game.kinds.lightEffect);
   for (int s = 0; s < kStarsEachHalf; ++s)
     game.world.create<Star>(g.circleX[n], g.circleY[n], Depth::kScoreCoin, game, game.kinds.star);
   for (int s = 0; s < kStarsEachHalf; ++s)
@@ -111,9 +107,6 @@ void ScoreCounter::clearAgain() {
   const ScoreCoinController* coin = scoreCoin(game);
   if (coin && coin->icedCircle == n) return;
   clearAt(n, 1);
-  game.world.reactivate(game.kinds.lightEffect);
-  for (int p = 1; p <= 3; ++p) game.world.reactivate(game.kinds.numberEffect[p]);
-  game.world.reactivate(game.kinds.levelCompletedMenu);
 }
 
 bool ScoreCounter::holdsBackTapOn(int /*circle*/) const { return noStars != 1; }

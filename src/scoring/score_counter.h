@@ -15,6 +15,9 @@ class ScoreCounter : public GameEntity {
     kClearAgain = 1,  // a partly cleared circle is cleared once more, unless frozen
     kRearmIce = 3,    // a thaw that re-arms: the ice is armed again
   };
+  static constexpr int kClearAgainDelay =
+      20;  // frames: from a partial clear to the clear once more
+  static_assert(rt::timerSlotsFit({kStars, kClearAgain, kRearmIce}));
 
   void onCreate() override;
   void onStep() override;

@@ -6,11 +6,11 @@ void Star::onCreate() {
   const bool upper = kind() == game.kinds.star;
   setImage(upper ? "star" : "star2");
   rt::Random& r = game.random();
-  r.reseed();
-  direction = upper ? r.real(1, 180) : r.real(181, 360);
+  rt::Random::Draws draw = r.reseeded();
+  direction = upper ? draw.real(1, 180) : draw.real(181, 360);
   speed = 10;
   depth = Depth::kScoreCoin;
-  setTimer(kTurn, 15);
+  setTimer(kTurn, kTurnDelay);
 }
 
 void Star::onTimer(int i) {

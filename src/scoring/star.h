@@ -14,6 +14,8 @@ class Star : public GameEntity {
   enum Timer {
     kTurn = 0,  // the star turns toward the score coin
   };
+  static constexpr int kTurnDelay = 15;  // frames: a star flies out this long before it turns
+  static_assert(rt::timerSlotsFit({kTurn}));
 
   void onCreate() override;
   void onTimer(int i) override;

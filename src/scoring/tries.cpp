@@ -1,20 +1,13 @@
 #include "scoring/tries.h"
 
+#include "art/level_shape.h"
 #include "game/game.h"
 
 namespace game {
 
 int tryLimit(int world) {
-  switch (world) {
-    case 1:
-      return 20;
-    case 2:
-      return 19;
-    case 3:
-      return 18;
-    default:
-      return 0;
-  }
+  const art::WorldShape* shape = art::worldShape(world);
+  return shape ? shape->tries : 0;
 }
 
 void tryNumberController(Game& game) {

@@ -5,7 +5,7 @@ namespace game {
 
 class Game;
 
-// The try limit of the current world: 20, 19, 18.
+// The try limit of a world (art/level_shape.h), 0 for no world.
 int tryLimit(int world);
 // Sets `tryNumber` from `level`.
 void tryNumberController(Game& game);

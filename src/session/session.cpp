@@ -9,7 +9,9 @@
 #include "ads/simulated_ad_service.h"
 #include "game/dump.h"
 #include "runtime/log.h"
+#include "session/record_header.h"
 #include "shell/front_scenes.h"
+#include "shell/progress_store.h"
 #include "shell/scenes.h"
 
 namespace session {
@@ -84,8 +86,10 @@ Session::Session(const rt::ImageCatalogue& catalogue, rt::Audio& audio, rt::AdSe
 
 Session::~Session() = default;
 
-void Session::startApp(const std::filesystem::path& saveDir) {
+void Session::startApp(const std::filesystem::path& saveDir, std::function<void()> saved) {
   game_.saveDir = saveDir;
+  game_.progress =
+      std::make_shared<game::ProgressStore>(saveDir, game::ProgressStore::Log{}, std::move(saved));
   game::startApp(game_);
 }
 
@@ -95,7 +99,10 @@ bool Session::enter(const std::string& scene) {
   return true;
 }
 
-void Session::readScript(std::istream& in, bool driver) { script_.emplace(in, driver); }
+void Session::readScript(std::istream& in, bool driver) {
+  script_.emplace(in, driver);
+  script_->checkFirstLine = refuseRecordOfAnotherGame;
+}
 
 void Session::recordTo(std::ostream& out) { record_ = &out; }
 
@@ -168,8 +175,7 @@ void Session::runGameFrame(rt::FrameInput input, bool record) {
   }
   world_.deliverAdEvents(events);
 
-  // Only a frame that will be seen is recorded. The others still run their
-  // draw handlers (some rules of the game live there) into nothing. A card
+  // Only a frame that will be seen is drawn and recorded. A card
   // may come up after any frame, so a service that shows cards keeps every
   // frame of the game to show behind it.
   if (record || ads_.showsCards()) {

@@ -54,8 +54,10 @@ class Session {
 
   // --- before the first frame ---
   // The entities that live for the whole run, made before the first scene,
-  // with progress kept in `saveDir`.
-  void startApp(const std::filesystem::path& saveDir);
+  // with progress kept in `saveDir`. `saved` is told after progress reached
+  // the save file: a platform whose files live in memory until copied (a
+  // browser) copies them then.
+  void startApp(const std::filesystem::path& saveDir, std::function<void()> saved = {});
   // The first scene; false when there is no scene of that name.
   bool enter(const std::string& scene);
   // Input and requests, one line per event, read lazily as the frames come;

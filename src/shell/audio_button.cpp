@@ -12,9 +12,23 @@ void AudioButton::onCreate() {
 }
 
 void AudioButton::onSceneStart() {
+  place();
   audioController(game);
   x = g.audioX;
   y = g.audioY;
+}
+
+void AudioButton::place() {
+  if (g.level == Level::kMainMenu) {
+    depth = Depth::kFront;
+    g.audioX = 500;
+    g.audioY = 1010;
+    setImage(g.audio == SoundSwitch::kOff ? "audioButtonPressed" : "audioButton");
+  } else {
+    // Out of sight on the map and in the levels, and on the splash screen,
+    // where the one button of the run waits for the main menu.
+    g.audioX = kSoundButtonAwayX;
+  }
 }
 
 void AudioButton::onTap() {

@@ -12,11 +12,16 @@ class AudioButton : public GameEntity {
  public:
   explicit AudioButton(Game& game) : GameEntity(game, game.kinds.audioButton) {}
   void onCreate() override;
+  // Places itself for the scene, then serves the sounds raised meanwhile.
   void onSceneStart() override;
   void onTap() override;
   void fields(FieldVisitor& v) override;
 
   int pressed = 0;  // 1 while it shows sound off
+
+ private:
+  // In the main menu, in front and showing the switch; elsewhere out of sight.
+  void place();
 };
 
 }  // namespace game

@@ -68,12 +68,12 @@ void LevelCompletedMenu::onCreate() {
 // One menu at a time: the end of the level comes whether or not the game is
 // paused, and takes the pause menu's place.
 void openGameOverMenu(Game& game) {
-  closePauseMenu(game);
+  makeWayForEndMenu(game);
   game.world.create<GameOverMenu>(kParkX, kParkY, Depth::kEndMenus, game);
 }
 
 void openLevelCompletedMenu(Game& game) {
-  closePauseMenu(game);
+  makeWayForEndMenu(game);
   game.world.create<LevelCompletedMenu>(kParkX, kParkY, Depth::kEndMenus, game);
 }
 

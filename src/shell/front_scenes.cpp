@@ -33,8 +33,8 @@ void PlayButton::onTap() {
   playSound = SoundFlag::kRaised;
   audioController(game);
   // Each tap restarts both timers: the map comes 30 frames after the last.
-  setTimer(kRelease, 5);
-  setTimer(kGo, 30);
+  setTimer(kRelease, kPressedFrames);
+  setTimer(kGo, kGoDelay);
 }
 
 void PlayButton::onTimer(int i) {
@@ -43,7 +43,7 @@ void PlayButton::onTimer(int i) {
       setImage("PlayButton");
       scaleX += 0.2;
       scaleY += 0.2;
-      setTimer(kShrink, 5);
+      setTimer(kShrink, kGrownFrames);
       break;
     case kShrink:
       scaleX = scaleY = 1;
@@ -60,7 +60,9 @@ void PlayButton::fields(FieldVisitor& v) { v("playSound", asSoundFlag(playSound)
 
 void startApp(Game& game) {
   rt::World& w = game.world;
-  w.setMessageLook("messageBox", "main_font");
+  // The card's text in the menus' plum ink, wrapped inside the card.
+  rt::TextStyle ink{.top = {92, 52, 72}, .bottom = {92, 52, 72}, .wrapWidth = 480};
+  w.setMessageLook({.image = "messageBox", .font = "main_font", .text = ink, .textY = -20});
   w.create<AdController>(kParkX, kParkY, Depth::kControllers, game);
   w.create<AudioButton>(kSoundButtonAwayX, 0, Depth::kControllers, game);
   w.create<SaveLoadController>(kParkX, kParkY, Depth::kControllers, game);

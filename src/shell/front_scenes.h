@@ -14,6 +14,7 @@ class SplashScreen : public GameEntity {
   enum Timer {
     kDone = 0,  // the title has been shown: on to the main menu
   };
+  static_assert(rt::timerSlotsFit({kDone}));
 
   void onCreate() override;
   void onTimer(int i) override;
@@ -29,6 +30,10 @@ class PlayButton : public GameEntity {
     kGo = 1,       // the last tap was a while ago: on to the map
     kShrink = 2,   // the grown button is back to its size
   };
+  static constexpr int kPressedFrames = 5;  // frames: the pressed picture shows
+  static constexpr int kGoDelay = 30;       // frames: from the last tap to the map
+  static constexpr int kGrownFrames = 5;    // frames: the button stays grown
+  static_assert(rt::timerSlotsFit({kRelease, kGo, kShrink}));
 
   void onCreate() override;
   void onTap() override;

@@ -4,6 +4,7 @@
 
 #include "ads/ad_controller.h"
 #include "game/audio_controller.h"
+#include "game/level_table.h"
 #include "shell/level_start.h"
 
 namespace game {
@@ -48,13 +49,13 @@ void MenuButton::leaveWhenPlaying() {
 void MenuButton::pressThenWait() {
   sound();
   press();
-  setTimer(kPressed, 10);
+  setTimer(kPressed, kPressedFrames);
 }
 
 bool MenuButton::waitOver(int timer) {
   if (timer == kPressed) {
     release();
-    setTimer(kWaited, 20);
+    setTimer(kWaited, kWaitFrames);
   }
   return timer == kWaited;
 }
@@ -99,7 +100,7 @@ void InGameMenu::onDraw(rt::SceneRenderer& renderer) {
 
 void InGameResumeButton::onTap() {
   press();
-  setTimer(kRelease, 10);
+  setTimer(kRelease, kPressedFrames);
   sound();
   if (g.gamePaused == Paused::kPlaying) {
     g.gamePaused = Paused::kBusy;
@@ -136,15 +137,15 @@ void InGameHomeButton::onTimer(int i) {
 void InGameNextLevelButton::onTap() {
   showInterstitial(game);
   press();
-  setTimer(kRelease, 10);
+  setTimer(kRelease, kPressedFrames);
   sound();
-  if (g.gamePaused == Paused::kBusy) setTimer(kGo, 20);
+  if (g.gamePaused == Paused::kBusy) setTimer(kGo, kWaitFrames);
 }
 
 void InGameNextLevelButton::onTimer(int i) {
   if (i == kRelease) release();
   if (i != kGo) return;
-  if (g.level == 3 && g.subLevel == 5) {
+  if (chainPosition(g.level * 10 + g.subLevel) == kChainLength) {
     game.world.showMessage("Coming Soon!");
     return;
   }
@@ -170,7 +171,7 @@ void BackButton::onBack() {
     if (MenuButtonInGame* menu = menuButton(game))
       menu->setTimer(MenuButtonInGame::kOpenMenu, kOpenDelay);
   } else if (g.level == Level::kMap) {
-    setTimer(kToMainMenu, 10);
+    setTimer(kToMainMenu, kToMainMenuDelay);
   }
 }
 
@@ -184,7 +185,7 @@ void BackButton::onTimer(int i) {
   game.world.gotoScene("main_menu");
 }
 
-void closePauseMenu(Game& game) {
+void makeWayForEndMenu(Game& game) {
   // With an end menu up the buttons in play are its own.
   if (game.endMenuUp()) return;
   const Kinds& k = game.kinds;

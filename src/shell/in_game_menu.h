@@ -30,11 +30,14 @@ class MenuButton : public GameEntity {
   // While play goes on the pause menu's buttons take themselves and every
   // pause menu away.
   void leaveWhenPlaying();
-  // Restart and home: pressed for 10 frames, then 20 more before they act.
+  // Restart and home: pressed for a while, then a wait before they act.
   enum WaitTimer {
     kPressed = 0,  // the pressed picture goes; the wait begins
     kWaited = 1,   // the wait is over: the button acts
   };
+  static constexpr int kPressedFrames = 10;  // frames: a menu button shows pressed
+  static constexpr int kWaitFrames = 20;     // frames: then waits before it acts
+  static_assert(rt::timerSlotsFit({kPressed, kWaited}));
 
   void pressThenWait();
   // Runs their timers; true when the wait is over.
@@ -54,6 +57,7 @@ class MenuButtonInGame : public MenuButton {
   enum Timer {
     kOpenMenu = 0,  // the pause menu opens (after a tap, or the back key)
   };
+  static_assert(rt::timerSlotsFit({kOpenMenu}));
 
   void onTap() override;
   void onTimer(int i) override;
@@ -79,6 +83,7 @@ class InGameResumeButton : public MenuButton {
     kMenuOpenAgain = 0,  // a tap while play went on paused it: the menu counts as open again
     kRelease = 1,        // the pressed picture goes
   };
+  static_assert(rt::timerSlotsFit({kMenuOpenAgain, kRelease}));
 
   void onStep() override { leaveWhenPlaying(); }
   void onTap() override;
@@ -116,6 +121,7 @@ class InGameNextLevelButton : public MenuButton {
     kGo = 0,       // on to the next level, or the message after the last one
     kRelease = 1,  // the pressed picture goes
   };
+  static_assert(rt::timerSlotsFit({kGo, kRelease}));
 
   void onTap() override;
   void onTimer(int i) override;
@@ -131,6 +137,9 @@ class BackButton : public GameEntity {
   enum Timer {
     kToMainMenu = 0,  // the back key on the map: on to the main menu
   };
+  static constexpr int kToMainMenuDelay =
+      10;  // frames: from the back key on the map to the main menu
+  static_assert(rt::timerSlotsFit({kToMainMenu}));
 
   void onCreate() override;
   void onBack() override;
@@ -145,6 +154,6 @@ void restartButtonController(Game& game);
 // An end menu takes over from a pause menu that is open: the pause menu and
 // its buttons go, whatever was pressed on them, and the menu button is at
 // rest again.
-void closePauseMenu(Game& game);
+void makeWayForEndMenu(Game& game);
 
 }  // namespace game

@@ -6,6 +6,7 @@
 #include "game/audio_controller.h"
 #include "game/level_table.h"
 #include "shell/in_game_menu.h"
+#include "shell/level_badges.h"
 #include "shell/level_start.h"
 
 namespace game {
@@ -15,11 +16,6 @@ namespace {
 struct Nominal {
   double x, y;
 };
-// By chain position 1..15.
-constexpr Nominal kButtons[16] = {{0, 0},      {361, 1116}, {203, 1051}, {142, 911},
-                                  {209, 762},  {361, 703},  {360, 495},  {510, 435},
-                                  {578, 288},  {517, 148},  {360, 82},   {361, -143},
-                                  {205, -209}, {143, -348}, {211, -497}, {362, -556}};
 constexpr Nominal kPenguen{514, 1112};
 constexpr Nominal kPieMan{514, -600};
 
@@ -55,6 +51,11 @@ void Map::onStep() {
   y = std::clamp(y, kMapRest, kMapTop);
 }
 
+void Map::onDraw(rt::SceneRenderer& renderer) {
+  GameEntity::onDraw(renderer);
+  drawLockedBadges(game, renderer, y);
+}
+
 void Map::fields(FieldVisitor& v) {
   v("drag_offsetY", drag_offsetY);
   v("flickVelY", flickVelY);
@@ -70,7 +71,7 @@ void MapRider::onCreate() {
 
 void MapRider::ride() {
   x = nominalX_;
-  y = mapY(game) - (kMapRest - nominalY_);
+  y = ridingY(mapY(game), nominalY_);
 }
 
 void MapRider::onStep() { ride(); }
@@ -93,8 +94,8 @@ void LevelButton::onTap() {
     scaleX += 0.2;
     scaleY += 0.2;
   }
-  setTimer(kGo, 80);
-  setTimer(kRelease, 10);
+  setTimer(kGo, kStartDelay);
+  setTimer(kRelease, kPressedFrames);
   playSound = SoundFlag::kRaised;
   audioController(game);
 }
@@ -110,6 +111,10 @@ void LevelButton::onTimer(int i) {
   }
 }
 
+void LevelButton::onDraw(rt::SceneRenderer& renderer) {
+  drawLevelButton(*this, position_, renderer);
+}
+
 void LevelButton::fields(FieldVisitor& v) { v("playSound", asSoundFlag(playSound)); }
 
 void LevelButtonController::onCreate() { park(); }
@@ -121,8 +126,8 @@ void LevelButtonController::onSceneStart() {
 void mapButtonController(Game& game) {
   Globals& g = game.g;
   for (int p = 1; p <= kChainLength; ++p) {
-    g.buttonX[p] = kButtons[p].x;
-    g.buttonY[p] = kButtons[p].y;
+    g.buttonX[p] = art::kLevelShapes[p - 1].mapX;
+    g.buttonY[p] = art::kLevelShapes[p - 1].mapY;
   }
   g.penguenx = kPenguen.x;
   g.pengueny = kPenguen.y;
@@ -145,11 +150,11 @@ void Introduction::onSceneStart() {
   rt::World& w = game.world;
   if (g.level == Level::kMap) {
     w.create<IntroductionArrow>(358, 1096, Depth::kFront, game, game.kinds.introductionArrow3)
-        .setTimer(IntroductionArrow::kGone, 160);
+        .setTimer(IntroductionArrow::kGone, IntroductionArrow::kShownFrames);
   } else if (g.levelName == 11) {
     w.create<IntroductionArrow>(g.circleX[1] - 30, g.circleY[1] - 30, Depth::kFront, game,
                                 game.kinds.introductionArrow2)
-        .setTimer(IntroductionArrow::kGone, 160);
+        .setTimer(IntroductionArrow::kGone, IntroductionArrow::kShownFrames);
   }
 }
 

@@ -18,6 +18,8 @@ class Map : public GameEntity {
   void onDragEnd(double fingerY, double dy) override;
   void onHeld() override;
   void onStep() override;
+  // The map, and a locked badge on the plate of each level still locked.
+  void onDraw(rt::SceneRenderer& renderer) override;
   void fields(FieldVisitor& v) override;
 
   double drag_offsetY = 0;
@@ -50,10 +52,15 @@ class LevelButton : public MapRider {
     kGo = 0,       // the last tap was a while ago: the level starts
     kRelease = 1,  // back to its size and its picture at rest
   };
+  static constexpr int kStartDelay = 80;     // frames: from the last tap to the level
+  static constexpr int kPressedFrames = 10;  // frames: the button shows pressed
+  static_assert(rt::timerSlotsFit({kGo, kRelease}));
 
   void onCreate() override;
   void onTap() override;
   void onTimer(int i) override;
+  // With the look of its place in the player's progress (level_badges.h).
+  void onDraw(rt::SceneRenderer& renderer) override;
   void fields(FieldVisitor& v) override;
 
   int playSound = SoundFlag::kLowered;
@@ -85,6 +92,8 @@ class IntroductionArrow : public GameEntity {
   enum Timer {
     kGone = 0,  // the arrow has been shown long enough
   };
+  static constexpr int kShownFrames = 160;  // frames: how long an arrow shows
+  static_assert(rt::timerSlotsFit({kGone}));
 
   void onCreate() override;
   void onStep() override;
@@ -102,5 +111,8 @@ void buildMapScene(Game& game);
 
 inline constexpr double kMapRest = 1280;
 inline constexpr double kMapTop = 3840;
+
+// Where something at `nominalY` on the map stands while the map is at `mapY`.
+inline double ridingY(double mapY, double nominalY) { return mapY - (kMapRest - nominalY); }
 
 }  // namespace game

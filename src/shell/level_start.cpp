@@ -24,7 +24,7 @@ namespace game {
 void StartingVariables::onCreate() { park(); }
 
 void StartingVariables::onSceneStart() {
-  g.randomNow = RandomNow::kBoth;
+  askForPreviewAndPiece(game);
   for (int k = 1; k <= 6; ++k) g.partMovement[k] = kNoCircle;
   g.bonusDonutMovement = kNoCircle;
   g.tries = 0;

@@ -8,9 +8,8 @@ namespace game {
 namespace {
 
 ProgressStore& store(Game& game) {
-  if (!game.progress)
-    game.progress =
-        std::make_shared<ProgressStore>(game.saveDir, ProgressStore::Log{}, game.progressCommitted);
+  // The session opens it with the platform's hook; a game without one opens it here.
+  if (!game.progress) game.progress = std::make_shared<ProgressStore>(game.saveDir);
   return *game.progress;
 }
 

@@ -1,5 +1,6 @@
 #include "shell/scenes.h"
 
+#include "art/level_shape.h"
 #include "game/game.h"
 #include "shell/front_scenes.h"
 #include "shell/level_map.h"
@@ -14,10 +15,11 @@ void registerScenes(Game& game) {
   w.addScene("splash_screen", [&game](rt::World&) { buildSplashScreen(game); });
   w.addScene("main_menu", [&game](rt::World&) { buildMainMenu(game); });
   w.addScene("map_menu", [&game](rt::World&) { buildMapScene(game); });
-  for (int world = 1; world <= 3; ++world)
-    for (int sub = 1; sub <= 5; ++sub)
-      w.addScene(levelSceneName(world, sub),
-                 [&game, world, sub](rt::World&) { buildLevelScene(game, world, sub); });
+  for (const art::LevelShape& level : art::kLevelShapes) {
+    const int world = level.code / 10, sub = level.code % 10;
+    w.addScene(levelSceneName(world, sub),
+               [&game, world, sub](rt::World&) { buildLevelScene(game, world, sub); });
+  }
 }
 
 }  // namespace game

@@ -166,6 +166,17 @@ void drawBoostButton(Canvas& c, Boost boost, bool pressed) {
   drawVideoBadge(c, 34, y + 32, 26);
 }
 
+// Each world's badge has the edge of its bake: a glazed scallop, a frosted
+// round with a snow cap, a crimped crust.
+void levelBadgePath(cairo_t* cr, int world, double y) {
+  if (world == 1)
+    scallopedCirclePath(cr, 0, y, 47, 12, 3.5);
+  else if (world == 2)
+    circlePath(cr, 0, y, 46);
+  else
+    scallopedCirclePath(cr, 0, y, 47, 22, 2.5, kPi / 2);
+}
+
 void drawLevelButton(Canvas& c, int level, bool pressed) {
   const int world = (level - 1) / 5 + 1;
   const Theme& t = theme(world);
@@ -179,16 +190,8 @@ void drawLevelButton(Canvas& c, int level, bool pressed) {
              radial(0, 0, 40, 58,
                     {{0, hex(0xfff6c0), 1}, {0.45, hex(0xffe070), 0.8}, {1, hex(0xffd040), 0}}));
   }
-  // Each world's badge has the edge of its bake: a glazed scallop, a frosted
-  // round with a snow cap, a crimped crust.
   const auto shape = [world](cairo_t* l, double dy) {
-    const double y = dy - kButtonLip / 2;
-    if (world == 1)
-      scallopedCirclePath(l, 0, y, 47, 12, 3.5);
-    else if (world == 2)
-      circlePath(l, 0, y, 46);
-    else
-      scallopedCirclePath(l, 0, y, 47, 22, 2.5, kPi / 2);
+    levelBadgePath(l, world, dy - kButtonLip / 2);
   };
   const double sink = drawRaisedButton(c, shape, face, pressed, false);
   const double y = sink - kButtonLip / 2;

@@ -4,10 +4,12 @@
 // and on into a dreamy sky where the next levels wait behind locks.
 // Everything here is laid out in map pixels, y growing down from the top.
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <string>
 #include <vector>
 
+#include "art/level_shape.h"
 #include "lettering.h"
 #include "map_scenery.h"
 #include "palette.h"
@@ -27,9 +29,14 @@ struct P {
 };
 
 // Where the game puts the level badges and the mascots, in map pixels.
-const P kLevels[15] = {{361, 3676}, {203, 3611}, {142, 3471}, {209, 3322}, {361, 3263},
-                       {360, 3055}, {510, 2995}, {578, 2848}, {517, 2708}, {360, 2642},
-                       {361, 2417}, {205, 2351}, {143, 2212}, {211, 2063}, {362, 2004}};
+// The map at rest stands with its picture's top this far above the canvas.
+constexpr double kPictureTop = -2560;
+const std::array<P, art::kLevelCount> kLevels = [] {
+  std::array<P, art::kLevelCount> spots{};
+  for (int i = 0; i < art::kLevelCount; ++i)
+    spots[i] = {art::kLevelShapes[i].mapX, art::kLevelShapes[i].mapY - kPictureTop};
+  return spots;
+}();
 const P kPenguin{514, 3672};
 const P kPieMan{514, 1960};
 // Past the last level the trail fades off into the clouds, by two locks.
@@ -119,8 +126,13 @@ std::vector<P> levelTrail() {
 }
 
 std::vector<P> ghostTrail() {
-  return trail(
-      {kLevels[13], kLevels[14], {292, 1880}, kLocks[0], kLocks[1], {560, 1500}, {590, 1440}});
+  return trail({kLevels[art::kLevelCount - 2],
+                kLevels[art::kLevelCount - 1],
+                {292, 1880},
+                kLocks[0],
+                kLocks[1],
+                {560, 1500},
+                {590, 1440}});
 }
 
 void polyline(cairo_t* cr, const std::vector<P>& pts) {
@@ -190,9 +202,9 @@ void road(Canvas& c, const std::vector<P>& pts) {
 // A plate under each badge, so the badges stand on the trail.
 void badgePads(Canvas& c) {
   cairo_t* cr = c.cr.get();
-  for (int i = 0; i < 15; ++i) {
+  for (int i = 0; i < art::kLevelCount; ++i) {
     const P& l = kLevels[i];
-    const Theme& t = theme(i / 5 + 1);
+    const Theme& t = theme(art::kLevelShapes[i].code / 10);
     softShadow(c, t.deep, 0.35, 6, 0, 8, [&](cairo_t* s) {
       circlePath(s, l.x, l.y, 60);
       cairo_fill(s);

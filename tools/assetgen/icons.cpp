@@ -170,4 +170,36 @@ void arrowIconPath(cairo_t* cr, double x, double y, double s) {
   cairo_close_path(cr);
 }
 
+void padlockIconPath(cairo_t* cr, double x, double y, double s) {
+  const double outer = 0.5 * s, inner = 0.27 * s, top = y - 0.12 * s;
+  // The shackle: a band round from the body's left up over to its right.
+  cairo_new_sub_path(cr);
+  cairo_arc(cr, x, top, outer, kPi, 2 * kPi);
+  cairo_line_to(cr, x + outer, y);
+  cairo_line_to(cr, x + inner, y);
+  cairo_line_to(cr, x + inner, top);
+  cairo_arc_negative(cr, x, top, inner, 2 * kPi, kPi);
+  cairo_line_to(cr, x - inner, y);
+  cairo_line_to(cr, x - outer, y);
+  cairo_close_path(cr);
+  roundedRectPath(cr, x - 0.8 * s, y - 0.1 * s, 1.6 * s, 1.0 * s, 0.22 * s);
+  // The keyhole goes the other way round, so the nonzero fill leaves it open.
+  cairo_new_sub_path(cr);
+  cairo_arc_negative(cr, x, y + 0.28 * s, 0.14 * s, 0.3 * kPi, 0.7 * kPi);
+  cairo_line_to(cr, x - 0.07 * s, y + 0.62 * s);
+  cairo_line_to(cr, x + 0.07 * s, y + 0.62 * s);
+  cairo_close_path(cr);
+}
+
+void checkIconPath(cairo_t* cr, double x, double y, double s) {
+  cairo_new_sub_path(cr);
+  cairo_move_to(cr, x - 0.85 * s, y + 0.02 * s);
+  cairo_line_to(cr, x - 0.55 * s, y - 0.3 * s);
+  cairo_line_to(cr, x - 0.22 * s, y + 0.04 * s);
+  cairo_line_to(cr, x + 0.55 * s, y - 0.78 * s);
+  cairo_line_to(cr, x + 0.88 * s, y - 0.46 * s);
+  cairo_line_to(cr, x - 0.22 * s, y + 0.7 * s);
+  cairo_close_path(cr);
+}
+
 }  // namespace assetgen

@@ -28,5 +28,9 @@ void skipIconPath(cairo_t* cr, double x, double y, double s);
 void giftIconPath(cairo_t* cr, double x, double y, double s);
 // A fat arrow pointing right: on to the next level.
 void arrowIconPath(cairo_t* cr, double x, double y, double s);
+// A padlock, shut: its shackle a band over the body, a keyhole cut out.
+void padlockIconPath(cairo_t* cr, double x, double y, double s);
+// A tick, leaning right: done.
+void checkIconPath(cairo_t* cr, double x, double y, double s);
 
 }  // namespace assetgen

@@ -1,6 +1,8 @@
-// sweet-assetgen: draws every image of the art catalogue with Cairo and
-// writes it as OUT/images/NAME.png, at twice the catalogue's size by default
-// so the game's pictures stay sharp on high-density phone screens.
+// sweet-assetgen: draws every image of the art catalogue with Cairo. By
+// default it writes the window's two sets: OUT/images/NAME.png at twice the
+// catalogue's size, so the pictures stay sharp on high-density phone
+// screens, and OUT/images-1x/NAME.png at its own size, for screens that show
+// the canvas no larger than that. With --scale N, one set in OUT/images/.
 //
 //   sweet-assetgen --out DIR [--scale N]
 #include <algorithm>
@@ -16,6 +18,7 @@
 #include <thread>
 #include <vector>
 
+#include "art/asset_files.h"
 #include "art/catalogue.h"
 #include "draw.h"
 #include "sprites.h"
@@ -66,13 +69,14 @@ namespace {
 
 struct Options {
   std::filesystem::path out;
-  int scale = 2;
+  std::vector<art::ImageSet> sets = art::windowImageSets();
 };
 
 void usage(std::ostream& os) {
   os << "usage: sweet-assetgen --out DIR [--scale N]\n"
-        "  draws every catalogue image into DIR/images/NAME.png at N times its size (default 2)\n"
-        "  and the program's icon into DIR/icons/\n";
+        "  draws every catalogue image into DIR/images/NAME.png at twice its size and into\n"
+        "  DIR/images-1x/NAME.png at its size, or with --scale only into DIR/images/ at N\n"
+        "  times its size, and the program's icon into DIR/icons/\n";
 }
 
 Options parse(int argc, char** argv) {
@@ -88,13 +92,15 @@ Options parse(int argc, char** argv) {
     } else if (arg == "--scale") {
       const std::string v = value();
       std::size_t used = 0;
+      int scale = 0;
       try {
-        o.scale = std::stoi(v, &used);
+        scale = std::stoi(v, &used);
       } catch (const std::exception&) {
         used = 0;
       }
-      if (used != v.size() || o.scale < 1 || o.scale > 8)
+      if (used != v.size() || scale < 1 || scale > 8)
         throw std::invalid_argument("--scale wants a whole number from 1 to 8, not '" + v + "'");
+      o.sets = {{"images", scale}};
     } else if (arg == "--help" || arg == "-h") {
       usage(std::cout);
       std::exit(0);
@@ -127,17 +133,26 @@ void drawOne(const art::Entry& e, int scale, const std::filesystem::path& images
   assetgen::writePng(strip, (images / (info.name + ".png")).string());
 }
 
+// One picture of one set.
+struct Job {
+  const art::Entry* entry;
+  int scale;
+  std::filesystem::path folder;
+  long pixels() const { return long{entry->info.width} * entry->info.height * scale * scale; }
+};
+
 // The pictures are independent, so they are drawn on all cores; the biggest
 // go first so no core is left with a backdrop at the end.
 void generate(const Options& o) {
-  const std::filesystem::path images = o.out / "images";
-  std::filesystem::create_directories(images);
   const art::Catalogue catalogue;
-  std::vector<const art::Entry*> order;
-  for (const art::Entry& e : catalogue.entries()) order.push_back(&e);
-  std::stable_sort(order.begin(), order.end(), [](const art::Entry* a, const art::Entry* b) {
-    return a->info.width * a->info.height > b->info.width * b->info.height;
-  });
+  std::vector<Job> order;
+  for (const art::ImageSet& set : o.sets) {
+    const std::filesystem::path folder = o.out / set.folder;
+    std::filesystem::create_directories(folder);
+    for (const art::Entry& e : catalogue.entries()) order.push_back({&e, set.scale, folder});
+  }
+  std::stable_sort(order.begin(), order.end(),
+                   [](const Job& a, const Job& b) { return a.pixels() > b.pixels(); });
 
   std::atomic<std::size_t> next{0};
   std::mutex failureLock;
@@ -145,10 +160,10 @@ void generate(const Options& o) {
   const auto work = [&] {
     for (std::size_t i = next++; i < order.size(); i = next++) {
       try {
-        drawOne(*order[i], o.scale, images);
+        drawOne(*order[i].entry, order[i].scale, order[i].folder);
       } catch (const std::exception& e) {
         const std::lock_guard<std::mutex> hold(failureLock);
-        if (failure.empty()) failure = order[i]->info.name + ": " + e.what();
+        if (failure.empty()) failure = order[i].entry->info.name + ": " + e.what();
         next = order.size();
       }
     }

@@ -24,6 +24,8 @@ void drawPlayButton(Canvas& c, bool pressed);
 void drawAudioButton(Canvas& c, bool soundOn);
 void drawPauseButton(Canvas& c, bool pressed);
 void drawLevelButton(Canvas& c, int level, bool pressed);
+// The outline of a world's level badge, centred on (0, y).
+void levelBadgePath(cairo_t* cr, int world, double y);
 enum class Boost { ExtraTry, Thaw, Skip };
 void drawBoostButton(Canvas& c, Boost boost, bool pressed);
 void drawCloseButton(Canvas& c);
@@ -39,6 +41,12 @@ void drawSplashScreen(Canvas& c);
 void drawMainMenu(Canvas& c);
 void drawAdCard(Canvas& c, bool rewarded);
 void drawAdBanner(Canvas& c);
+
+// The level badges as progress shows them (draw_level_badges.cpp): a level
+// still locked, the glow under the level to play next, the mark of one won.
+void drawLockedLevelBadge(Canvas& c, int level);
+void drawCurrentLevelGlow(Canvas& c);
+void drawFinishedLevelMark(Canvas& c);
 
 // The level map (draw_map.cpp) and its mascots (draw_mascots.cpp).
 void drawMap(Canvas& c);

@@ -14,6 +14,7 @@
 #include "chaos.h"
 #include "checks.h"
 #include "runtime/headless/headless_audio.h"
+#include "session/record_header.h"
 #include "session/session.h"
 #include "view.h"
 
@@ -73,9 +74,10 @@ std::uint64_t fingerprint(const Sight& s) {
   };
   for (std::int64_t v :
        {std::int64_t{s.visit}, static_cast<std::int64_t>(s.score * 2), std::int64_t{s.tries},
-        std::int64_t{s.pieceCode}, std::int64_t{s.pieceWaiting}, std::int64_t{s.paused},
-        std::int64_t{s.pauseMenu}, std::int64_t{s.gameOverMenu}, std::int64_t{s.levelCompletedMenu},
-        std::int64_t{s.message}, std::int64_t{s.frozenCircle}, std::int64_t{s.goalReached},
+        std::int64_t{s.pieceCode}, std::int64_t{s.pieceWaiting},
+        static_cast<std::int64_t>(s.paused), std::int64_t{s.pauseMenu},
+        std::int64_t{s.gameOverMenu}, std::int64_t{s.levelCompletedMenu}, std::int64_t{s.message},
+        std::int64_t{s.frozenCircle}, static_cast<std::int64_t>(s.goalReached),
         std::int64_t{s.rewardWaiting}, std::int64_t{s.boardBusy}})
     mix(v);
   for (int n = 1; n <= 6; ++n) mix(s.circles[n].count);
@@ -160,7 +162,7 @@ RunResult playRun(const RunSetup& setup) {
   }
   std::ostringstream record;
   if (setup.replay) {
-    record << "# sweet-rings --seed " << setup.seed << " --scene " << setup.scene << '\n';
+    record << session::recordHeader(setup.seed, setup.scene) << '\n';
     session.recordTo(record);
   }
   const View view(session);
@@ -204,7 +206,7 @@ RunResult playRun(const RunSetup& setup) {
     // tells how close the call was.
     if (s.inLevel && s.tries == 0 && lastTries > 0) leftBeforeReset = s.tryNumber - lastTries;
     lastTries = s.tries;
-    if (r.framesToGoal < 0 && s.goalReached >= 1) {
+    if (r.framesToGoal < 0 && s.goalReached != game::LevelFinish::kPlaying) {
       r.framesToGoal = visitPlay;
       r.triesLeftAtGoal = leftBeforeReset;
     }

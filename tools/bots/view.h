@@ -58,14 +58,14 @@ struct Sight {
   // Stars flying, a circle being completed, the hand on the board, a bought
   // try being granted: a tap on a circle now would be refused.
   bool boardBusy = false;
-  int paused = game::Paused::kPlaying;  // gamePaused
+  game::Paused paused = game::Paused::kPlaying;  // gamePaused
   bool pauseMenu = false, gameOverMenu = false, levelCompletedMenu = false;
   bool message = false;  // a message box waits for a tap
 
   double score = 0, goal = 0;
   int tries = 0, tryNumber = 0;
   int triesLeft() const { return tryNumber - tries; }
-  int goalReached = game::LevelFinish::kPlaying;  // levelFinishedControl
+  game::LevelFinish goalReached = game::LevelFinish::kPlaying;  // levelFinishedControl
 
   ButtonSight extraLife, skip, menuButton, resume, restart, home, nextLevel;
   bool frozenCircle = false;  // an ice is in play
@@ -84,7 +84,8 @@ struct Facts {
   bool inLevel = false;
   std::string scene;
   double score = 0;
-  int tries = 0, tryNumber = 0, gameOver = game::GameOver::kNone;
+  int tries = 0, tryNumber = 0;
+  game::GameOver gameOver = game::GameOver::kNone;
   int extraTries = 0;  // tries bought in this level
   std::array<int, 7> countParts{};
   // placed[n][k]: placed parts of kind k lying at circle n's centre; the

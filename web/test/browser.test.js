@@ -122,6 +122,19 @@ describe('what keeps the game from starting is said on the page', () => {
     await close();
   });
 
+  it('a screenshot that cannot be written: the game plays on and says so', { timeout: 30000 },
+     async () => {
+       const { page, lines, close } = await freshPage();
+       const shot = '/no/such/folder/shot.png';
+       await page.goto(run.url + '?scene=level11&ads=none&script=' +
+                       encodeURIComponent('2 screenshot ' + shot));
+       assert.equal(await web.ready(page), null);
+       await page.waitForFunction(() => window.sweetRings.dump().frame > 30,
+                                  { timeout: 20000, polling: 100 });
+       assert.ok(lines.some((l) => l.includes('cannot write ' + shot)), lines.join('\n'));
+       await close();
+     });
+
   it('storage that is refused: the game plays on and says so once', { timeout: 60000 },
      async () => {
        const { page, lines, close } = await freshPage((p) => p.evaluateOnNewDocument(() => {

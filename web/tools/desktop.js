@@ -8,6 +8,7 @@ const { spawn } = require('child_process');
 const fs = require('fs');
 const os = require('os');
 const path = require('path');
+const { stopProgram } = require('./programs');
 
 // Large enough for a 390 x 844 window drawn at three pixels to the point,
 // with a browser's toolbar above it.
@@ -34,14 +35,6 @@ async function waitForFile(file, what, timeout) {
     await new Promise((r) => setTimeout(r, 50));
   }
   throw new Error(what + ' did not start');
-}
-
-function stop(child) {
-  if (child.exitCode !== null || child.signalCode !== null) return Promise.resolve();
-  return new Promise((resolve) => {
-    child.once('exit', resolve);
-    child.kill('SIGTERM');
-  });
 }
 
 // Xvfb writes the display it took to the descriptor it is given.
@@ -71,7 +64,7 @@ async function startDesktop() {
   try {
     sound = await startSound(dir);
   } catch (e) {
-    await stop(xvfb);
+    await stopProgram(xvfb);
     throw e;
   }
   return {
@@ -79,7 +72,7 @@ async function startDesktop() {
     // What a browser started on this desktop adds to its environment.
     env: { DISPLAY: display, PULSE_SERVER: sound.server },
     async close() {
-      await Promise.all([stop(sound.pulse), stop(xvfb)]);
+      await Promise.all([stopProgram(sound.pulse), stopProgram(xvfb)]);
       fs.rmSync(dir, { recursive: true, force: true });
     },
   };

@@ -1,5 +1,5 @@
-// Finds a program the tools start: named by an environment variable, or
-// the first of its usual names on PATH.
+// The programs the tools start: found by an environment variable or on
+// PATH, and stopped again.
 'use strict';
 const fs = require('fs');
 const path = require('path');
@@ -15,4 +15,13 @@ function findProgram(variable, names) {
   throw new Error('no ' + names[0] + ' found on PATH (or set ' + variable + ')');
 }
 
-module.exports = { findProgram };
+// Ends a started program and waits until it is gone (at once if it is).
+function stopProgram(child) {
+  if (child.exitCode !== null || child.signalCode !== null) return Promise.resolve();
+  return new Promise((resolve) => {
+    child.once('exit', resolve);
+    child.kill('SIGTERM');
+  });
+}
+
+module.exports = { findProgram, stopProgram };

@@ -8,6 +8,7 @@ const fs = require('fs');
 const net = require('net');
 const path = require('path');
 const { Builder } = require('selenium-webdriver');
+const { stopProgram } = require('./programs');
 
 const miniBrowsers = [
   '/usr/lib/x86_64-linux-gnu/webkit2gtk-4.1/MiniBrowser',
@@ -62,11 +63,7 @@ async function launch(desktop) {
   });
   const started = new Promise((_, reject) => webDriver.once('error', reject));
   const url = 'http://127.0.0.1:' + port;
-  const stop = () => new Promise((resolve) => {
-    if (webDriver.exitCode !== null || webDriver.signalCode !== null) return resolve();
-    webDriver.once('exit', resolve);
-    webDriver.kill('SIGTERM');
-  });
+  const stop = () => stopProgram(webDriver);
   let driver;
   try {
     await Promise.race([waitForDriver(url, webDriver, 20000), started]);

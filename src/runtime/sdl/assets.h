@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "runtime/sdl/image_sets.h"
+
 namespace rt::sdl {
 
 struct FontFace {
@@ -16,9 +18,12 @@ struct FontFace {
 };
 
 struct AssetSources {
-  std::string dir;  // holds images/NAME.png, sounds/NAME.ogg or .wav and the font files
+  std::string dir;  // holds the picture sets, sounds/NAME.ogg or .wav and the font files
   std::vector<FontFace> fonts;
   std::string icon = {};  // the window's icon, relative to dir; empty: none
+  // Each holds every picture as FOLDER/NAME.png; a screen draws from the one
+  // that fits its size (pickImageSet).
+  std::vector<ImageSet> images = {{"images", 2}};
 };
 
 // A file of an asset folder.

@@ -12,10 +12,10 @@ namespace rt::sdl {
 
 namespace {
 
-bool startSubsystem(Uint32 flag, const char* what) {
-  if (SDL_InitSubSystem(flag) == 0) return true;
-  logError(std::string("cannot start SDL ") + what + ": " + SDL_GetError());
-  return false;
+// A part that does not start is reported; what needs it then does without.
+void startSubsystem(Uint32 flag, const char* what) {
+  if (SDL_InitSubSystem(flag) != 0)
+    logError(std::string("cannot start SDL ") + what + ": " + SDL_GetError());
 }
 
 }  // namespace
@@ -29,10 +29,10 @@ Platform::Platform() {
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
 
   if (SDL_Init(0) != 0) logError(std::string("cannot start SDL: ") + SDL_GetError());
-  events_ = startSubsystem(SDL_INIT_EVENTS, "events");
-  video_ = startSubsystem(SDL_INIT_VIDEO, "video");
+  startSubsystem(SDL_INIT_EVENTS, "events");
+  startSubsystem(SDL_INIT_VIDEO, "video");
   // Without sound the game still plays: SdlAudio then stays silent.
-  audio_ = startSubsystem(SDL_INIT_AUDIO, "audio");
+  startSubsystem(SDL_INIT_AUDIO, "audio");
 
   images_ = (IMG_Init(IMG_INIT_PNG) & IMG_INIT_PNG) != 0;
   if (!images_) logError(std::string("cannot start PNG loading: ") + IMG_GetError());

@@ -11,16 +11,8 @@ class Platform {
   Platform(const Platform&) = delete;
   Platform& operator=(const Platform&) = delete;
 
-  // A window needs video; an Offscreen needs only images and fonts.
-  bool videoOk() const { return video_; }
-  bool audioOk() const { return audio_; }
-  bool imagesOk() const { return images_; }
-  bool fontsOk() const { return fonts_; }
-
  private:
-  bool events_ = false;
-  bool video_ = false;
-  bool audio_ = false;
+  // What started, so that only it is shut down (SDL_Quit ends the rest).
   bool images_ = false;
   bool fonts_ = false;
 };

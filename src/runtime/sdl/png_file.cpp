@@ -6,8 +6,8 @@
 
 #include <cerrno>
 #include <cstdio>
-#include <system_error>
 
+#include "runtime/file_layer.h"
 #include "runtime/sdl/log_once.h"
 #include "runtime/sdl/sdl_handles.h"
 
@@ -78,8 +78,7 @@ bool writePng(const std::string& path, int w, int h, const std::vector<std::uint
     return false;
   }
   if (const int error = writeFile(path, bytes); error != 0) {
-    logError("cannot write " + path + ": " +
-             std::error_code(error, std::generic_category()).message());
+    logError("cannot write " + path + ": " + describeError(error));
     return false;
   }
   return true;

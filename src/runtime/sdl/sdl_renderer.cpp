@@ -29,13 +29,32 @@ std::vector<FontFace> inFolder(const AssetSources& assets) {
 }  // namespace
 
 SdlRenderer::SdlRenderer(SDL_Renderer* target, const AssetSources& assets)
-    : target_(target), assetDir_(assets.dir), text_(target, inFolder(assets)) {
+    : target_(target),
+      assetDir_(assets.dir),
+      imageSets_(assets.images),
+      text_(target, inFolder(assets)) {
   SDL_SetRenderDrawBlendMode(target_, SDL_BLENDMODE_NONE);
+  useImageSet(pickImageSet(imageSets_, viewport_.scale));
 }
 
 void SdlRenderer::setViewport(const Viewport& vp) {
   viewport_ = vp;
   text_.setScale(vp.scale);
+  // A minimised window shows nothing: it keeps the set it will show again.
+  if (vp.scale > 0) useImageSet(pickImageSet(imageSets_, vp.scale));
+}
+
+const std::string& SdlRenderer::imageFolder() const {
+  static const std::string kNone;
+  return imageSet_ < 0 ? kNone : imageSets_[static_cast<std::size_t>(imageSet_)].folder;
+}
+
+// The other set's textures are let go at once, so the window never holds
+// both; pictures load again as they are drawn.
+void SdlRenderer::useImageSet(int index) {
+  if (index == imageSet_) return;
+  imageSet_ = index;
+  textures_.clear();
 }
 
 void SdlRenderer::renderFrame(const DrawList& list) {
@@ -57,7 +76,8 @@ void SdlRenderer::renderFrame(const DrawList& list) {
 
 SDL_Texture* SdlRenderer::texture(const std::string& name) {
   if (auto it = textures_.find(name); it != textures_.end()) return it->second.get();
-  const std::string path = assetPath(assetDir_, "images/" + name + ".png");
+  if (imageSet_ < 0) return nullptr;
+  const std::string path = assetPath(assetDir_, imageFolder() + "/" + name + ".png");
   // Unopened, the loader would replace SDL's reason with its own.
   SDL_RWops* file = SDL_RWFromFile(path.c_str(), "rb");
   Handle<SDL_Texture> tex(file ? IMG_LoadTexture_RW(target_, file, 1) : nullptr);
@@ -82,10 +102,10 @@ bool SdlRenderer::frameArea(const ImageInfo& image, int frame, FrameArea& out) {
   if (frameW <= 0 || th <= 0) return false;
   const int f = ((frame % frames) + frames) % frames;  // frame numbers wrap around
   out.source = {f * frameW, 0, frameW, th};
-  // The files hold the art at twice the catalogue size; the catalogue size
-  // is what the game draws with.
-  out.logicalW = image.width > 0 ? image.width : frameW / 2.0;
-  out.logicalH = image.height > 0 ? image.height : th / 2.0;
+  // The catalogue size is what the game draws with, whatever the set's.
+  const double setScale = imageSets_[static_cast<std::size_t>(imageSet_)].scale;
+  out.logicalW = image.width > 0 ? image.width : frameW / setScale;
+  out.logicalH = image.height > 0 ? image.height : th / setScale;
   return true;
 }
 

@@ -1,6 +1,6 @@
 // The game's drawing onto any SDL_Renderer (a window's or an offscreen
 // surface's): canvas coordinates mapped through a Viewport, images loaded
-// lazily by name and drawn from art made at twice the catalogue size, text
+// lazily by name from the picture set that fits the shown size, text
 // through a TextCache. Missing files are logged once and draw nothing.
 #pragma once
 
@@ -8,6 +8,7 @@
 
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "runtime/draw_list.h"
 #include "runtime/platform.h"
@@ -25,9 +26,12 @@ class SdlRenderer : public Renderer {
   SdlRenderer(SDL_Renderer* target, const AssetSources& assets);
 
   // Call when the output size may have changed; text is re-rasterised at a
-  // new scale.
+  // new scale, and pictures come from another set when the canvas is now
+  // shown on the other side of a set's size.
   void setViewport(const Viewport& vp);
   const Viewport& viewport() const { return viewport_; }
+  // The folder of the picture set drawn from now; empty when there is none.
+  const std::string& imageFolder() const;
 
   // A whole frame: bars, canvas ground, then the list clipped to the canvas.
   // Does not present.
@@ -48,6 +52,7 @@ class SdlRenderer : public Renderer {
     double logicalH = 0;
   };
 
+  void useImageSet(int index);
   SDL_Texture* texture(const std::string& name);
   bool frameArea(const ImageInfo& image, int frame, FrameArea& out);
   SDL_FRect toOutput(double x, double y, double w, double h) const;
@@ -56,6 +61,8 @@ class SdlRenderer : public Renderer {
 
   SDL_Renderer* target_;
   std::string assetDir_;
+  std::vector<ImageSet> imageSets_;
+  int imageSet_ = -1;  // drawn from now; its textures are the cached ones
   Viewport viewport_ = fitCanvas(kCanvasWidth, kCanvasHeight);
   std::unordered_map<std::string, Handle<SDL_Texture>> textures_;  // null: missing
   TextCache text_;

@@ -45,9 +45,8 @@ class Window {
   const Viewport& viewport() const { return viewport_; }
   SdlRenderer* renderer() { return renderer_.get(); }
 
-  // True while the window is unfocused, minimised or in the background.
-  bool focusLost() const { return focusLost_; }
-  // Told each time that changes (to pause and resume sound, say).
+  // Told each time the window loses its focus (unfocused, minimised, in the
+  // background) or gets it back: to pause and resume sound, say.
   void onFocusChange(std::function<void(bool focused)> handler) {
     focusHandler_ = std::move(handler);
   }
