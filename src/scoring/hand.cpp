@@ -14,7 +14,6 @@ constexpr double kLeaveSpeed = 20;
 // Out of sight at the sides: where a hand comes in from, and where it is gone.
 constexpr double kEnterRightX = 900, kEnterLeftX = -150;
 constexpr double kGoneRightX = 920, kGoneLeftX = -200;
-constexpr int kHandComes = 10;  // the draw of randomHand that sends a hand
 
 // Circles 1 to 3 are reached from the right, 4 to 6 from the left.
 bool fromRight(int circle) { return circle <= 3; }
@@ -25,19 +24,23 @@ rt::Entity* carried(Game& game) {
 
 }  // namespace
 
+int handDrawRange(int world, int subLevel) {
+  // One draw of the range in each sub-level brings the hand.
+  static constexpr int kRange[6] = {0, 0, 21, 20, 19, 18};
+  const art::WorldShape* shape = art::worldShape(world);
+  return shape && shape->hand && subLevel >= 2 && subLevel <= 5 ? kRange[subLevel] : 0;
+}
+
 void handRandom(Game& game) {
   Globals& g = game.g;
   // Never with one try left.
-  const art::WorldShape* world = art::worldShape(g.level);
-  if (g.tryNumber - g.tries <= 1 || !world || !world->hand) return;
-  // One draw of the range in each sub-level brings the hand.
-  static constexpr int kRange[6] = {0, 0, 21, 20, 19, 18};
-  if (g.subLevel < 2 || g.subLevel > 5) return;
+  const int range = handDrawRange(g.level, g.subLevel);
+  if (g.tryNumber - g.tries <= 1 || range == 0) return;
   rt::Random& r = game.random();
   rt::Random::Draws draw = r.reseeded();
   HandController* hc = handController(game);
   if (!hc) return;
-  hc->randomHand = draw.intInclusive(kRange[g.subLevel]);
+  hc->randomHand = draw.intInclusive(range);
   // Never a second hand while one is out, nor one once the level is over: a
   // piece that was in flight may land meanwhile. The draw is made all the
   // same, so the run's random numbers stay as they were.

@@ -26,6 +26,10 @@ class Hand : public GameEntity {
 
 // The chance after a placement (the hand controller's kChance).
 void handRandom(Game& game);
+// The range of the hand's draw after a placement, or 0 where no hand comes;
+// the draw kHandComes sends a hand.
+inline constexpr int kHandComes = 10;
+int handDrawRange(int world, int subLevel);
 // Chooses a circle holding a part and sends a hand there (kSendHand).
 void sendHand(Game& game);
 // The hand has reached its circle: a motionless hand takes its place there.

@@ -8,9 +8,8 @@ namespace game {
 
 namespace {
 
-using Action = IceRule::Action;
-
 constexpr IceNow kArmed = IceNow::kArmed, kFrozen = IceNow::kFrozen;  // short, for the table
+using Action = IceAction;
 
 // In the order they are tried.
 constexpr IceRule kRules[] = {
@@ -26,16 +25,12 @@ constexpr IceRule kRules[] = {
     {25, 78, 90, kFrozen, Action::ThawAndRearm}, {25, 90, 0, kArmed, Action::Freeze},
 };
 
-}  // namespace
-
-std::span<const IceRule> iceRules() { return kRules; }
-
-namespace {
-
 constexpr int kBreakFrames = 20;
 constexpr int kRearmDelay = 5;
 
 }  // namespace
+
+std::span<const IceRule> iceRules() { return kRules; }
 
 void applyIceRules(Game& game, ScoreCoinController& coin) {
   Globals& g = game.g;

@@ -29,15 +29,16 @@ class Ice : public GameEntity {
   int playSound = SoundFlag::kLowered;  // SoundFlag::kRaised as it forms, kIceBreaking as it breaks
 };
 
-// A freeze or thaw of a level, due when the score is in a range and the
-// ice in a state.
+enum class IceAction { Freeze, Thaw, ThawAndRearm };
+
+// A freeze or thaw rule: on a level, in a score range, while `iceNow` holds
+// a code.
 struct IceRule {
-  enum class Action { Freeze, Thaw, ThawAndRearm };
-  int level;
+  int level;     // level code
   double from;   // score at least this
   double below;  // and below this (0: no upper end)
   IceNow needs;
-  Action action;
+  IceAction action;
 };
 
 // Every level's rules, in the order they are tried.

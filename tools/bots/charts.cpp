@@ -19,9 +19,9 @@ constexpr double kLeft = 80, kRight = 30, kTop = 70, kBottom = 90;
 struct Rgb {
   double r, g, b;
 };
-// One colour per player: random, greedy, preview.
-constexpr std::array<Rgb, 3> kPlayerColour = {
-    {{0.62, 0.64, 0.70}, {0.93, 0.48, 0.22}, {0.20, 0.47, 0.78}}};
+// One colour per player: random, greedy, preview, search.
+constexpr std::array<Rgb, 4> kPlayerColour = {
+    {{0.62, 0.64, 0.70}, {0.93, 0.48, 0.22}, {0.20, 0.47, 0.78}, {0.13, 0.60, 0.35}}};
 
 using Surface = std::unique_ptr<cairo_surface_t, decltype(&cairo_surface_destroy)>;
 using Context = std::unique_ptr<cairo_t, decltype(&cairo_destroy)>;
@@ -90,9 +90,9 @@ class Plot {
 
   // One legend entry per player, and what solid and light mean.
   void legend(const std::string& plain, const std::string& boosted, bool lines) {
-    double px = kWidth - kRight - 620;
+    double px = kWidth - kRight - 650;
     const auto& names = playerNames();
-    for (std::size_t i = 0; i < names.size(); ++i, px += 130) {
+    for (std::size_t i = 0; i < names.size(); ++i, px += 120) {
       colour(kPlayerColour[i]);
       if (lines) {
         cairo_set_line_width(cr(), 3);

@@ -1,5 +1,7 @@
 #include "finger.h"
 
+#include <chrono>
+
 namespace bots {
 
 namespace {
@@ -116,7 +118,11 @@ rt::FrameInput Finger::play(const Sight& s) {
     }
   }
   videoWaited_ = 0;
-  return tap(s.circles[player_.choose(s, rng_)].at, 2);
+  const auto start = std::chrono::steady_clock::now();
+  const int circle = player_.choose(s, rng_);
+  thinkSeconds_ += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  ++choices_;
+  return tap(s.circles[circle].at, 2);
 }
 
 }  // namespace bots

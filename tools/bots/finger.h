@@ -22,6 +22,9 @@ class Finger {
   // This frame's input, from what the player sees before it runs.
   rt::FrameInput act(const Sight& s);
   const BoostCounts& boosts() const { return paid_; }
+  // The player's choices so far, and the time it took to think them over.
+  int choices() const { return choices_; }
+  double thinkSeconds() const { return thinkSeconds_; }
 
   // Frames a pause menu may stay open before the finger resumes play: long
   // enough for whoever opened it to act first.
@@ -51,6 +54,8 @@ class Finger {
   int triesBefore_ = 0, skipsBefore_ = 0;  // the buttons' counts when asked
   static constexpr int kGrantWait = 90;
   BoostCounts paid_;
+  int choices_ = 0;
+  double thinkSeconds_ = 0;
 };
 
 // A tap at a point: finger down, tap, finger up, in one frame.

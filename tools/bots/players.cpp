@@ -5,6 +5,8 @@
 #include <bit>
 #include <limits>
 
+#include "search.h"
+
 namespace bots {
 
 namespace {
@@ -180,11 +182,12 @@ std::unique_ptr<Player> makePlayer(std::string_view name) {
   if (name == "random") return std::make_unique<RandomPlayer>();
   if (name == "greedy") return std::make_unique<GreedyPlayer>();
   if (name == "preview") return std::make_unique<PreviewPlayer>();
+  if (name == "search") return makeSearchPlayer();
   return nullptr;
 }
 
 const std::vector<std::string>& playerNames() {
-  static const std::vector<std::string> kNames = {"random", "greedy", "preview"};
+  static const std::vector<std::string> kNames = {"random", "greedy", "preview", "search"};
   return kNames;
 }
 

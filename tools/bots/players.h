@@ -29,7 +29,8 @@ bool fits(const Sight& s, int n);
 // Some circle takes the waiting piece.
 bool anyFit(const Sight& s);
 
-// "random", "greedy" or "preview"; nullptr for another name.
+// "random", "greedy", "preview" or "search" (search.h); nullptr for another
+// name.
 std::unique_ptr<Player> makePlayer(std::string_view name);
 const std::vector<std::string>& playerNames();
 

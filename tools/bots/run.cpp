@@ -193,6 +193,7 @@ RunResult playRun(const RunSetup& setup) {
       r.ending = Ending::WentHome;
       break;
     }
+    if (s.inLevel) r.score = s.score;
     if (!setup.chaos && levelOver(s)) {
       r.ending = s.levelCompletedMenu ? Ending::Won : Ending::Lost;
       break;
@@ -245,6 +246,8 @@ RunResult playRun(const RunSetup& setup) {
   const std::string finalDump = view.dump();
   if (setup.check) checks.dump(view.frames(), finalDump);
   r.boosts = finger.boosts();
+  r.choices = finger.choices();
+  r.thinkSeconds = finger.thinkSeconds();
   r.breaks = checks.breaks();
   r.firstBreaks = checks.first();
   r.breaksByRule = checks.byRule();

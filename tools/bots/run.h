@@ -47,7 +47,10 @@ struct RunResult {
   std::int64_t framesToGoal = -1;
   int triesLeftAtGoal = 0;
   int levelsPlayed = 0;  // visits of a level scene
+  double score = 0;      // the level's score when the run ended
   BoostCounts boosts;
+  int choices = 0;  // circles the player chose
+  double thinkSeconds = 0;
   std::int64_t breaks = 0;
   std::map<std::string, std::int64_t> breaksByRule;
   std::vector<std::string> firstBreaks;
