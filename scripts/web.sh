@@ -240,9 +240,14 @@ build_assets() {
   local wav="$build/web-wav"
   rm -rf "$wav"
   quiet "$build/web-soundgen.log" "$tools/sweet-soundgen" --out "$wav"
-  local f
+  # The music also at 24 kHz: a phone's speaker gives nothing above the
+  # 12 kHz that keeps, and it is most of the sounds' bytes.
+  local f rate
   for f in "$wav"/sounds/*.wav; do
-    quiet "$build/web-oggenc.log" oggenc -Q --downmix -q 0 -o "$assets/sounds/$(basename "${f%.wav}").ogg" "$f"
+    rate=()
+    case "$f" in *Music*) rate=(--resample 24000) ;; esac
+    quiet "$build/web-oggenc.log" oggenc -Q --downmix "${rate[@]}" -q 0 \
+      -o "$assets/sounds/$(basename "${f%.wav}").ogg" "$f"
   done
   rm -rf "$wav"
   # The font, as the desktop's asset folder holds it: the page's data file
