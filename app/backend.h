@@ -32,8 +32,10 @@ class Backend {
   virtual void onFocusChange(std::function<void(bool focused)> /*handler*/) {}
 };
 
-// A window with sound; nullptr when no window can be opened.
-std::unique_ptr<Backend> makeWindowBackend(const std::string& assetDir);
+// A window with sound, of that size in screen units (0: one that fits the
+// desktop); nullptr when no window can be opened.
+std::unique_ptr<Backend> makeWindowBackend(const std::string& assetDir, int width = 0,
+                                           int height = 0);
 // No window, no audio device, as fast as it can.
 std::unique_ptr<Backend> makeHeadlessBackend(const std::string& assetDir);
 

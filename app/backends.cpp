@@ -62,9 +62,9 @@ class HeadlessBackend : public Backend {
 // logic frame is due instead of trusting vsync to block.
 class WindowBackend : public Backend {
  public:
-  explicit WindowBackend(const std::string& assetDir)
+  WindowBackend(const std::string& assetDir, const rt::sdl::WindowOptions& options)
       : assets_(assetSources(assetDir, true)),
-        window_(assets_),
+        window_(assets_, options),
         audio_(assetDir),
         pacer_(steadySeconds()) {}
   bool ok() const { return window_.ok(); }
@@ -113,8 +113,11 @@ std::unique_ptr<Backend> makeHeadlessBackend(const std::string& assetDir) {
   return std::make_unique<HeadlessBackend>(assetDir);
 }
 
-std::unique_ptr<Backend> makeWindowBackend(const std::string& assetDir) {
-  auto window = std::make_unique<WindowBackend>(assetDir);
+std::unique_ptr<Backend> makeWindowBackend(const std::string& assetDir, int width, int height) {
+  rt::sdl::WindowOptions options;
+  options.width = width;
+  options.height = height;
+  auto window = std::make_unique<WindowBackend>(assetDir, options);
   if (!window->ok()) return nullptr;
   return window;
 }

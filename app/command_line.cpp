@@ -146,6 +146,13 @@ std::optional<int> parseCommandLine(int argc, char** argv, Options& o,
   cli.add_option("--record", o.record, "Record the played session as a script")->type_name("FILE");
   cli.add_option("--assets", o.assets, "Folder of the game's pictures, sounds and font")
       ->type_name("DIR");
+  cli.add_option("--window", o.window,
+                 "The window's width and height in screen units (default: 450x800, or as tall "
+                 "as the desktop allows)")
+      ->expected(2)
+      ->delimiter('x')
+      ->check(CLI::Range(1, 16384))
+      ->type_name("WxH");
   if (const std::optional<int> code = refuseSingleDashWords(argc, argv, cli)) return code;
   try {
     cli.parse(argc, argv);

@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace app {
 
@@ -29,6 +30,7 @@ struct Options {
   bool debug = false;
   std::string record;
   std::optional<std::string> assets;
+  std::vector<int> window;  // width and height in screen units; empty: what fits the desktop
 };
 
 // Parses and checks the command line. `isScene` says whether a scene of

@@ -129,7 +129,9 @@ int main(int argc, char** argv) {
     return app::fail(rt::sdl::describeMissingAssets(assets) + hint, kCannotStart);
   }
   const std::unique_ptr<app::Backend> backend =
-      o.headless ? app::makeHeadlessBackend(assets.dir) : app::makeWindowBackend(assets.dir);
+      o.headless ? app::makeHeadlessBackend(assets.dir)
+                 : app::makeWindowBackend(assets.dir, o.window.empty() ? 0 : o.window[0],
+                                          o.window.empty() ? 0 : o.window[1]);
   if (!backend) return app::fail("cannot open a window (try --headless)", kCannotStart);
   const std::filesystem::path saveDir =
       o.saveDir.empty() ? app::defaultSaveDir() : std::filesystem::path(o.saveDir);

@@ -83,6 +83,7 @@ class BrowserBackend : public WebBackend {
     if (focusHandler_) focusHandler_(visible);
   }
   void backKey() override { back_ = true; }
+  void safeArea(const rt::Insets& cssPixels) override { window_.setSafeArea(cssPixels); }
 
   // Drawn without a present: the browser shows whatever the frame drew
   // last, and that is `shown` again.

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "app/backend.h"
+#include "runtime/viewport.h"
 
 namespace app {
 
@@ -21,6 +22,9 @@ class WebBackend : public Backend {
   virtual void pageVisible(bool visible) = 0;
   // The page's back button or Escape: the phone's back key, in the next frame.
   virtual void backKey() = 0;
+  // What the screen's notch, rounded corners and home bar take of the page,
+  // in CSS pixels: the canvas keeps clear of it.
+  virtual void safeArea(const rt::Insets& cssPixels) = 0;
   // Reads the pictures and text of `ahead`, a frame of a scene still to
   // come, and draws `shown` over it, so nothing changes on the screen.
   virtual void readPictures(const rt::DrawList& ahead, const rt::DrawList& shown) = 0;

@@ -289,6 +289,12 @@ EMSCRIPTEN_KEEPALIVE int sweet_back() {
   return !frontScreen || page->session->held() ? 1 : 0;
 }
 
+// What the screen's notch, rounded corners and home bar take of the page,
+// in CSS pixels, each time it changes.
+EMSCRIPTEN_KEEPALIVE void sweet_safe_area(double top, double right, double bottom, double left) {
+  if (page && page->backend) page->backend->safeArea({top, right, bottom, left});
+}
+
 // The scene now, for the page's tests and benchmark: cheaper than a dump.
 EMSCRIPTEN_KEEPALIVE const char* sweet_scene() {
   if (!page || !page->session) return "";

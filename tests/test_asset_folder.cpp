@@ -121,7 +121,7 @@ TEST_F(RunTimeAssets, AnUnreadablePictureOrFontIsReportedOnceAndTheRestIsDrawn) 
   rt::sdl::AssetSources assets{dir_.path().string(), {{"label", "fonts/broken.ttf", 30}}};
   const art::Catalogue catalogue;
   const rt::ImageInfo plate = *catalogue.find("circle1");
-  const rt::ImageInfo broken{"broken", 20, 20, 0, 0, {}, 1};
+  const rt::ImageInfo broken{"broken", 20, 20, 0, 0, {}, 1, {}, false};
 
   CapturedLog log;
   rt::sdl::Offscreen off(assets);

@@ -98,7 +98,7 @@ class ShownSize : public testing::Test {
   rt::sdl::Platform platform_;
   fs::path dir_;
   rt::sdl::AssetSources sources_;
-  const rt::ImageInfo tile_{"tile", 20, 10, 0, 0, {}, 1};
+  const rt::ImageInfo tile_{"tile", 20, 10, 0, 0, {}, 1, {}, false};
 };
 
 TEST_F(ShownSize, AWindowResizedAcrossTheCanvasSizeDrawsFromTheOtherSet) {

@@ -57,7 +57,7 @@ class OffscreenTest : public testing::Test {
   void TearDown() override { std::filesystem::remove_all(dir_); }
 
   Rgb at(int x, int y) const {
-    const std::uint32_t p = pixels_.at(static_cast<std::size_t>(y) * rt::kCanvasWidth + x);
+    const std::uint32_t p = pixels_.at(static_cast<std::size_t>(y) * width_ + x);
     return {static_cast<int>(p >> 16 & 255), static_cast<int>(p >> 8 & 255),
             static_cast<int>(p & 255)};
   }
@@ -67,24 +67,28 @@ class OffscreenTest : public testing::Test {
     EXPECT_NEAR(got.g, want.g, 3) << "at " << x << "," << y;
     EXPECT_NEAR(got.b, want.b, 3) << "at " << x << "," << y;
   }
-  void render(const rt::DrawList& list) {
-    rt::sdl::Offscreen off(assets_);
+  // Onto the canvas alone, or onto a screen of that size around it.
+  void render(const rt::DrawList& list, int width = rt::kCanvasWidth,
+              int height = rt::kCanvasHeight) {
+    rt::sdl::Offscreen off(assets_, width, height);
     ASSERT_TRUE(off.ok());
     pixels_ = off.render(list);
-    ASSERT_EQ(pixels_.size(), std::size_t{rt::kCanvasWidth} * rt::kCanvasHeight);
+    width_ = width;
+    ASSERT_EQ(pixels_.size(), static_cast<std::size_t>(width) * height);
   }
 
   rt::sdl::Platform platform_;
   std::filesystem::path dir_;
   rt::sdl::AssetSources assets_;
   std::vector<std::uint32_t> pixels_;
+  int width_ = rt::kCanvasWidth;
 };
 
 const Rgb kNone{0, 0, 0}, kR{255, 0, 0}, kG{0, 255, 0}, kB{0, 0, 255};
 
 TEST_F(OffscreenTest, ImagesLandAtTheirOriginScaledFlippedAndFaded) {
-  const rt::ImageInfo halves{"halves", 20, 10, 0, 0, {}, 1};
-  const rt::ImageInfo centred{"halves", 20, 10, 10, 5, {}, 1};
+  const rt::ImageInfo halves{"halves", 20, 10, 0, 0, {}, 1, {}, false};
+  const rt::ImageInfo centred{"halves", 20, 10, 10, 5, {}, 1, {}, false};
   rt::DrawList list;
   list.drawImage(halves, {.x = 100, .y = 100});                // 100..120 x 100..110
   list.drawImage(halves, {.x = 300, .y = 100, .scaleX = -1});  // mirrored: 280..300, blue first
@@ -115,8 +119,8 @@ TEST_F(OffscreenTest, ImagesLandAtTheirOriginScaledFlippedAndFaded) {
 }
 
 TEST_F(OffscreenTest, StripFramesAndPartsComeFromTheRightPlace) {
-  const rt::ImageInfo strip{"strip", 10, 10, 0, 0, {}, 3};
-  const rt::ImageInfo halves{"halves", 20, 10, 0, 0, {}, 1};
+  const rt::ImageInfo strip{"strip", 10, 10, 0, 0, {}, 3, {}, false};
+  const rt::ImageInfo halves{"halves", 20, 10, 0, 0, {}, 1, {}, false};
   rt::DrawList list;
   list.drawImage(strip, {.x = 100, .y = 100, .frame = 1});
   list.drawImage(strip, {.x = 120, .y = 100, .frame = 5});            // frame numbers wrap: 2
@@ -144,8 +148,8 @@ TEST_F(OffscreenTest, StripFramesAndPartsComeFromTheRightPlace) {
 }
 
 TEST_F(OffscreenTest, ArtOffTheCanvasAndMissingFilesDrawNothing) {
-  const rt::ImageInfo halves{"halves", 20, 10, 0, 0, {}, 1};
-  const rt::ImageInfo missing{"no_such_picture", 20, 10, 0, 0, {}, 1};
+  const rt::ImageInfo halves{"halves", 20, 10, 0, 0, {}, 1, {}, false};
+  const rt::ImageInfo missing{"no_such_picture", 20, 10, 0, 0, {}, 1, {}, false};
   rt::DrawList list;
   list.drawImage(missing, {.x = 100, .y = 100});
   list.drawImage(halves, {.x = 715, .y = 1275});  // only a corner shows
@@ -261,3 +265,66 @@ TEST_F(OffscreenTest, SavesTheCanvasAsAPng) {
 }
 
 }  // namespace
+
+// A backdrop whose surround is a shade red in its upper rows and blue in its
+// lower ones, under a pattern tile of 100 canvas pixels whose top-left
+// quarter is white; the backdrop itself is green.
+class SurroundTest : public OffscreenTest {
+ protected:
+  void SetUp() override {
+    OffscreenTest::SetUp();
+    writeImage(dir_ / "images" / "back.png", 8, 8, [](int, int) { return kGreen; });
+    writeImage(dir_ / "images" / "backShade.png", 2, 4,
+               [](int, int y) { return y < 2 ? kRed : kBlue; });
+    writeImage(dir_ / "images" / "dots.png", 2, 2,
+               [](int x, int y) { return x + y == 0 ? 0xFFFFFFFF : 0x00FFFFFFu; });
+    writeImage(dir_ / "images" / "banner.png", 4, 4, [](int, int) { return 0xFFFFFF00; });
+  }
+  rt::ImageInfo back_{"back", 720, 1280, 0, 0, {}, 1, {"backShade", "dots", 100}, false};
+  rt::ImageInfo banner_{"banner", 720, 110, 0, 0, {}, 1, {}, true};
+  rt::ImageInfo plain_{"back", 720, 1280, 0, 0, {}, 1, {}, false};
+  rt::ImageInfo halvesWide_{"halves", 900, 1400, 0, 0, {}, 1, {}, false};
+};
+
+const Rgb kWhite{255, 255, 255}, kYellow{255, 255, 0}, kBar{12, 10, 18};
+
+TEST_F(SurroundTest, APhoneScreenIsFilledAboveAndBelowTheCanvas) {
+  // 360 x 800: the canvas at half size from y 80 to 720; tiles of 50 pixels
+  // from its top-left corner, whose top-left quarters are white.
+  rt::DrawList list;
+  list.drawImage(back_, {});
+  list.drawImage(banner_, {.x = 0, .y = 1170});
+  render(list, 360, 800);
+  expectColour(180, 400, kG);       // the canvas shows the backdrop only
+  expectColour(37, 67, kR);         // above: the shade's first row goes on
+  expectColour(12, 42, kWhite);     // with the pattern over it
+  expectColour(37, 5, kR);          // up to the screen's edge
+  expectColour(180, 700, kG);       // the banner has left the canvas...
+  expectColour(180, 790, kYellow);  // ...for the bottom of the screen
+  expectColour(37, 730, kB);        // beside it the shade's last row goes on
+}
+
+TEST_F(SurroundTest, ADesktopScreenIsFilledBesideTheCanvas) {
+  // 800 x 400: the canvas at 0.3125 from x 287 to 512; tiles of 31.25, at
+  // whose bottom-right quarters' middles no white is filtered in.
+  rt::DrawList list;
+  list.drawImage(back_, {});
+  list.drawImage(banner_, {.x = 0, .y = 1170});
+  render(list, 800, 400);
+  expectColour(400, 100, kG);
+  expectColour(279, 148, kR);  // the shade's rows beside the backdrop's
+  expectColour(279, 367, kB);
+  expectColour(529, 148, kR);
+  expectColour(400, 395, kYellow);  // no room below: the banner stays on the canvas
+  expectColour(623, 367, kB);       // and never leaves it sideways
+}
+
+TEST_F(SurroundTest, WithoutASurroundTheScreenAroundTheCanvasStaysBare) {
+  rt::DrawList list;
+  list.drawImage(plain_, {});
+  list.drawImage(halvesWide_, {.x = -100, .y = 1000});  // hangs off the canvas
+  render(list, 360, 800);
+  expectColour(180, 400, kG);
+  expectColour(180, 40, kBar);
+  expectColour(5, 760, kBar);
+}

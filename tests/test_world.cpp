@@ -28,7 +28,7 @@ class TinyCatalogue : public rt::ImageCatalogue {
   }
 
  private:
-  rt::ImageInfo square_{"square", 20, 20, 10, 10, rt::Rect{-10, -10, 10, 10}, 1};
+  rt::ImageInfo square_{"square", 20, 20, 10, 10, rt::Rect{-10, -10, 10, 10}, 1, {}, false};
 };
 
 std::string num(double v) {

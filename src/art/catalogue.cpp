@@ -123,6 +123,7 @@ Catalogue::Catalogue() {
   add(make("cloud1", 760, 560, 380, 280, kNoBox, Look::Cloud));
   add(make("cloud2", 760, 560, 380, 280, kNoBox, Look::Cloud));
   addSprites();
+  fillTheScreen();
 }
 
 void Catalogue::addSprites() {

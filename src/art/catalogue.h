@@ -22,7 +22,9 @@ enum class Look {
   MainPlate,      // the main circle of a world
   Cloud,
   Background,
-  Sprite,  // any other picture; the generator draws it by its name
+  Sprite,          // any other picture; the generator draws it by its name
+  SurroundShade,   // a picture's rows as a strip to stretch past the canvas (`source`)
+  SurroundPattern  // a pattern's tile, drawn by its name
 };
 
 struct Entry {
@@ -31,6 +33,7 @@ struct Entry {
   int world = 0;           // 1 donut, 2 cupcake, 3 pie; 0 when it does not apply
   int subLevel = 0;        // palette 1..5
   std::vector<int> kinds;  // part kinds shown, 1..6
+  std::string source;      // the picture a surround's shade continues
 };
 
 class Catalogue : public rt::ImageCatalogue {
@@ -43,6 +46,9 @@ class Catalogue : public rt::ImageCatalogue {
  private:
   void add(Entry e);
   void addSprites();
+  // The surrounds of the pictures that fill the canvas, and the banner held
+  // at the screen's bottom (screen_fill.cpp).
+  void fillTheScreen();
   std::vector<Entry> entries_;
   std::unordered_map<std::string, std::size_t> index_;
 };

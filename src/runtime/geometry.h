@@ -14,6 +14,10 @@ inline bool atMost(double a, double b) { return a <= b + kEpsilon; }
 
 inline constexpr double kPi = 3.14159265358979323846;
 
+// The canvas everything played or read stands on, in its own pixels.
+inline constexpr int kCanvasWidth = 720;
+inline constexpr int kCanvasHeight = 1280;
+
 struct Point {
   double x = 0;
   double y = 0;

@@ -13,6 +13,17 @@ namespace rt {
 
 // One row of the art catalogue: what the game knows of an image.
 // The box is the collision box, relative to the origin, unscaled.
+// How a picture that fills the canvas goes on past its edges, on a screen
+// of another shape: a shade stretched across the whole screen, its rows
+// beside the picture's rows and its end rows drawn on above and below, and
+// a pattern repeated over it from the picture's top-left corner. Drawn only
+// outside the canvas, and only by a screen that has room there.
+struct Surround {
+  std::string shade;  // an image's name; empty: the picture has no surround
+  std::string pattern;
+  double patternSize = 0;  // the pattern's side, in canvas pixels
+};
+
 struct ImageInfo {
   std::string name;
   int width = 0;
@@ -21,6 +32,10 @@ struct ImageInfo {
   double originY = 0;
   Rect box;        // left, top, right, bottom around the origin
   int frames = 1;  // an animated image is a horizontal strip of frames
+  Surround surround;
+  // Held to the screen's bottom edge, as a phone's banner is: lowered into
+  // the room a screen has below the canvas, as far as its safe area allows.
+  bool atScreenBottom = false;
 };
 
 class ImageCatalogue {

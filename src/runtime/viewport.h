@@ -1,16 +1,31 @@
-// Where the 720 x 1280 canvas sits in a window of any shape: the largest
-// uniform scale that fits, centred, with bars on the spare sides. Pure
-// functions, so every window shape can be checked without a display.
+// Where the 720 x 1280 canvas sits on a screen of any shape: the largest
+// uniform scale that fits inside the screen's safe area (clear of a notch
+// and rounded corners), centred there; the spare sides are the screen's
+// surround, which the backdrops fill. Pure functions, so every screen shape
+// can be checked without a display.
 #pragma once
 
 #include <optional>
+#include <vector>
 
 #include "runtime/geometry.h"
 
 namespace rt {
 
-inline constexpr int kCanvasWidth = 720;
-inline constexpr int kCanvasHeight = 1280;
+// How far a screen's notch, rounded corners or system bars reach in from
+// each edge, in output pixels.
+struct Insets {
+  double top = 0;
+  double right = 0;
+  double bottom = 0;
+  double left = 0;
+};
+
+// A rectangle of whole output pixels.
+struct PixelRect {
+  int x = 0, y = 0, w = 0, h = 0;
+  friend bool operator==(const PixelRect&, const PixelRect&) = default;
+};
 
 // Output pixels = offset + canvas pixels * scale.
 struct Viewport {
@@ -19,12 +34,23 @@ struct Viewport {
   double offsetY = 0;  // height of the top bar, whole output pixels
   int outputW = 0;     // the renderer's output, in real pixels
   int outputH = 0;
+  Insets safe;  // of the output, which the canvas keeps clear of
 
   double canvasOutputW() const { return kCanvasWidth * scale; }
   double canvasOutputH() const { return kCanvasHeight * scale; }
+  // The whole output, in canvas pixels: the canvas and all around it.
+  Rect screen() const;
+  // The canvas y of the safe area's bottom edge, at or below the canvas's.
+  double safeBottom() const;
+  // The canvas in whole output pixels, as it is drawn and clipped.
+  PixelRect canvasPixels() const;
+  // The output around the canvas: a full-width band above and below it and
+  // a band on either side of it, each left out when empty. With the canvas
+  // they cover the output, each pixel once.
+  std::vector<PixelRect> surround() const;
 };
 
-Viewport fitCanvas(int outputW, int outputH);
+Viewport fitCanvas(int outputW, int outputH, const Insets& safe = {});
 
 // An output-pixel point in canvas pixels; nullopt in the bars. The canvas
 // edges themselves count as inside, so a touch that the system clamped to

@@ -39,6 +39,11 @@ void drawMainPlate(Canvas& c, int world);
 void drawCloud(Canvas& c, int variant);
 void drawBackground(Canvas& c, int world);
 
+// A picture's surround (draw_surround.cpp): its shade, drawn from the
+// picture itself, and the pattern tiles laid over shades.
+void drawSurroundShade(Canvas& c, const art::Entry& shade);
+void drawSurroundPattern(Canvas& c, const std::string& name);
+
 // The program's icon at every size the game ships, as ASSETS/icons/*.png,
 // once as a scalable SVG, and once full-bleed for launchers that cut it to
 // a shape of their own.

@@ -59,6 +59,12 @@ void drawEntry(Canvas& c, const art::Entry& e, int frame) {
     case Look::Sprite:
       drawSprite(c, e.info.name, frame);
       return;
+    case Look::SurroundShade:
+      drawSurroundShade(c, e);
+      return;
+    case Look::SurroundPattern:
+      drawSurroundPattern(c, e.info.name);
+      return;
   }
   throw std::runtime_error("no drawing for the look of " + e.info.name);
 }

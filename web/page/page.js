@@ -268,6 +268,36 @@
   canvas.addEventListener('dblclick', block);
   document.addEventListener('selectstart', block);
 
+  // The canvas covers the viewport exactly: sized from whole pixels, a
+  // fraction rounded up (the page clips it), since the game's drawing is
+  // sized from the canvas's CSS size rounded down.
+  const canvas = document.getElementById('canvas');
+  function sizeCanvas() {
+    canvas.style.width = '';
+    canvas.style.height = '';
+    const box = document.body.getBoundingClientRect();
+    if (box.width % 1) canvas.style.width = Math.ceil(box.width) + 'px';
+    if (box.height % 1) canvas.style.height = Math.ceil(box.height) + 'px';
+  }
+  sizeCanvas();
+  // What a notch, rounded corners and the home bar take of the screen, as
+  // the browser tells it; the game keeps its canvas clear of it.
+  const safeProbe = document.createElement('div');
+  safeProbe.className = 'safe-area';
+  document.body.appendChild(safeProbe);
+  let gameRan = false;  // the game's functions can be called
+  function tellSafeArea() {
+    if (!gameRan) return;
+    const css = getComputedStyle(safeProbe);
+    const px = (side) => parseFloat(css['padding' + side]) || 0;
+    window.Module._sweet_safe_area(px('Top'), px('Right'), px('Bottom'), px('Left'));
+  }
+  // Before the game's own handler (added later) reads the canvas's size.
+  window.addEventListener('resize', () => {
+    sizeCanvas();
+    tellSafeArea();
+  });
+
   // Progress is kept in the database the game's file system uses for its
   // save folder (same name, version and store); opened now, while the game
   // downloads, and handed over when the game starts.
@@ -389,7 +419,11 @@
           window.Module.FS.writeFile('/tmp/page.script', script.replace(/;/g, '\n') + '\n');
         }
       }],
-      postRun: [() => mainRan()],
+      postRun: [() => {
+        gameRan = true;
+        tellSafeArea();
+        mainRan();
+      }],
       print: (line) => {
         console.log(line);
         if (line.startsWith('{')) sweetRings.dumps.push(line);

@@ -3,8 +3,8 @@
 // browser without WebAssembly or storage. (What a player does, in every
 // engine, is engines.test.js.)
 //   node --test web/test/          (scripts/web.sh test builds and runs it)
-// Screenshots at a tablet and a landscape window go to
-// build/web-screens/chromium/.
+// Screenshots at a tablet and a landscape window, and of the whole screen
+// at five shapes (whole-*.png), go to build/web-screens/chromium/.
 'use strict';
 const { describe, it, before, after } = require('node:test');
 const assert = require('node:assert/strict');
@@ -29,7 +29,7 @@ describe('the page in Chromium', () => {
   });
   after(async () => { if (run) await run.close(); });
 
-  it('fits a tablet and a landscape window, with bars', { timeout: 60000 }, async () => {
+  it('fits a tablet and a landscape window', { timeout: 60000 }, async () => {
     // A tablet in a level; a desktop window on the menu.
     for (const [shot, viewport, scene] of [['level-tablet', web.tablet, 'level11'],
                                            ['menu-landscape', web.landscape, 'main_menu']]) {
@@ -147,4 +147,134 @@ describe('what keeps the game from starting is said on the page', () => {
        assert.equal(said.length, 1);
        await close();
      });
+});
+
+// The five shapes the game is seen on: phone, small phone, tall phone,
+// tablet and desktop window.
+const shapes = {
+  phone: web.phone,
+  'small-phone': { width: 360, height: 800, deviceScaleFactor: 3, isMobile: true, hasTouch: true },
+  'tall-phone': { width: 412, height: 915, deviceScaleFactor: 2, isMobile: true, hasTouch: true },
+  tablet: web.tablet,
+  desktop: web.landscape,
+};
+
+// The bands of the screen along its four edges, 8 CSS pixels deep, that
+// show one flat colour: a bar where scenery should be.
+async function flatEdges(page) {
+  const shot = await page.screenshot({ encoding: 'base64' });
+  return page.evaluate(async (data) => {
+    const img = new Image();
+    img.src = 'data:image/png;base64,' + data;
+    await img.decode();
+    const g = new OffscreenCanvas(img.width, img.height).getContext('2d');
+    g.drawImage(img, 0, 0);
+    const d = Math.round(8 * devicePixelRatio);
+    const bands = {
+      top: [0, 0, img.width, d], bottom: [0, img.height - d, img.width, d],
+      left: [0, 0, d, img.height], right: [img.width - d, 0, d, img.height],
+    };
+    const flat = [];
+    for (const [name, [x, y, w, h]] of Object.entries(bands)) {
+      const px = g.getImageData(x, y, w, h).data;
+      let spread = 0;
+      for (let i = 4; i < px.length; i += 4) {
+        for (let k = 0; k < 3; ++k) spread = Math.max(spread, Math.abs(px[i + k] - px[k]));
+      }
+      if (spread <= 3) flat.push(name);
+    }
+    return flat;
+  }, shot);
+}
+
+const canvasSize = (page) => page.evaluate(() => {
+  const c = document.getElementById('canvas');
+  return { w: c.width, h: c.height };
+});
+
+describe('the whole screen on every shape', () => {
+  let run;
+  let page;
+  before(async () => {
+    fs.mkdirSync(screens, { recursive: true });
+    run = await web.start();
+    page = await run.browser.newPage();
+  });
+  after(async () => { if (run) await run.close(); });
+
+  for (const [shape, viewport] of Object.entries(shapes)) {
+    it('fills a ' + shape + ' to its edges, canvas and scenery', { timeout: 90000 }, async () => {
+      await page.setViewport(viewport);
+      for (const scene of ['main_menu', 'map_menu', 'level11', 'level23', 'level35']) {
+        await page.goto(run.url + '?ads=none&seed=1&scene=' + scene);
+        assert.equal(await web.ready(page), null);
+        await web.scene(page, scene);
+        await page.waitForFunction(() => window.sweetRings.dump().frame > 20, { polling: 50 });
+        // Drawn at the device's pixels, over the whole viewport.
+        assert.deepEqual(await canvasSize(page), {
+          w: viewport.width * viewport.deviceScaleFactor,
+          h: viewport.height * viewport.deviceScaleFactor,
+        });
+        await page.screenshot({ path: path.join(screens, 'whole-' + scene + '-' + shape + '.png') });
+        assert.deepEqual(await flatEdges(page), [], scene);
+      }
+    });
+  }
+
+  // A phone on its side with its notch at the left: the canvas stands
+  // centred in what the notch leaves, and taps follow it there.
+  it('keeps the canvas clear of the screen\'s notch', { timeout: 60000 }, async () => {
+    const viewport = { width: 844, height: 390, deviceScaleFactor: 3, isMobile: true, hasTouch: true };
+    const notch = 59;
+    await page.setViewport(viewport);
+    const cdp = await page.createCDPSession();
+    await cdp.send('Emulation.setSafeAreaInsetsOverride', { insets: { left: notch } });
+    await page.goto(run.url + '?ads=none&scene=main_menu');
+    assert.equal(await web.ready(page), null);
+    await web.scene(page, 'main_menu');
+    await page.screenshot({ path: path.join(screens, 'whole-main_menu-notch.png') });
+    const s = viewport.height / 1280;
+    const left = notch + (viewport.width - notch - 720 * s) / 2;
+    // Near the PLAY button's left end (x 200 to 520): where the canvas
+    // would stand without the notch, the tap misses it.
+    const centred = await web.toPage(page, 230, 888);
+    await page.touchscreen.tap(centred.x, centred.y);
+    await new Promise((r) => setTimeout(r, 1500));  // PLAY would have led on in 30 frames
+    assert.equal(await page.evaluate(() => window.sweetRings.scene()), 'main_menu');
+    await page.touchscreen.tap(left + 230 * s, 888 * s);
+    await web.scene(page, 'map_menu');
+    await cdp.send('Emulation.setSafeAreaInsetsOverride', { insets: {} });
+  });
+
+  it('puts the banner at the bottom of a phone, below the canvas', { timeout: 60000 }, async () => {
+    await page.setViewport(web.phone);
+    await page.goto(run.url + '?ads=simulated&seed=1&scene=level11');
+    assert.equal(await web.ready(page), null);
+    await page.waitForFunction(() => window.sweetRings.dump().frame > 400, { polling: 100 });
+    await page.screenshot({ path: path.join(screens, 'whole-banner-phone.png') });
+  });
+});
+
+// Without WebGL the game draws with SDL's software renderer, one pixel per
+// CSS pixel: the picture fills the canvas, and a tap lands where it shows.
+describe('the page without WebGL', () => {
+  let run;
+  before(async () => { run = await web.start(['--disable-webgl', '--disable-3d-apis']); });
+  after(async () => { if (run) await run.close(); });
+
+  it('fills a phone at 3x and takes taps where it draws', { timeout: 60000 }, async () => {
+    const page = await run.browser.newPage();
+    await page.setViewport(web.phone);
+    await page.goto(run.url + '?ads=none&scene=main_menu');
+    assert.equal(await web.ready(page), null);
+    await web.scene(page, 'main_menu');
+    await page.waitForFunction(() => window.sweetRings.dump().frame > 20, { polling: 50 });
+    assert.equal(await page.evaluate(() => !!document.createElement('canvas').getContext('webgl')),
+                 false, 'WebGL is off');
+    assert.deepEqual(await canvasSize(page), { w: 390, h: 844 });
+    await page.screenshot({ path: path.join(screens, 'whole-software-phone.png') });
+    assert.deepEqual(await flatEdges(page), []);
+    await web.tap(page, 360, 888);  // the PLAY button
+    await web.scene(page, 'map_menu');
+  });
 });

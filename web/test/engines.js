@@ -190,6 +190,8 @@ function firefoxEngine(name, title, webgl) {
     desktop: true,
     // The warning the game gives where it has no WebGL.
     warns: webgl ? undefined : /no accelerated renderer.*drawing in software/,
+    // SDL's software drawing makes one pixel of the canvas per point.
+    pixelsPerPoint: webgl ? scale : 1,
     async start(desktop) {
       const browser = await firefox.launch(desktop, { webgl });
       const page = await browser.newPage();

@@ -20,16 +20,7 @@ const screens = process.env.SWEET_SCREENS_DIR || path.join(web.root, 'build/web-
 // Faults of the page that an engine shows, until the page is mended:
 // engine, then test, then why. The test still runs and its result shows,
 // but it fails no run.
-const known = {
-  'firefox-software': {
-    'draws the whole viewport at the device\'s pixels':
-      'the software drawing fills only the top-left third of the canvas at three pixels to the point',
-  },
-  webkit: {
-    'draws the whole viewport at the device\'s pixels':
-      'the canvas is a pixel short: WebKit measures 100dvh as 843.98 points of 844',
-  },
-};
+const known = {};
 
 // A seeded script that wins level 11, cut where the level-completed menu
 // has saved the progress.
@@ -122,17 +113,19 @@ for (const engine of engines.chosen()) {
       await shot('menu');
     });
 
-    test('draws the whole viewport at the device\'s pixels', { timeout: 30000 }, async () => {
-      const blank = await blankPoints(session, path.join(shots, 'menu.png'));
-      assert.deepEqual(blank, [], 'no picture at (share of the width, of the height, r, g, b) ' +
-                       JSON.stringify(blank));
-      const size = await session.evaluate(() => {
-        const c = document.getElementById('canvas');
-        return { w: c.width, h: c.height, dpr: devicePixelRatio };
-      });
-      const { width, height, scale } = engines;
-      assert.deepEqual(size, { w: width * scale, h: height * scale, dpr: scale });
-    });
+    test('draws the whole viewport, at the device\'s pixels where it has WebGL', { timeout: 30000 },
+         async () => {
+           const blank = await blankPoints(session, path.join(shots, 'menu.png'));
+           assert.deepEqual(blank, [], 'no picture at (share of the width, of the height, r, g, b) ' +
+                            JSON.stringify(blank));
+           const size = await session.evaluate(() => {
+             const c = document.getElementById('canvas');
+             return { w: c.width, h: c.height, dpr: devicePixelRatio };
+           });
+           const { width, height, scale } = engines;
+           const px = engine.pixelsPerPoint || scale;
+           assert.deepEqual(size, { w: width * px, h: height * px, dpr: scale });
+         });
 
     test('plays by touch: PLAY, then the first level on the map', { timeout: 60000 }, async () => {
       await tap(session, 360, 888);  // the PLAY button

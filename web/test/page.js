@@ -13,9 +13,10 @@ const phone = { width: 390, height: 844, deviceScaleFactor: 3, isMobile: true, h
 const tablet = { width: 820, height: 1180, deviceScaleFactor: 2, isMobile: true, hasTouch: true };
 const landscape = { width: 1280, height: 720, deviceScaleFactor: 1, isMobile: false, hasTouch: false };
 
-async function start() {
+// The page served and a browser, started with `browserArgs` besides the usual.
+async function start(browserArgs = []) {
   const server = await serve(webDir, 0);
-  const browser = await launch();
+  const browser = await launch(browserArgs);
   const url = 'http://127.0.0.1:' + server.address().port + '/';
   return {
     url,

@@ -40,6 +40,10 @@ SdlRenderer::SdlRenderer(SDL_Renderer* target, const AssetSources& assets)
 void SdlRenderer::setViewport(const Viewport& vp) {
   viewport_ = vp;
   text_.setScale(vp.scale);
+  const auto sdlRect = [](const PixelRect& r) { return SDL_Rect{r.x, r.y, r.w, r.h}; };
+  canvas_ = sdlRect(vp.canvasPixels());
+  surround_.clear();
+  for (const PixelRect& band : vp.surround()) surround_.push_back(sdlRect(band));
   // A minimised window shows nothing: it keeps the set it will show again.
   if (vp.scale > 0) useImageSet(pickImageSet(imageSets_, vp.scale));
 }
@@ -62,16 +66,65 @@ void SdlRenderer::renderFrame(const DrawList& list) {
   SDL_SetRenderDrawColor(target_, kBarColour.r, kBarColour.g, kBarColour.b, kBarColour.a);
   SDL_RenderClear(target_);
   if (viewport_.scale <= 0) return;
-  const SDL_Rect canvas{static_cast<int>(viewport_.offsetX), static_cast<int>(viewport_.offsetY),
-                        static_cast<int>(std::lround(viewport_.canvasOutputW())),
-                        static_cast<int>(std::lround(viewport_.canvasOutputH()))};
   SDL_SetRenderDrawColor(target_, kCanvasColour.r, kCanvasColour.g, kCanvasColour.b,
                          kCanvasColour.a);
-  SDL_RenderFillRect(target_, &canvas);
-  // Art that hangs off the canvas must not show in the bars.
-  SDL_RenderSetClipRect(target_, &canvas);
+  SDL_RenderFillRect(target_, &canvas_);
+  // Art that hangs off the canvas must not show around it: only surrounds
+  // and what the screen holds at its bottom do.
+  SDL_RenderSetClipRect(target_, &canvas_);
   list.replay(*this);
   SDL_RenderSetClipRect(target_, nullptr);
+}
+
+void SdlRenderer::drawSurround(const ImageInfo& image, const DrawParams& at) {
+  const Surround& s = image.surround;
+  if (s.shade.empty() || surround_.empty()) return;
+  SDL_Texture* shade = texture(s.shade);
+  SDL_Texture* pattern = s.pattern.empty() || s.patternSize <= 0 ? nullptr : texture(s.pattern);
+  const double left = at.x - image.originX * at.scaleX;
+  const double top = at.y - image.originY * at.scaleY;
+  for (const SDL_Rect& band : surround_) {
+    SDL_RenderSetClipRect(target_, &band);
+    if (shade) drawShade(shade, top, image.height * at.scaleY, at.alpha);
+    if (pattern) drawPattern(pattern, s.patternSize * at.scaleY, left, top, band, at.alpha);
+  }
+  SDL_RenderSetClipRect(target_, &canvas_);
+}
+
+void SdlRenderer::drawShade(SDL_Texture* shade, double top, double height, double alpha) {
+  int tw = 0, th = 0;
+  SDL_QueryTexture(shade, nullptr, nullptr, &tw, &th);
+  if (tw <= 0 || th <= 0 || height <= 0) return;
+  const Rect screen = viewport_.screen();
+  const double w = screen.right - screen.left;
+  copy(shade, {0, 0, tw, th}, toOutput(screen.left, top, w, height), alpha, SDL_FLIP_NONE);
+  // Past the picture's own rows, its first and last rows go on.
+  if (screen.top < top)
+    copy(shade, {0, 0, tw, 1}, toOutput(screen.left, screen.top, w, top - screen.top), alpha,
+         SDL_FLIP_NONE);
+  if (screen.bottom > top + height)
+    copy(shade, {0, th - 1, tw, 1},
+         toOutput(screen.left, top + height, w, screen.bottom - top - height), alpha,
+         SDL_FLIP_NONE);
+}
+
+void SdlRenderer::drawPattern(SDL_Texture* pattern, double size, double left, double top,
+                              const SDL_Rect& band, double alpha) {
+  int tw = 0, th = 0;
+  SDL_QueryTexture(pattern, nullptr, nullptr, &tw, &th);
+  const double s = viewport_.scale;
+  if (tw <= 0 || th <= 0 || size <= 0 || s <= 0) return;
+  // The band in canvas pixels, and the tiles that meet it.
+  const double bandLeft = (band.x - viewport_.offsetX) / s;
+  const double bandTop = (band.y - viewport_.offsetY) / s;
+  const int firstX = static_cast<int>(std::floor((bandLeft - left) / size));
+  const int firstY = static_cast<int>(std::floor((bandTop - top) / size));
+  const int lastX = static_cast<int>(std::ceil((bandLeft + band.w / s - left) / size));
+  const int lastY = static_cast<int>(std::ceil((bandTop + band.h / s - top) / size));
+  for (int ty = firstY; ty < lastY; ++ty)
+    for (int tx = firstX; tx < lastX; ++tx)
+      copy(pattern, {0, 0, tw, th}, toOutput(left + tx * size, top + ty * size, size, size), alpha,
+           SDL_FLIP_NONE);
 }
 
 SDL_Texture* SdlRenderer::texture(const std::string& name) {
@@ -142,8 +195,18 @@ void SdlRenderer::drawImage(const ImageInfo& image, const DrawParams& at) {
     h = -h;
     flip |= SDL_FLIP_VERTICAL;
   }
-  copy(area.texture, area.source, toOutput(left, top, w, h), alpha,
-       static_cast<SDL_RendererFlip>(flip));
+  drawSurround(image, at);
+  const SDL_FRect dst = toOutput(left, top, w, h);
+  if (!image.atScreenBottom) {
+    copy(area.texture, area.source, dst, alpha, static_cast<SDL_RendererFlip>(flip));
+    return;
+  }
+  // Lowered by the room below the canvas, and drawn there too.
+  SDL_FRect lowered = dst;
+  lowered.y += static_cast<float>((viewport_.safeBottom() - kCanvasHeight) * viewport_.scale);
+  SDL_RenderSetClipRect(target_, nullptr);
+  copy(area.texture, area.source, lowered, alpha, static_cast<SDL_RendererFlip>(flip));
+  SDL_RenderSetClipRect(target_, &canvas_);
 }
 
 void SdlRenderer::drawImagePart(const ImageInfo& image, const ImagePart& part,

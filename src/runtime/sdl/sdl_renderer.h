@@ -33,8 +33,9 @@ class SdlRenderer : public Renderer {
   // The folder of the picture set drawn from now; empty when there is none.
   const std::string& imageFolder() const;
 
-  // A whole frame: bars, canvas ground, then the list clipped to the canvas.
-  // Does not present.
+  // A whole frame: the canvas ground, then the list clipped to the canvas,
+  // with the surrounds of its backdrops around the canvas (bars where a
+  // frame has none). Does not present.
   void renderFrame(const DrawList& list);
 
   void drawImage(const ImageInfo& image, const DrawParams& at) override;
@@ -56,6 +57,11 @@ class SdlRenderer : public Renderer {
   SDL_Texture* texture(const std::string& name);
   bool frameArea(const ImageInfo& image, int frame, FrameArea& out);
   SDL_FRect toOutput(double x, double y, double w, double h) const;
+  // The surround of an image drawn at `at`, outside the canvas only.
+  void drawSurround(const ImageInfo& image, const DrawParams& at);
+  void drawShade(SDL_Texture* shade, double top, double height, double alpha);
+  void drawPattern(SDL_Texture* pattern, double size, double left, double top, const SDL_Rect& band,
+                   double alpha);
   void copy(SDL_Texture* tex, const SDL_Rect& src, SDL_FRect dst, double alpha,
             SDL_RendererFlip flip);
 
@@ -64,6 +70,8 @@ class SdlRenderer : public Renderer {
   std::vector<ImageSet> imageSets_;
   int imageSet_ = -1;  // drawn from now; its textures are the cached ones
   Viewport viewport_ = fitCanvas(kCanvasWidth, kCanvasHeight);
+  SDL_Rect canvas_{0, 0, kCanvasWidth, kCanvasHeight};             // in output pixels
+  std::vector<SDL_Rect> surround_;                                 // the output around it
   std::unordered_map<std::string, Handle<SDL_Texture>> textures_;  // null: missing
   TextCache text_;
   OnceLog log_;

@@ -25,13 +25,6 @@ SDL_Point initialSize() {
   return {height * kCanvasWidth / kCanvasHeight, height};
 }
 
-SDL_Renderer* createRenderer(SDL_Window* window, bool vsync) {
-  const Uint32 sync = vsync ? SDL_RENDERER_PRESENTVSYNC : 0;
-  if (SDL_Renderer* r = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | sync)) return r;
-  logError(std::string("no accelerated renderer (") + SDL_GetError() + "); drawing in software");
-  return SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
-}
-
 bool isBackKey(const SDL_Keysym& key) {
   return key.scancode == SDL_SCANCODE_ESCAPE || key.scancode == SDL_SCANCODE_BACKSPACE ||
          key.scancode == SDL_SCANCODE_AC_BACK || key.sym == SDLK_AC_BACK;
@@ -64,33 +57,64 @@ Window::Window(const AssetSources& assets, const WindowOptions& options) {
   const SDL_Point fit = initialSize();
   const int w = options.width > 0 ? options.width : fit.x;
   const int h = options.height > 0 ? options.height : fit.y;
-  window_.reset(SDL_CreateWindow(kTitle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
-                                 SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
-  if (!window_) {
-    logError(std::string("cannot open a window: ") + SDL_GetError());
-    return;
-  }
-  SDL_SetWindowMinimumSize(window_.get(), kCanvasWidth / 4, kCanvasHeight / 4);
-  setIcon(window_.get(), assets);
+  if (!open(assets, w, h, true)) return;
   SDL_AddEventWatch(&Window::watchLifecycle, this);
-  sdlRenderer_.reset(createRenderer(window_.get(), options.vsync));
+  const Uint32 sync = options.vsync ? SDL_RENDERER_PRESENTVSYNC : 0;
+  sdlRenderer_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_ACCELERATED | sync));
+  if (!sdlRenderer_) {
+    logError(std::string("no accelerated renderer (") + SDL_GetError() + "); drawing in software");
+    // The software renderer draws one pixel per window unit: in a window
+    // of high-DPI pixels (a page at a device pixel ratio of 3) its picture
+    // would fill a corner of the drawable only. The window is made again
+    // without them, and the picture fills it.
+    if (open(assets, w, h, false))
+      sdlRenderer_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_SOFTWARE));
+    // The first window's focus going as it closed is no trip of the app's
+    // to the background.
+    SDL_PumpEvents();
+    SDL_FlushEvent(SDL_WINDOWEVENT);
+  }
   if (!sdlRenderer_) {
     logError(std::string("cannot draw in the window: ") + SDL_GetError());
     return;
   }
   renderer_ = std::make_unique<SdlRenderer>(sdlRenderer_.get(), assets);
-  refreshViewport();
+  refreshViewport(true);
+}
+
+bool Window::open(const AssetSources& assets, int w, int h, bool highDpi) {
+  window_.reset();
+  const Uint32 flags = SDL_WINDOW_RESIZABLE | (highDpi ? SDL_WINDOW_ALLOW_HIGHDPI : 0);
+  window_.reset(
+      SDL_CreateWindow(kTitle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h, flags));
+  if (!window_) {
+    logError(std::string("cannot open a window: ") + SDL_GetError());
+    return false;
+  }
+  SDL_SetWindowMinimumSize(window_.get(), kCanvasWidth / 4, kCanvasHeight / 4);
+  setIcon(window_.get(), assets);
+  return true;
 }
 
 Window::~Window() { SDL_DelEventWatch(&Window::watchLifecycle, this); }
 
-void Window::refreshViewport() {
+void Window::setSafeArea(const Insets& inWindowUnits) {
+  safeArea_ = inWindowUnits;
+  refreshViewport(true);
+  stale_ = true;
+}
+
+void Window::refreshViewport(bool force) {
   if (!sdlRenderer_) return;
   int outW = 0, outH = 0;
   SDL_GetRendererOutputSize(sdlRenderer_.get(), &outW, &outH);
   SDL_GetWindowSize(window_.get(), &windowW_, &windowH_);
-  if (outW == viewport_.outputW && outH == viewport_.outputH) return;
-  viewport_ = fitCanvas(outW, outH);
+  if (!force && outW == viewport_.outputW && outH == viewport_.outputH) return;
+  const double kx = windowW_ > 0 ? static_cast<double>(outW) / windowW_ : 1;
+  const double ky = windowH_ > 0 ? static_cast<double>(outH) / windowH_ : 1;
+  viewport_ = fitCanvas(
+      outW, outH,
+      {safeArea_.top * ky, safeArea_.right * kx, safeArea_.bottom * ky, safeArea_.left * kx});
   pointer_.setViewport(viewport_);
   renderer_->setViewport(viewport_);
 }

@@ -1,6 +1,7 @@
 // The game's window: a resizable portrait window (fullscreen on a phone)
-// whose canvas is fitted with bars by fitCanvas, and the one pointer and the
-// back key read from its events. No SDL in this header.
+// whose canvas is fitted inside its safe area by fitCanvas, with the
+// backdrops' surrounds around it, and the one pointer and the back key read
+// from its events. No SDL in this header.
 #pragma once
 
 #include <atomic>
@@ -43,6 +44,9 @@ class Window {
   void present(const DrawList& list);
 
   const Viewport& viewport() const { return viewport_; }
+  // What a notch, rounded corners or system bars take of the window, in
+  // window units (a page's CSS pixels); the canvas keeps clear of it.
+  void setSafeArea(const Insets& inWindowUnits);
   SdlRenderer* renderer() { return renderer_.get(); }
 
   // Told each time the window loses its focus (unfocused, minimised, in the
@@ -52,7 +56,8 @@ class Window {
   }
 
  private:
-  void refreshViewport();
+  bool open(const AssetSources& assets, int w, int h, bool highDpi);
+  void refreshViewport(bool force = false);
   void setFocus(bool focused, FrameInput& into);
   void handle(const SDL_Event& e, FrameInput& into, bool& running);
   // Mouse positions come in window units, which differ from output pixels
@@ -67,6 +72,7 @@ class Window {
   PointerTracker pointer_;
   int windowW_ = 0;
   int windowH_ = 0;
+  Insets safeArea_;  // window units
   // Set from SDL's event watch too, which a phone may call on another thread
   // just before the app is suspended.
   std::atomic<bool> focusLost_ = false;
