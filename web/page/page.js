@@ -261,7 +261,7 @@
   // Touch on the game never scrolls, zooms, selects or opens a menu; the
   // page around it may still be zoomed, for those who need to.
   const block = (e) => e.preventDefault();
-  const canvas = document.getElementById('canvas');
+  const canvas = document.getElementById('canvas');  // also sized below
   canvas.addEventListener('contextmenu', block);
   canvas.addEventListener('touchmove', block, { passive: false });
   canvas.addEventListener('gesturestart', block);
@@ -271,7 +271,6 @@
   // The canvas covers the viewport exactly: sized from whole pixels, a
   // fraction rounded up (the page clips it), since the game's drawing is
   // sized from the canvas's CSS size rounded down.
-  const canvas = document.getElementById('canvas');
   function sizeCanvas() {
     canvas.style.width = '';
     canvas.style.height = '';
