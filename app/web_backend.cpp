@@ -7,6 +7,7 @@
 
 #include "app/asset_sources.h"
 #include "app/frame_pacer.h"
+#include "app/web_coming.h"
 #include "runtime/sdl/offscreen.h"
 #include "runtime/sdl/platform.h"
 #include "runtime/sdl/sdl_audio.h"
@@ -27,9 +28,11 @@ class BrowserBackend : public WebBackend {
   explicit BrowserBackend(const std::string& assetDir)
       : assets_(assetSources(assetDir, false)),  // a page's icon is its manifest's
         window_(assets_),
-        audio_(assetDir) {}
+        audio_(assetDir),
+        coming_(assetDir),
+        sounds_(audio_, coming_) {}
   bool ok() const { return window_.ok(); }
-  rt::Audio& audio() override { return audio_; }
+  rt::Audio& audio() override { return sounds_; }
   void onFocusChange(std::function<void(bool)> handler) override {
     focusHandler_ = handler;
     window_.onFocusChange(std::move(handler));
@@ -37,6 +40,9 @@ class BrowserBackend : public WebBackend {
 
   bool pump(rt::FrameInput& into) override {
     if (!window_.pump(into)) return false;
+    // Taps on a scene that waits for its files would land on a picture
+    // the player has not seen.
+    if (waiting_) into.pointer.clear();
     into.back = into.back || std::exchange(back_, false);
     into.background = into.background || std::exchange(background_, false);
     const double now = emscripten_get_now() / 1000;  // the browser counts milliseconds
@@ -47,9 +53,23 @@ class BrowserBackend : public WebBackend {
     pacer_->advance(now);
     return true;
   }
-  int framesDue() override { return pacer_ ? pacer_->framesDue() : 0; }
+  int framesDue() override { return pacer_ && !waiting_ ? pacer_->framesDue() : 0; }
   bool showsFrames() const override { return true; }
-  void present(const rt::DrawList& frame) override { window_.present(frame); }
+  // A frame with a picture still on its way is not shown, and the game's
+  // clock stops until it can be: the screen keeps the last picture.
+  void present(const rt::DrawList& frame) override {
+    const bool wait = coming_.waitsFor(frame);
+    if (wait != waiting_) {
+      waiting_ = wait;
+      if (!wait) pacer_.reset();  // the clock goes on from now, with no frames to catch up
+      EM_ASM(
+          {
+            if (Module.sweetWaiting) Module.sweetWaiting($0 != 0);
+          },
+          wait ? 1 : 0);
+    }
+    if (!wait) window_.present(frame);
+  }
   bool screenshot(const rt::DrawList& frame, const std::string& path) override {
     if (!offscreen_) offscreen_ = std::make_unique<rt::sdl::Offscreen>(assets_);
     return offscreen_->ok() && offscreen_->savePng(frame, path);
@@ -75,7 +95,7 @@ class BrowserBackend : public WebBackend {
   }
   void readSound(const std::string& name) override {
     const rt::sdl::SdlAudio::Format f = audio_.deviceFormat();
-    const std::string path = rt::sdl::assetPath(assets_.dir, "sounds/" + name + ".ogg");
+    const std::string path = coming_.soundPath(name);
     const int asked = f.rate == 0
                           ? 0
                           : EM_ASM_INT(
@@ -91,17 +111,28 @@ class BrowserBackend : public WebBackend {
   void adoptSound(const std::string& name, std::uint8_t* samples, std::uint32_t bytes) override {
     audio_.adopt(name, samples, bytes);
   }
+  void filesComing(const std::string& paths) override { coming_.coming(paths); }
+  void filesArrived(const std::string& paths) override {
+    coming_.arrived(paths);
+    sounds_.arrived();
+  }
+  bool arrived(const rt::DrawList& frame) const override { return !coming_.waitsFor(frame); }
+  bool soundArrived(const std::string& name) const override { return !coming_.soundComing(name); }
+  bool waiting() const override { return waiting_; }
 
  private:
   rt::sdl::Platform sdl_;
   rt::sdl::AssetSources assets_;
   rt::sdl::Window window_;
   rt::sdl::SdlAudio audio_;
+  ComingFiles coming_;
+  ComingSounds sounds_;
   std::unique_ptr<rt::sdl::Offscreen> offscreen_;
   std::function<void(bool)> focusHandler_;
   std::optional<FramePacer> pacer_;
   bool back_ = false;
   bool background_ = false;
+  bool waiting_ = false;
 };
 
 }  // namespace

@@ -34,6 +34,17 @@ class WebBackend : public Backend {
   virtual void readSound(const std::string& name) = 0;
   // The samples of a sound the browser decoded, from SDL_malloc.
   virtual void adoptSound(const std::string& name, std::uint8_t* samples, std::uint32_t bytes) = 0;
+  // Files the page is still downloading, and those that came since (paths
+  // as the game opens them, one a line). A scene whose pictures have not
+  // come waits, its last picture on the screen and the page's loading mark
+  // over it; its music starts when it comes.
+  virtual void filesComing(const std::string& paths) = 0;
+  virtual void filesArrived(const std::string& paths) = 0;
+  // All that `frame` draws, or the sound, is in place.
+  virtual bool arrived(const rt::DrawList& frame) const = 0;
+  virtual bool soundArrived(const std::string& name) const = 0;
+  // The scene waits for its pictures: nothing is drawn meanwhile.
+  virtual bool waiting() const = 0;
 };
 
 // nullptr when the canvas cannot be drawn on.

@@ -77,15 +77,23 @@ class ReadAhead {
   }
 
   // One piece of the reading, small enough for a frame with time to spare:
-  // a scene's pictures or one sound. False once all is read.
+  // a scene's pictures or one sound. A piece whose files are still on
+  // their way waits behind the others. False once all is read.
   bool next(app::WebBackend& backend, const rt::DrawList& shown) {
-    if (pieces_.empty()) return false;
-    const Piece& p = pieces_.front();
-    if (p.sound.empty())
-      backend.readPictures(p.frame, shown);
-    else
-      backend.readSound(p.sound);
-    pieces_.pop_front();
+    for (std::size_t tries = pieces_.size(); tries > 0; --tries) {
+      Piece p = std::move(pieces_.front());
+      pieces_.pop_front();
+      const bool sound = !p.sound.empty();
+      if (sound ? !backend.soundArrived(p.sound) : !backend.arrived(p.frame)) {
+        pieces_.push_back(std::move(p));
+        continue;
+      }
+      if (sound)
+        backend.readSound(p.sound);
+      else
+        backend.readPictures(p.frame, shown);
+      break;
+    }
     return !pieces_.empty();
   }
 
@@ -144,6 +152,9 @@ void tick(void*) {
   if (!page->loop) return;  // the data file is still on its way
   if (page->loop->tick()) {
     if (page->readAhead || ++page->ticks <= kBusyFirstTicks) return;
+    // Reading ahead draws the picture shown over what it read: not while
+    // the scene waits for its own.
+    if (page->backend->waiting()) return;
     // The main menu follows the splash screen and every trip home; the map
     // follows it, and the first level (every level plays the same music).
     // Finding what they show is a display frame's work of its own.
@@ -250,7 +261,16 @@ EMSCRIPTEN_KEEPALIVE void sweet_sound_decoded(const char* name, std::uint8_t* sa
     SDL_free(samples);
 }
 
-// The data file is unpacked: the game starts. 1 when it did.
+// Files the page is still downloading, and files that came (paths, one a
+// line).
+EMSCRIPTEN_KEEPALIVE void sweet_files_coming(const char* paths) {
+  if (page && page->backend) page->backend->filesComing(paths);
+}
+EMSCRIPTEN_KEEPALIVE void sweet_files_arrived(const char* paths) {
+  if (page && page->backend) page->backend->filesArrived(paths);
+}
+
+// The first data file is unpacked: the game starts. 1 when it did.
 EMSCRIPTEN_KEEPALIVE int sweet_begin() { return page && page->backend && beginGame() ? 1 : 0; }
 
 // The page was hidden (1: shown again).

@@ -1,10 +1,15 @@
 #!/usr/bin/env bash
 # Builds Sweet Rings for the browser into build/web/, serves it, tests it.
 #   scripts/web.sh               build the page into build/web/
-#   scripts/web.sh serve [PORT]  build, then serve it on http://localhost:PORT (8080)
+#   scripts/web.sh serve [--lan] [PORT]
+#                                build, then serve it on http://localhost:PORT (8080);
+#                                with --lan on the machine's network address too,
+#                                for a phone on the same network
 #   scripts/web.sh test          build, then the browser tests (Chromium, Firefox ESR,
 #                                WebKitGTK) and the runs under node
-#   scripts/web.sh bench         build, then the download size and time to the menu
+#   scripts/web.sh bench         build, then the bytes on the wire, the time to the menu
+#                                on broadband and on a throttled phone network, and
+#                                Lighthouse's scores
 # On a fresh Debian 12 it installs what it needs with apt-get (through sudo
 # when not root). SDL2 and its companions are built from Debian's source
 # packages, fetched with an apt configuration of our own, once: they stay in
@@ -14,7 +19,7 @@ set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 cd "$root"
 mode="${1:-build}"
-jobs="$(nproc)"
+jobs="${SWEET_WEB_JOBS:-$(nproc)}"
 
 build="$root/build"
 libs="$build/web-libs"    # sources, prefix and emscripten cache: kept between builds
@@ -41,7 +46,7 @@ sudo=""
 
 install_packages() {
   scripts/setup.sh
-  local want=(emscripten chromium dpkg-dev vorbis-tools pngquant ninja-build cmake)
+  local want=(emscripten chromium dpkg-dev vorbis-tools pngquant optipng brotli ninja-build cmake)
   # The browser tests' other two engines, a screen for their windows, WebGL
   # on it through Mesa, and a sound server for their pages' sound.
   want+=(firefox-esr webkit2gtk-driver xvfb libgl1-mesa-dri pulseaudio)
@@ -214,8 +219,9 @@ build_tools() {
 }
 
 # The art at the canvas's own size (a phone shows the canvas at about that
-# many pixels), reduced to palettes where that looks the same; the sounds
-# as Ogg Vorbis. Drawn again only when a generator changed.
+# many pixels), reduced to palettes where that looks the same, then
+# recompressed losslessly; the sounds as Ogg Vorbis in mono at a phone
+# speaker's bit rate. Drawn again only when a generator changed.
 build_assets() {
   local stamp="$assets/assets.stamp"
   if [ -f "$stamp" ] && [ "$stamp" -nt "$tools/sweet-assetgen" ] &&
@@ -228,14 +234,20 @@ build_assets() {
   quiet "$build/web-assetgen.log" "$tools/sweet-assetgen" --out "$assets" --scale 1
   # Palettes only where the result keeps to the quality asked; the rest stay
   # as they were drawn.
-  (cd "$assets/images" && ls -- *.png | xargs -P "$jobs" -n 16 pngquant --quality=85-100 \
+  (cd "$assets/images" && ls -- *.png | xargs -P "$jobs" -n 16 pngquant --quality=60-85 \
     --speed 6 --skip-if-larger --strip --ext .png --force 2>/dev/null) || true
+  (cd "$assets/images" && ls -- *.png | xargs -P "$jobs" -n 16 optipng -quiet -o2 -strip all)
   local wav="$build/web-wav"
   rm -rf "$wav"
   quiet "$build/web-soundgen.log" "$tools/sweet-soundgen" --out "$wav"
-  local f
+  # The music also at 24 kHz: a phone's speaker gives nothing above the
+  # 12 kHz that keeps, and it is most of the sounds' bytes.
+  local f rate
   for f in "$wav"/sounds/*.wav; do
-    quiet "$build/web-oggenc.log" oggenc -Q -q 3 -o "$assets/sounds/$(basename "${f%.wav}").ogg" "$f"
+    rate=()
+    case "$f" in *Music*) rate=(--resample 24000) ;; esac
+    quiet "$build/web-oggenc.log" oggenc -Q --downmix "${rate[@]}" -q 0 \
+      -o "$assets/sounds/$(basename "${f%.wav}").ogg" "$f"
   done
   rm -rf "$wav"
   # The font, as the desktop's asset folder holds it: the page's data file
@@ -248,7 +260,7 @@ build_assets() {
 build_game() {
   say "compiling the game to WebAssembly"
   quiet "$build/web-game.log" emcmake cmake -S "$root/web" -B "$game" -G Ninja \
-    -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS_RELEASE="-O2 -DNDEBUG" \
+    -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS_RELEASE="-Oz -DNDEBUG" \
     -DSWEET_WEB_PREFIX="$prefix" -DSWEET_WEB_ASSETS="$assets"
   quiet "$build/web-game.build.log" cmake --build "$game" -j "$jobs"
 }
@@ -264,19 +276,35 @@ build_page() {
   say "writing the page into build/web"
   rm -rf "$out"
   mkdir -p "$out"
-  cp "$game"/sweet-rings.{js,wasm,data,data.json} "$out/"
+  cp "$game"/sweet-rings.{js,wasm,data.json} "$game"/sweet-rings*.data "$out/"
   cp web/page/* "$out/"
+  node web/tools/inline-css.js "$out"
   # The home-screen icons are the program's own, as the art generator drew
   # them for the asset folder.
   mkdir -p "$out/icons"
   cp "$assets"/icons/sweet-rings-{32,192,512,maskable-512}.png "$out/icons/"
   node web/tools/stamp.js "$out"
+  precompress "$out"
+}
+
+# A Brotli and a gzip copy beside each file that shrinks by a tenth or
+# more, for a server that sends them to browsers that take them
+# (web/tools/serve.js does; web/README.md tells how for other servers).
+precompress() {
+  local f
+  while IFS= read -r -d '' f; do
+    brotli -q 11 -f -k -o "$f.br" "$f"
+    gzip -9 -n -k -f "$f"
+    if [ $(($(stat -c %s "$f.br") * 10)) -gt $(($(stat -c %s "$f") * 9)) ]; then
+      rm -f "$f.br" "$f.gz"
+    fi
+  done < <(find "$1" -type f ! -name '*.br' ! -name '*.gz' -print0)
 }
 
 case "$mode" in
   build | serve | test | bench) ;;
   *)
-    echo "usage: scripts/web.sh [build | serve [PORT] | test | bench]" >&2
+    echo "usage: scripts/web.sh [build | serve [--lan] [PORT] | test | bench]" >&2
     exit 2
     ;;
 esac
@@ -294,11 +322,16 @@ build_page
 say "built in $((SECONDS - start)) s: $(du -sh "$out" | cut -f1) in $out"
 
 case "$mode" in
-  serve) exec node web/tools/serve.js "$out" "${2:-8080}" ;;
+  serve)
+    shift
+    lan=()
+    [ "${1:-}" = --lan ] && { lan=(--lan); shift; }
+    exec node web/tools/serve.js "$out" "${1:-8080}" "${lan[@]}"
+    ;;
   test)
     SWEET_WEB_DIR="$out" SWEET_SCREENS_DIR="$build/web-screens" \
       node --test web/test/reference-runs.test.js web/test/browser.test.js \
-      web/test/engines.test.js
+      web/test/engines.test.js web/test/loading.test.js web/test/serve.test.js
     ;;
   bench) node bench/web_bench.js "$out" ;;
 esac

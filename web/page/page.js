@@ -17,12 +17,16 @@
   const fill = loading.querySelector('.fill');
   const status = loading.querySelector('.status');
   const problemBox = document.getElementById('problem');
+  const waitingMark = document.getElementById('waiting');
+  const notice = document.getElementById('insecure');
   let started = false;
 
   // What tests and the benchmark read from the page.
   const sweetRings = {
     ready: false,   // the game's first frame is about to run
     dumps: [],      // lines printed by the script's dump requests
+    arrived: [],    // the data files put in place, by name, in order
+    waiting: false, // the scene waits for a file still on its way
     problem: null,  // the text shown when the game could not start or stopped
     // The scene now.
     scene: () => window.Module.ccall('sweet_scene', 'string', [], []),
@@ -64,8 +68,11 @@
   const script = params.get('script');
   if (script !== null) args.push('--script', '/tmp/page.script');
 
-  // The two big files come with a progress bar; their sizes add up as each
-  // reports its own.
+  // The files before the first frame come with a progress bar. A
+  // compressed answer tells only its compressed length, so the build writes
+  // in each file's own size.
+  const builtSizes = '__SIZES__';
+  const known = typeof builtSizes === 'object' ? builtSizes : {};
   const sizes = {};
   const got = {};
   function progress() {
@@ -85,7 +92,7 @@
       throw new Error('could not download ' + url + ' (' + response.status + ' ' +
                       response.statusText + ').');
     }
-    sizes[url] = Number(response.headers.get('Content-Length')) || 0;
+    sizes[url] = known[url] || Number(response.headers.get('Content-Length')) || 0;
     got[url] = 0;
     if (!response.body || !response.body.getReader) return response;
     const reader = response.clone().body.getReader();
@@ -99,9 +106,13 @@
     return response;
   }
 
-  async function download(url) {
+  // `bar`: the file counts in the loading bar (those before the first frame).
+  async function download(url, bar = true) {
     try {
-      return counted(url, await fetch(url));
+      const response = await fetch(url);
+      if (bar) return counted(url, response);
+      if (!response.ok) throw new Error('could not download ' + url + ' (' + response.status + ').');
+      return response;
     } catch (e) {
       if (e.message.startsWith('could not download')) throw e;
       throw new Error('could not download ' + url + ' (' + e.message + '). Check the connection.');
@@ -121,26 +132,30 @@
     return WebAssembly.compile(await (await download('sweet-rings.wasm')).arrayBuffer());
   }
 
-  async function downloadData() {
-    return (await download('sweet-rings.data')).arrayBuffer();
-  }
-
-  // Where each file of the data file lies in it.
+  // Where each file of each data file lies in it, the packs in the order
+  // a player needs them.
   async function downloadDataList() {
     const response = await download('sweet-rings.data.json');
+    keepForOffline('sweet-rings.data.json', response.clone());
     try {
-      return (await response.json()).files;
+      const { packs } = await response.json();
+      if (!Array.isArray(packs) || packs.length === 0) throw new Error('no packs');
+      return packs;
     } catch (e) {
       throw new Error('could not read the list of its files (' + e.message + ').');
     }
   }
 
-  // The data file's pictures, sounds and font, put where the game reads
-  // them, at once, so the game begins in the same moment (the file system
-  // keeps each as a view into the downloaded bytes, without a copy).
-  function unpackData(FS, bytes, files) {
+  // A data file's pictures, sounds and font, put where the game reads them
+  // (the file system keeps each as a view into the downloaded bytes,
+  // without a copy). The paths put in place.
+  function unpackData(FS, bytes, pack) {
     const data = new Uint8Array(bytes);
-    for (const f of files) {
+    if (data.length !== pack.size) {
+      throw new Error('could not start: the data file is damaged (' + pack.file + ' is ' +
+                      data.length + ' bytes, not ' + pack.size + ').');
+    }
+    for (const f of pack.files) {
       const name = f.filename;
       if (!(f.start >= 0 && f.end >= f.start && f.end <= data.length)) {
         throw new Error('could not start: the data file is damaged (' + name + ' is not in it).');
@@ -150,6 +165,44 @@
       FS.createDataFile(name.slice(0, at), name.slice(at + 1), data.subarray(f.start, f.end),
                         true, true, true);
     }
+    return pack.files.map((f) => f.filename).join('\n');
+  }
+
+  // The files a first visit fetched go to the offline copy as they came,
+  // so the service worker need not fetch them again; pages a worker
+  // already serves get their files from it.
+  function keepForOffline(url, response) {
+    if (!('caches' in window) || !navigator.serviceWorker || navigator.serviceWorker.controller) {
+      return;
+    }
+    caches.open('sweet-rings-incoming').then((c) => c.put(url, response)).catch(() => {});
+  }
+
+  async function fetchPack(pack, bar) {
+    const response = await download(pack.file, bar);
+    keepForOffline(pack.file, response.clone());
+    return response.arrayBuffer();
+  }
+
+  // The packs after the first, one at a time in their order, so each has
+  // the whole connection; put in place as each comes (once the game has
+  // begun). A pack that fails is asked for again, later and later.
+  // A page being left ends its downloads (some browsers as soon as the
+  // next page is asked for): a failure is said only after a pause, by a
+  // page still there.
+  function fetchLaterPacks(packs, put) {
+    return packs.reduce((before, pack) => before.then(async () => {
+      for (let wait = 2000; ; wait = Math.min(30000, wait * 2)) {
+        try {
+          put(pack, await fetchPack(pack, false));
+          return;
+        } catch (e) {
+          await new Promise((r) => setTimeout(r, wait));
+          console.warn('Sweet Rings: ' + pack.file + ' did not come (' + e.message +
+                       '); trying again');
+        }
+      }
+    }), Promise.resolve());
   }
 
   function loadScript(src) {
@@ -205,18 +258,19 @@
   }
   document.addEventListener('visibilitychange', visibility);
 
-  // Touch on the page never scrolls, zooms, selects or opens a menu.
+  // Touch on the game never scrolls, zooms, selects or opens a menu; the
+  // page around it may still be zoomed, for those who need to.
   const block = (e) => e.preventDefault();
-  document.addEventListener('contextmenu', block);
-  document.addEventListener('touchmove', block, { passive: false });
-  document.addEventListener('gesturestart', block);
-  document.addEventListener('dblclick', block);
+  const canvas = document.getElementById('canvas');  // also sized below
+  canvas.addEventListener('contextmenu', block);
+  canvas.addEventListener('touchmove', block, { passive: false });
+  canvas.addEventListener('gesturestart', block);
+  canvas.addEventListener('dblclick', block);
   document.addEventListener('selectstart', block);
 
   // The canvas covers the viewport exactly: sized from whole pixels, a
   // fraction rounded up (the page clips it), since the game's drawing is
   // sized from the canvas's CSS size rounded down.
-  const canvas = document.getElementById('canvas');
   function sizeCanvas() {
     canvas.style.width = '';
     canvas.style.height = '';
@@ -327,8 +381,10 @@
   // game begins when the data has come.
   async function start() {
     const wasm = download('sweet-rings.wasm');
-    const data = downloadData();
+    wasm.then((r) => keepForOffline('sweet-rings.wasm', r.clone()), () => {});
     const list = downloadDataList();
+    // The first pack has a name of its own, so it comes beside its list.
+    const data = fetchPack({ file: 'sweet-rings.data' }, true);
     const compiled = compileGame(wasm);
     // Failures are awaited in turn below, not reported as stray ones first.
     data.catch(() => {});
@@ -351,6 +407,10 @@
         return {};
       },
       sweetStorage: storage,
+      sweetWaiting: (on) => {
+        sweetRings.waiting = on;
+        waitingMark.hidden = !on;
+      },
       sweetDecodeSound: decodeSound,
       preRun: [() => {
         sweetRings.times.preRun = performance.now();
@@ -389,24 +449,57 @@
     running.catch(() => {});
     await compiled;
     const bytes = await data;
-    const files = await list;
+    const packs = await list;
     sweetRings.times.downloaded = performance.now();
     status.textContent = 'Starting';
+    // The rest comes while the first screens play, in the order a player
+    // needs it; what comes before the game begins waits for it.
+    let begun = false;
+    const early = [];
+    const put = (pack, got) => {
+      if (!begun) {
+        early.push([pack, got]);
+        return;
+      }
+      try {
+        const paths = unpackData(window.Module.FS, got, pack);
+        window.Module.ccall('sweet_files_arrived', null, ['string'], [paths]);
+        sweetRings.arrived.push(pack.name);
+      } catch (e) {
+        console.warn('Sweet Rings: ' + e.message);
+      }
+    };
+    const later = fetchLaterPacks(packs.slice(1), put);
     await running;
     await waiting;
     if (sweetRings.problem) return;
     // With the game's code running, its files go in place and the game
     // begins, with nothing of the browser's in between.
-    unpackData(window.Module.FS, bytes, files);
+    unpackData(window.Module.FS, bytes, packs[0]);
+    sweetRings.arrived.push(packs[0].name);
+    const coming = packs.slice(1).flatMap((p) => p.files.map((f) => f.filename));
+    window.Module.ccall('sweet_files_coming', null, ['string'], [coming.join('\n')]);
     window.Module._sweet_begin();
+    begun = true;
+    for (const [pack, got] of early.splice(0)) put(pack, got);
+    await later;
+    sweetRings.times.allArrived = performance.now();
+    registerWorker();
   }
   start().catch((e) => showProblem('The game ' + e.message));
 
-  if ('serviceWorker' in navigator && location.protocol !== 'file:') {
-    window.addEventListener('load', () => {
-      navigator.serviceWorker.register('sw.js').catch((e) => {
-        console.warn('Sweet Rings: no offline copy (' + e.message + ')');
-      });
+  // The offline copy is made once every file has come, from what the page
+  // fetched. A service worker needs a secure page: HTTPS, or this machine
+  // itself.
+  const noWorker = location.protocol === 'http:' && !window.isSecureContext;
+  if (noWorker) {
+    notice.hidden = false;
+    setTimeout(() => { notice.hidden = true; }, 15000);
+  }
+  function registerWorker() {
+    if (location.protocol === 'file:' || noWorker || !('serviceWorker' in navigator)) return;
+    navigator.serviceWorker.register('sw.js').catch((e) => {
+      console.warn('Sweet Rings: no offline copy (' + e.message + ')');
     });
   }
 }());
