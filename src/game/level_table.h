@@ -1,5 +1,6 @@
-// The levels of the shape played by (art/level_shape.h): label, score goal,
-// meter factor and try limit, and their places in the unlock chain.
+// The levels of the shape played by (art/level_shape.h): label, score goal
+// and meter factor, and their places in the unlock chain. A level's try
+// limit is its world's (art::WorldShape::tries).
 #pragma once
 
 #include "art/level_shape.h"

@@ -22,7 +22,7 @@ const rt::ImageInfo* image(const Game& game, const std::string& name) {
 
 enum class BadgeLook { Finished, Current, Locked };
 
-// The look of chain position `position` (1..15) when `furthest` is the
+// The look of chain position `position` (1..chainLength()) when `furthest` is the
 // furthest unlocked position (0 when progress names no level).
 BadgeLook badgeLook(int position, int furthest) {
   if (position < furthest) return BadgeLook::Finished;
