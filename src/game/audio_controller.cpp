@@ -1,7 +1,6 @@
 #include "game/audio_controller.h"
 
 #include <iterator>
-#include <map>
 #include <string>
 #include <vector>
 
@@ -13,18 +12,7 @@ namespace game {
 
 namespace {
 
-// A grant sound raised together with its button's tap sound waits for the
-// next run.
-enum class Order { kAny, kTap, kAfterTap };
-
-struct SoundRow {
-  std::string kind;
-  const char* flag;
-  int value;  // the flag's raised value
-  const char* sound;
-  int priority;
-  Order order = Order::kAny;
-};
+using Order = SoundRow::Order;
 
 constexpr int kEffect = 10;
 constexpr int kButton = 5;
@@ -67,25 +55,16 @@ std::vector<SoundRow> rowsFor(const art::Shape& shape) {
   return all;
 }
 
-// The rows of the shape played by, made once for each shape.
-const std::vector<SoundRow>& rows() {
-  static std::map<const art::Shape*, std::vector<SoundRow>> made;
-  const art::Shape& shape = art::shape();
-  auto it = made.find(&shape);
-  if (it == made.end()) it = made.emplace(&shape, rowsFor(shape)).first;
-  return it->second;
-}
-
 }  // namespace
 
-SoundRoutine::SoundRoutine(rt::World& world) {
+SoundRoutine::SoundRoutine(rt::World& world) : rows_(rowsFor(art::shape())) {
   const int known = world.kindCount();
-  kinds_.reserve(rows().size());
-  for (const SoundRow& r : rows()) {
+  kinds_.reserve(rows_.size());
+  for (const SoundRow& r : rows_) {
     kinds_.push_back(world.kind(r.kind));
     if (kinds_.back() >= known) rowsOfNoKind_.push_back(r.kind + "." + r.flag);
   }
-  places_.assign(rows().size(), kUnknown);
+  places_.assign(rows_.size(), kUnknown);
   for (const std::string& row : rowsOfNoKind_)
     rt::logError("sweet-rings: the sound table names no kind of the game: " + row);
 }
@@ -95,7 +74,7 @@ int* SoundRoutine::flagOf(Game& game, std::size_t row) {
   if (!e) return nullptr;
   // Every entity of a kind lists the same fields: the flag's place, found by
   // name once, serves for the rest of the run.
-  if (places_[row] == kUnknown) places_[row] = e->soundFlagPlace(rows()[row].flag);
+  if (places_[row] == kUnknown) places_[row] = e->soundFlagPlace(rows_[row].flag);
   return e->soundFlagAt(places_[row]);
 }
 
@@ -103,9 +82,8 @@ void SoundRoutine::run(Game& game) {
   if (game.g.audio != SoundSwitch::kOn) return;
   rt::Audio& audio = game.world.audio();
   bool tapRaised = false;
-  const std::vector<SoundRow>& table = rows();
-  for (std::size_t i = 0; i < table.size(); ++i) {
-    const SoundRow& row = table[i];
+  for (std::size_t i = 0; i < rows_.size(); ++i) {
+    const SoundRow& row = rows_[i];
     int* flag = flagOf(game, i);
     if (!flag || *flag != row.value) continue;
     if (row.order == Order::kAfterTap && tapRaised) continue;
@@ -122,9 +100,9 @@ void SoundRoutine::run(Game& game) {
 
 std::vector<std::string> SoundRoutine::rowsWithoutFlag(Game& game) const {
   std::vector<std::string> out;
-  for (std::size_t i = 0; i < rows().size(); ++i)
-    if (GameEntity* e = game.first(kinds_[i]); e && !e->soundFlag(rows()[i].flag))
-      out.push_back(rows()[i].kind + "." + rows()[i].flag);
+  for (std::size_t i = 0; i < rows_.size(); ++i)
+    if (GameEntity* e = game.first(kinds_[i]); e && !e->soundFlag(rows_[i].flag))
+      out.push_back(rows_[i].kind + "." + rows_[i].flag);
   return out;
 }
 

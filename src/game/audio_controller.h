@@ -17,6 +17,19 @@ void audioController(Game& game);
 
 // The routine and what it keeps between runs: its rows' kinds, interned
 // once, and where each row's flag stands among its kind's sound flags.
+// A sound the routine plays when an entity of a kind raises a flag.
+struct SoundRow {
+  // A grant sound raised together with its button's tap sound waits for the
+  // next run.
+  enum class Order { kAny, kTap, kAfterTap };
+  std::string kind;
+  const char* flag;
+  int value;  // the flag's raised value
+  const char* sound;
+  int priority;
+  Order order = Order::kAny;
+};
+
 class SoundRoutine {
  public:
   // Made once every kind of the game is interned: a row that names another
@@ -32,6 +45,7 @@ class SoundRoutine {
  private:
   static constexpr int kUnknown = -2;  // no entity of the row's kind met yet
   int* flagOf(Game& game, std::size_t row);
+  std::vector<SoundRow> rows_;  // the shape played by's, in serving order
   std::vector<rt::KindId> kinds_;
   std::vector<int> places_;
   std::vector<std::string> rowsOfNoKind_;

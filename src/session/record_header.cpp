@@ -1,7 +1,6 @@
 #include "session/record_header.h"
 
 #include <cstdio>
-#include <map>
 #include <string_view>
 
 #include "art/level_shape.h"
@@ -58,14 +57,7 @@ std::string rulesHash() {
 
 }  // namespace
 
-std::string gameIdentity() {
-  // Made once for each shape played by.
-  static std::map<const art::Shape*, std::string> made;
-  auto it = made.find(&art::shape());
-  if (it == made.end())
-    it = made.emplace(&art::shape(), std::string(SWEET_VERSION) + " rules " + rulesHash()).first;
-  return it->second;
-}
+std::string gameIdentity() { return std::string(SWEET_VERSION) + " rules " + rulesHash(); }
 
 std::string recordHeader(std::uint64_t seed, const std::string& scene) {
   return std::string(kMark) + gameIdentity() + " --seed " + std::to_string(seed) + " --scene " +
