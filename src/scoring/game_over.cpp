@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "game/play_gate.h"
 #include "scoring/tries.h"
 
 namespace game {
@@ -36,7 +37,7 @@ void GameOverController::onTimer(int i) {
   // menu is coming, or up, and one menu at a time stands over the board.
   if (g.levelFinishedControl != LevelFinish::kPlaying) return;
   openMenu_(game);
-  g.gamePaused = Paused::kBusy;
+  holdPlay(game);
 }
 
 void TapCountController::onCreate() {

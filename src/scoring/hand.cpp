@@ -3,6 +3,7 @@
 #include "art/level_shape.h"
 #include "board/circle.h"
 #include "game/audio_controller.h"
+#include "game/play_gate.h"
 #include "scoring/hand_controller.h"
 
 namespace game {
@@ -71,7 +72,7 @@ void sendHand(Game& game) {
 }
 
 void Hand::onCreate() {
-  g.gamePaused = Paused::kBusy;
+  holdPlay(game);
   const HandController* hc = handController(game);
   const int n = hc ? hc->circleToPullFrom + 1 : 1;
   setImage(fromRight(n) ? "hand1" : "hand2");
@@ -91,7 +92,7 @@ void Hand::onStep() {
     destroy();
     if (rt::Entity* part = carried(game)) part->destroy();
     // An end menu that came while the hand was out keeps the level held.
-    if (!game.endMenuUp()) g.gamePaused = Paused::kPlaying;
+    if (!game.endMenuUp()) resumePlay(game);
     g.takeNow = TakeNow::kIdle;
     partExists = 0;
   }

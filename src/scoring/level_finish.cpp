@@ -3,6 +3,7 @@
 #include <string>
 
 #include "game/level_table.h"
+#include "game/play_gate.h"
 #include "scoring/score_counter.h"
 
 namespace game {
@@ -33,7 +34,7 @@ void levelFinishController(Game& game, LevelFinishController& self) {
 void LevelFinishController::onTimer(int i) {
   if (i != kMenu || g.levelFinishedControl != LevelFinish::kGoalReached) return;
   openMenu_(game);
-  g.gamePaused = Paused::kBusy;
+  holdPlay(game);
   g.levelFinishedControl = LevelFinish::kMenuShown;
 }
 

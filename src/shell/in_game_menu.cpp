@@ -5,6 +5,7 @@
 #include "ads/ad_controller.h"
 #include "game/audio_controller.h"
 #include "game/level_table.h"
+#include "game/play_gate.h"
 #include "shell/level_start.h"
 
 namespace game {
@@ -66,10 +67,10 @@ void MenuButtonInGame::onTap() {
   press();
   sound();
   if (g.gamePaused == Paused::kPlaying) {
-    g.gamePaused = Paused::kBusy;
+    holdPlay(game);
     setTimer(kOpenMenu, kOpenDelay);
   } else if (g.gamePaused == Paused::kMenuOpen) {
-    g.gamePaused = Paused::kPlaying;
+    resumePlay(game);
     closePauseMenus(game);
     release();
   }
@@ -82,7 +83,7 @@ void MenuButtonInGame::onTimer(int i) {
   // under the end menu when it closed.
   if (game.endMenuUp()) return;
   game.world.create<InGameMenu>(360, 640, Depth::kPauseMenu, game);
-  g.gamePaused = Paused::kMenuOpen;
+  pauseMenuIsUp(game);
 }
 
 void InGameMenu::onCreate() {
@@ -103,16 +104,16 @@ void InGameResumeButton::onTap() {
   setTimer(kRelease, kPressedFrames);
   sound();
   if (g.gamePaused == Paused::kPlaying) {
-    g.gamePaused = Paused::kBusy;
+    holdPlay(game);
     setTimer(kMenuOpenAgain, kOpenDelay);
   } else if (g.gamePaused == Paused::kMenuOpen) {
-    g.gamePaused = Paused::kPlaying;
+    resumePlay(game);
     if (MenuButtonInGame* menu = menuButton(game)) menu->showAtRest();
   }
 }
 
 void InGameResumeButton::onTimer(int i) {
-  if (i == kMenuOpenAgain) g.gamePaused = Paused::kMenuOpen;
+  if (i == kMenuOpenAgain) pauseMenuIsUp(game);
   if (i == kRelease) release();
 }
 

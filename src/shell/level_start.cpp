@@ -7,6 +7,7 @@
 #include "board/circle.h"
 #include "board/collision_checker.h"
 #include "board/part.h"
+#include "game/play_gate.h"
 #include "pieces/art_tables.h"
 #include "pieces/randomer.h"
 #include "scoring/circle_animation.h"
@@ -32,7 +33,7 @@ void StartingVariables::onSceneStart() {
   g.iceNow = IceNow::kArmed;
   g.levelFinishedControl = LevelFinish::kPlaying;
   g.objectSpeed = 25;
-  g.gamePaused = Paused::kPlaying;
+  resumePlay(game);
   g.gameOver = GameOver::kNone;
   g.newColor = {123, 193, 244};
   tryNumberController(game);
