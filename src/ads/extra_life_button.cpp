@@ -3,6 +3,8 @@
 #include "ads/ad_controller.h"
 #include "game/audio_controller.h"
 #include "scoring/game_over.h"
+#include "scoring/ice.h"
+#include "scoring/tries.h"
 
 namespace game {
 
@@ -66,14 +68,14 @@ void ExtraLifeButton::refreshImage() {
 void ExtraLifeButton::grantThaw(AdController& a) {
   setImage("cleanButton");
   cleanButtonIceTapped = 0;
-  g.iceNow = IceNow::kThawRequested;  // asks the ice to break
+  askIceToBreak(game);
   a.lowerRewardFlags();
 }
 
 void ExtraLifeButton::grantExtraTry(AdController& a) {
   setImage("cleanButton");
   extraLifeButtonTapped = 0;
-  --g.tries;
+  giveBackTry(game);
   ++count;
   a.lowerRewardFlags();
   grantSound();

@@ -19,7 +19,8 @@ constexpr BoardPlace kBoard[7] = {{360, 640},  {360, 300}, {590, 500}, {590, 800
 
 }  // namespace
 
-Circle::Circle(Game& game, int index) : GameEntity(game, game.kinds.circle[index]), index_(index) {}
+Circle::Circle(Game& game, int index, const TapRequests& requests)
+    : GameEntity(game, game.kinds.circle[index]), index_(index), requests_(requests) {}
 
 void Circle::onStep() {
   // Every circle would run the same probe with the same result; the first
@@ -28,9 +29,8 @@ void Circle::onStep() {
 }
 
 void Circle::onTap() {
-  g.animationOn = AnimationOn::kTapped;
-  g.animation1On = Animation1On::kTapped;
   g.circleTapped = index_;
+  if (requests_.askForAnimation) requests_.askForAnimation(game);
   circleTapped = SoundFlag::kRaised;
   audioController(game);
   if (circleClickController(game)) g.whichCircleTapped = index_;
@@ -116,9 +116,9 @@ bool tapAllowed(Game& game, int n) {
 
 bool circleClickController(Game& game) {
   const int n = game.g.circleTapped;
-  if (n < 1 || n > 6 || !tapAllowed(game, n)) return false;
-  ++game.g.tries;
-  if (GameEntity* over = game.first(game.kinds.gameOverController)) over->onTryUsed();
+  Circle* tapped = circleAt(game, n);
+  if (!tapped || !tapAllowed(game, n)) return false;
+  if (const Routine useTry = tapped->requests().useTry) useTry(game);
   if (game.g.spawned == kBonusCode) {
     game.g.bonusDonutMovement = n;
     return true;
@@ -128,7 +128,7 @@ bool circleClickController(Game& game) {
   return true;
 }
 
-void circleController(Game& game) {
+void circleController(Game& game, const TapRequests& requests) {
   Globals& g = game.g;
   if (!art::worldShape(g.level)) return;
   for (int n = 1; n <= 6; ++n) {
@@ -138,7 +138,7 @@ void circleController(Game& game) {
   g.CircleMainx = kBoard[0].x;
   g.CircleMainy = kBoard[0].y;
   for (int n = 1; n <= 6; ++n)
-    game.world.create<Circle>(g.circleX[n], g.circleY[n], Depth::kCircles, game, n);
+    game.world.create<Circle>(g.circleX[n], g.circleY[n], Depth::kCircles, game, n, requests);
   game.world.create<Prop>(g.CircleMainx, g.CircleMainy, Depth::kCircles, game,
                           game.kinds.circlemain, "");
 }

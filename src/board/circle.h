@@ -7,15 +7,23 @@
 
 namespace game {
 
+// What a tap on a circle asks of the rules above the board, which the level
+// scene hands in (scoring's askForTapAnimation and useTry).
+struct TapRequests {
+  Routine askForAnimation = nullptr;  // every tap: the tapped circle's shrink and light
+  Routine useTry = nullptr;           // an accepted tap: it costs a try
+};
+
 class Circle : public GameEntity {
  public:
-  Circle(Game& game, int index);
+  Circle(Game& game, int index, const TapRequests& requests);
 
   void onStep() override;
   void onTap() override;
   void fields(FieldVisitor& v) override;
 
   int index() const { return index_; }
+  const TapRequests& requests() const { return requests_; }
 
   int countParts = 0;
   std::array<int, 7> placeFullPart{};      // placeFullPart1 .. placeFullPart6
@@ -23,6 +31,7 @@ class Circle : public GameEntity {
 
  private:
   int index_;
+  TapRequests requests_;
 };
 
 // The circle entity of index 1..6, or nullptr.
@@ -34,7 +43,8 @@ void placeController(Game& game);
 // The tap dispatch for the circle in `circleTapped`; true when accepted.
 bool circleClickController(Game& game);
 
-// Board coordinates, then the seven circle entities.
-void circleController(Game& game);
+// Board coordinates, then the seven circle entities, whose taps make the
+// requests handed in.
+void circleController(Game& game, const TapRequests& requests);
 
 }  // namespace game

@@ -121,8 +121,6 @@ class GameEntity : public rt::Entity {
   virtual bool holdsBackTapOn(int /*circle*/) const { return false; }
   // A placed part (or the bonus donut's mark) has just been made.
   virtual void onPartPlaced() {}
-  // A circle tap has just been accepted and has cost a try.
-  virtual void onTryUsed() {}
 
   // Controllers that draw nothing stand outside the canvas.
   void park();

@@ -69,6 +69,11 @@ void CircleAnimationController::onTimer(int i) {
   }
 }
 
+void askForTapAnimation(Game& game) {
+  game.g.animationOn = AnimationOn::kTapped;
+  game.g.animation1On = Animation1On::kTapped;
+}
+
 void CircleAnimationController::fields(FieldVisitor& v) {
   v("shrunk", ShownField{[this](nlohmann::json& out) {
       out = nlohmann::json::array();

@@ -33,4 +33,9 @@ class CircleAnimationController : public GameEntity {
   std::array<bool, 7> shrunk_{};
 };
 
+// A circle was tapped (the one in `circleTapped`): its shrink and its light
+// are due at the controller's next step. The level scene hands it to the
+// circles.
+void askForTapAnimation(Game& game);
+
 }  // namespace game

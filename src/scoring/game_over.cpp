@@ -17,8 +17,6 @@ constexpr rt::Color kDeepInk{14, 30, 70};
 
 void GameOverController::onCreate() { park(); }
 
-void GameOverController::onTryUsed() { gameOverController(game, *this); }
-
 void gameOverController(Game& game, GameOverController& self) {
   tryNumberController(game);
   // Each tap that uses the last try (one bought back, then used) starts the

@@ -20,9 +20,6 @@ class GameOverController : public GameEntity {
   static_assert(rt::timerSlotsFit({kGameOver}));
 
   void onCreate() override;
-  // The test runs on the tap that uses a try, not on every tap: a tap that
-  // costs nothing does not put the end off.
-  void onTryUsed() override;
   void onTimer(int i) override;
   // With no try left no circle takes a tap: the piece the last try sent
   // has its chance, and nothing more may be sent behind it.
@@ -32,7 +29,7 @@ class GameOverController : public GameEntity {
   Routine openMenu_;
 };
 
-// The game-over test, on every tap that used a try.
+// The game-over test, on every tap that used a try (useTry).
 void gameOverController(Game& game, GameOverController& self);
 
 // tapCountController draws the remaining tries in `newColor`;

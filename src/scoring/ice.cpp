@@ -43,7 +43,7 @@ void applyIceRules(Game& game, ScoreCoinController& coin) {
       coin.setTimer(ScoreCoinController::kPlaceIce, 1);
       continue;
     }
-    g.iceNow = IceNow::kThawRequested;
+    askIceToBreak(game);
     if (r.action == Action::ThawAndRearm)
       if (ScoreCounter* counter = scoreCounter(game))
         counter->setTimer(ScoreCounter::kRearmIce, kRearmDelay);
@@ -72,6 +72,10 @@ void placeIce(Game& game, ScoreCoinController& coin) {
   coin.icedCircle = n;
   g.iceNow = IceNow::kFrozen;
 }
+
+void askIceToBreak(Game& game) { game.g.iceNow = IceNow::kThawRequested; }
+
+void armIce(Game& game) { game.g.iceNow = IceNow::kArmed; }
 
 void Ice::onCreate() {
   setImage("ice");

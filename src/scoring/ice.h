@@ -51,6 +51,12 @@ void applyIceRules(Game& game, ScoreCoinController& coin);
 // circle that holds one is drawn again next frame.
 void placeIce(Game& game, ScoreCoinController& coin);
 
+// Asks the ice lying on a circle to break at its next step (a thaw bought
+// with a rewarded video, or a thaw rule).
+void askIceToBreak(Game& game);
+// The level's next freeze range freezes a circle again.
+void armIce(Game& game);
+
 // How many frames the ice takes to set, and its last frame.
 inline constexpr double kIceFrameSpeed = 0.2;
 inline constexpr int kIceSetFrame = 3;

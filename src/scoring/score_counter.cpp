@@ -5,9 +5,11 @@
 #include "board/circle.h"
 #include "game/audio_controller.h"
 #include "pieces/randomer.h"
+#include "scoring/ice.h"
 #include "scoring/number_effect.h"
 #include "scoring/score_coin_controller.h"
 #include "scoring/star.h"
+#include "scoring/tries.h"
 
 namespace game {
 
@@ -54,7 +56,7 @@ void ScoreCounter::complete(int n) {
   askForPreview(game);
   scoreAlert = 1;
   scoreStar = n;
-  g.tries = 0;
+  restoreTries(game);
   g.gameOver = GameOver::kNone;
   // The top circles' stars wait longer than the others'.
   setTimer(kStars, n <= 2 ? 25 : 20);
@@ -87,7 +89,7 @@ void ScoreCounter::clearAt(int n, double half) {
 void ScoreCounter::onTimer(int i) {
   if (i == kStars) finishCompletion();
   if (i == kClearAgain) clearAgain();
-  if (i == kRearmIce) g.iceNow = IceNow::kArmed;
+  if (i == kRearmIce) armIce(game);
 }
 
 void ScoreCounter::finishCompletion() {

@@ -4,6 +4,7 @@
 #include "game/level_table.h"
 #include "scoring/level_finish.h"
 #include "scoring/score_counter.h"
+#include "scoring/tries.h"
 #include "shell/in_game_menu.h"
 #include "shell/progress.h"
 
@@ -13,7 +14,7 @@ void EndMenu::open(const char* image) {
   x = 360;
   y = 640;
   setImage(image);
-  g.tries = 0;
+  restoreTries(game);
   playSound = SoundFlag::kRaised;
 }
 

@@ -106,7 +106,7 @@ void buildLevelScene(Game& game, int world, int subLevel) {
   g.level = world;
   g.subLevel = subLevel;
   g.levelName = 10 * world + subLevel;
-  circleController(game);
+  circleController(game, {.askForAnimation = askForTapAnimation, .useTry = useTry});
   spriteConstantsController(game);
   if (g.audio == SoundSwitch::kOn) {
     w.audio().stop("snd_startMenuBackgroundMusicLoop");
