@@ -1,6 +1,11 @@
 // Level start, the board, and the tap dispatch of the circles.
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+#include <string>
+#include <string_view>
+#include <vector>
+
 #include "ads/extra_life_button.h"
 #include "level_fixture.h"
 #include "scoring/score_coin_controller.h"
@@ -68,6 +73,51 @@ TEST(LevelStart, RestartGivesAFreshBoard) {
   EXPECT_EQ(g.whichCircleTapped, game::kNoCircle);
   for (int n = 1; n <= 6; ++n) EXPECT_EQ(level.circle(n).countParts, 0);
   EXPECT_EQ(level.placedOn(2), 0);
+}
+
+namespace {
+
+// Sets every global a dump shows as a number to a value no start gives.
+class Scribble final : public game::FieldVisitor {
+ public:
+  void operator()(std::string_view, int& value) override { value = 5; }
+  void operator()(std::string_view, double& value) override { value = 5.5; }
+  void operator()(std::string_view, game::SoundFlagField field) override { field.flag = 5; }
+  void operator()(std::string_view, game::CircleField field) override { field.index = 5; }
+  void operator()(std::string_view, game::PassiveKindField field) override { field.kind = 5; }
+  void operator()(std::string_view, game::EntityField field) override { field.id = 5; }
+};
+
+}  // namespace
+
+// Whatever play left in the globals, a level entered again starts as one
+// entered fresh, but for what the map, the main menu and progress keep and
+// the traces of the last tap and the last bonus donut.
+TEST(LevelStart, EveryGlobalOfPlayStartsAfresh) {
+  const std::vector<std::string> kKept = {
+      "audio",         "audioX",   "audioY",   "circleTapped", "emptyCirclePlaces",
+      "levelFinished", "penguenx", "pengueny", "pieManx",      "pieMany"};
+  for (const char* scene : {"level15", "level24", "level33"}) {
+    SCOPED_TRACE(scene);
+    Level fresh(scene);
+    Level again(scene);
+    Scribble scribble;
+    again.g().fields(scribble);
+    again.g().newColor = {1, 2, 3};
+    again.g().emptyCirclePlaces = {11, 12};
+    again.world().gotoScene(scene);
+    fresh.frames(3);  // the generator's first draws are made, the same in both
+    again.frames(3);
+    nlohmann::json freshGlobals, againGlobals;
+    fresh.g().describe(freshGlobals);
+    again.g().describe(againGlobals);
+    std::vector<std::string> kept;
+    for (const auto& [name, value] : freshGlobals.items()) {
+      const bool mapSpot = name.starts_with("button");  // button11x .. button35y
+      if (againGlobals[name] != value && !mapSpot) kept.push_back(name);
+    }
+    EXPECT_EQ(kept, kKept);
+  }
 }
 
 TEST(LevelStart, GameMusicStartsOnlyWithSoundOn) {

@@ -119,4 +119,9 @@ void Randomer::fields(FieldVisitor& v) {
   v("randomValueNext", randomValueNext);
 }
 
+void piecesStartValues(Game& game) {
+  askForPreviewAndPiece(game);
+  game.g.spawned = 0;
+}
+
 }  // namespace game

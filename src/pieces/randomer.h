@@ -53,4 +53,7 @@ inline void askForMainPiece(Game& game) { game.g.randomNow = RandomNow::kMainPie
 // Both, as a level starts.
 inline void askForPreviewAndPiece(Game& game) { game.g.randomNow = RandomNow::kBoth; }
 
+// The generator's globals as a level starts: no piece yet, both asked for.
+void piecesStartValues(Game& game);
+
 }  // namespace game

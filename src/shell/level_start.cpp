@@ -7,6 +7,7 @@
 #include "board/circle.h"
 #include "board/collision_checker.h"
 #include "board/part.h"
+#include "board/start_values.h"
 #include "game/play_gate.h"
 #include "pieces/art_tables.h"
 #include "pieces/randomer.h"
@@ -16,6 +17,7 @@
 #include "scoring/level_finish.h"
 #include "scoring/score_coin_controller.h"
 #include "scoring/score_counter.h"
+#include "scoring/start_values.h"
 #include "scoring/tries.h"
 #include "shell/end_menus.h"
 #include "shell/in_game_menu.h"
@@ -26,23 +28,12 @@ namespace game {
 void StartingVariables::onCreate() { park(); }
 
 void StartingVariables::onSceneStart() {
-  askForPreviewAndPiece(game);
-  for (int k = 1; k <= 6; ++k) g.partMovement[k] = kNoCircle;
-  g.bonusDonutMovement = kNoCircle;
-  g.tries = 0;
-  g.iceNow = IceNow::kArmed;
-  g.levelFinishedControl = LevelFinish::kPlaying;
-  g.objectSpeed = 25;
+  // Each folder sets its own globals, and none reads what another sets
+  // here, so the order is free.
+  piecesStartValues(game);
+  boardStartValues(game);
+  scoringStartValues(game);
   resumePlay(game);
-  g.gameOver = GameOver::kNone;
-  g.newColor = {123, 193, 244};
-  tryNumberController(game);
-  g.partToPull = kNoEntity;
-  g.takeNow = TakeNow::kIdle;
-  g.passivePartsLayer = Depth::kPlacedParts;
-  g.whichCircleTapped = kNoCircle;
-  g.spawned = 0;
-  g.spawnedPassive = 0;
 }
 
 void StartingEffect::onCreate() {
