@@ -105,7 +105,7 @@ enum class TakeNow {
 };
 
 // `gamePaused`: a gate that taps, boosts and the ice consult; it freezes
-// nothing.
+// nothing. Held and let go through game/play_gate.h.
 enum class Paused {
   kPlaying = 0,
   kBusy = 1,      // the pause menu is opening, an end menu is up, or the hand is out
