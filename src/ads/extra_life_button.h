@@ -25,6 +25,8 @@ class ExtraLifeButton : public BoostButton {
   void onStep() override;
   void onTimer(int i) override;
   void fields(FieldVisitor& v) override;
+  // Its tap, then its grant, which waits a run when both are raised together.
+  static SoundRows sounds(const Game& game);
   // While a bought try is being granted no circle takes a tap.
   bool holdsBackTapOn(int circle) const override;
 

@@ -22,6 +22,8 @@ class SkipButton : public BoostButton {
   void onStep() override;
   void onTimer(int i) override;
   void fields(FieldVisitor& v) override;
+  // Its tap, then its grant.
+  static SoundRows sounds(const Game& game);
 
   // skipButtonTapped:
   static constexpr int kIdle = 0;

@@ -14,12 +14,14 @@ class Circle : public GameEntity {
   void onStep() override;
   void onTap() override;
   void fields(FieldVisitor& v) override;
+  // The touch sound of each circle, circle1 first.
+  static SoundRows sounds(const Game& game);
 
   int index() const { return index_; }
 
   int countParts = 0;
-  std::array<int, 7> placeFullPart{};      // placeFullPart1 .. placeFullPart6
-  int circleTapped = SoundFlag::kLowered;  // touch-sound flag
+  std::array<int, 7> placeFullPart{};            // placeFullPart1 .. placeFullPart6
+  SoundFlag circleTapped = SoundFlag::kLowered;  // touch-sound flag
 
  private:
   int index_;

@@ -1,7 +1,5 @@
 #include "game/game.h"
 
-#include <algorithm>
-
 #include "game/fields.h"
 #include "game/level_table.h"
 #include "game/piece_codes.h"
@@ -77,7 +75,7 @@ Kinds::Kinds(rt::World& w)
     levelButton[p] = w.kind("level" + std::to_string(chainCode(p)) + "Button");
 }
 
-Game::Game(rt::World& w) : world(w), kinds(w), sound(w) {}
+Game::Game(rt::World& w) : world(w), kinds(w) {}
 
 namespace {
 
@@ -119,25 +117,6 @@ void GameEntity::describe(nlohmann::json& out) const {
   FieldWriter writer(out);
   // The writer only reads; the list is one for reading and writing.
   const_cast<GameEntity*>(this)->fields(writer);
-}
-
-int* GameEntity::soundFlag(std::string_view name) { return soundFlagAt(soundFlagPlace(name)); }
-
-int GameEntity::soundFlagPlace(std::string_view name) {
-  SoundFlagPlace finder(name);
-  fields(finder);
-  return finder.place();
-}
-
-int* GameEntity::soundFlagAt(int place) {
-  if (soundFlagCount_ < 0) {
-    // Gathered once: the addresses are the entity's own members.
-    SoundFlagAddresses found;
-    fields(found);
-    soundFlags_ = found.flags;
-    soundFlagCount_ = std::min(found.count, kMostSoundFlags);
-  }
-  return place >= 0 && place < soundFlagCount_ ? soundFlags_[place] : nullptr;
 }
 
 }  // namespace game

@@ -26,10 +26,12 @@ class Randomer : public GameEntity {
   void onStep() override;
   void onTimer(int i) override;
   void fields(FieldVisitor& v) override;
+  // The bonus donut's sound as it comes.
+  static SoundRows sounds(const Game& game);
 
   int randomed = 0;     // code of the next main piece
   int repeatCount = 0;  // repeats since the last forced draw
-  int playBonusDonutSound = SoundFlag::kLowered;
+  SoundFlag playBonusDonutSound = SoundFlag::kLowered;
   std::optional<int> randomValueNext;  // draw index of the last preview attempt
 
  private:

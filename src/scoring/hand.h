@@ -19,9 +19,11 @@ class Hand : public GameEntity {
   void onStep() override;
   void onTimer(int i) override;
   void fields(FieldVisitor& v) override;
+  // Its sound as it takes a part.
+  static SoundRows sounds(const Game& game);
 
   int partExists = 0;  // 1 once the part is in the hand
-  int playSound = SoundFlag::kLowered;
+  SoundFlag playSound = SoundFlag::kLowered;
 };
 
 // The chance after a placement (the hand controller's kChance).

@@ -25,8 +25,11 @@ class Ice : public GameEntity {
   void onStep() override;
   void onTimer(int i) override;
   void fields(FieldVisitor& v) override;
+  // Its forming, then its breaking.
+  static SoundRows sounds(const Game& game);
 
-  int playSound = SoundFlag::kLowered;  // SoundFlag::kRaised as it forms, kIceBreaking as it breaks
+  SoundFlag playSound =
+      SoundFlag::kLowered;  // SoundFlag::kRaised as it forms, kIceBreaking as it breaks
 };
 
 enum class IceAction { Freeze, Thaw, ThawAndRearm };

@@ -24,6 +24,8 @@ class ScoreCounter : public GameEntity {
   void onTimer(int i) override;
   void onDraw(rt::SceneRenderer& renderer) override;
   void fields(FieldVisitor& v) override;
+  // The sound of a completed circle.
+  static SoundRows sounds(const Game& game);
   // No tap is accepted while stars fly.
   bool holdsBackTapOn(int circle) const override;
 
@@ -32,7 +34,7 @@ class ScoreCounter : public GameEntity {
   int scoreAlert = 0;
   int noStars = 0;  // 1 when no star is in play
   int whichCircleForNumberEffect = kNoCircle;
-  int playSound = SoundFlag::kLowered;
+  SoundFlag playSound = SoundFlag::kLowered;
 
  private:
   void complete(int n);

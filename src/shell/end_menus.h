@@ -11,10 +11,12 @@ class EndMenu : public GameEntity {
  public:
   EndMenu(Game& game, rt::KindId kind) : GameEntity(game, kind) {}
   void fields(FieldVisitor& v) override;
+  // The sounds of the two end menus as they open.
+  static SoundRows sounds(const Game& game);
   // The panel, and on it the result of the level.
   void onDraw(rt::SceneRenderer& renderer) override;
 
-  int playSound = SoundFlag::kLowered;
+  SoundFlag playSound = SoundFlag::kLowered;
 
  protected:
   // Stands in the middle of the screen over the board; no tries are counted

@@ -39,8 +39,10 @@ class PlayButton : public GameEntity {
   void onTap() override;
   void onTimer(int i) override;
   void fields(FieldVisitor& v) override;
+  // Its sound as it is pressed.
+  static SoundRows sounds(const Game& game);
 
-  int playSound = SoundFlag::kLowered;
+  SoundFlag playSound = SoundFlag::kLowered;
 };
 
 // Entities that live for the whole run, made before the first scene.

@@ -20,8 +20,10 @@ class MenuButton : public GameEntity {
         pressed_(std::move(pressed)) {}
   void onCreate() override;
   void fields(FieldVisitor& v) override;
+  // The sounds of the level's menu buttons, in serving order.
+  static SoundRows sounds(const Game& game);
 
-  int playSound = SoundFlag::kLowered;
+  SoundFlag playSound = SoundFlag::kLowered;
 
  protected:
   void press();

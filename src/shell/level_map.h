@@ -62,8 +62,10 @@ class LevelButton : public MapRider {
   // With the look of its place in the player's progress (level_badges.h).
   void onDraw(rt::SceneRenderer& renderer) override;
   void fields(FieldVisitor& v) override;
+  // Each level button's press, in chain order.
+  static SoundRows sounds(const Game& game);
 
-  int playSound = SoundFlag::kLowered;
+  SoundFlag playSound = SoundFlag::kLowered;
 
  private:
   int position_;
