@@ -3,12 +3,15 @@
 // While a bought try is being granted it holds back every circle tap.
 #pragma once
 
+#include <string_view>
+
 #include "ads/boost_button.h"
 
 namespace game {
 
 class ExtraLifeButton : public BoostButton {
  public:
+  static constexpr std::string_view kKind = "extraLifeButton";
   explicit ExtraLifeButton(Game& game) : BoostButton(game, game.kinds.extraLifeButton) {}
 
   // Besides the pulse's:

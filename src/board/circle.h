@@ -2,6 +2,8 @@
 #pragma once
 
 #include <array>
+#include <string>
+#include <string_view>
 
 #include "game/game.h"
 
@@ -9,6 +11,7 @@ namespace game {
 
 class Circle : public GameEntity {
  public:
+  static std::string kindName(int index) { return "circle" + std::to_string(index); }
   Circle(Game& game, int index);
 
   void onStep() override;
@@ -38,5 +41,8 @@ bool circleClickController(Game& game);
 
 // Board coordinates, then the seven circle entities.
 void circleController(Game& game);
+
+// The main circle: a picture, dressed by world.
+inline constexpr std::string_view kMainCircleKind = "circlemain";
 
 }  // namespace game

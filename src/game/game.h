@@ -19,10 +19,10 @@
 
 namespace game {
 
-// Every entity kind of the game, interned once per world: entities are made
-// and looked up by these, never by their names.
+// Every entity kind of the game, interned once per world by the scenes'
+// assembler from the names the kinds' classes carry (`Hand::kKind`):
+// entities are made and looked up by these, never by their names.
 struct Kinds {
-  explicit Kinds(rt::World& w);
   // The board and the pieces.
   std::array<rt::KindId, 7> circle{};       // circle1 .. circle6
   std::array<rt::KindId, 7> part{};         // part1 .. part6
@@ -67,7 +67,7 @@ using Routine = void (*)(Game& game);
 
 class Game {
  public:
-  explicit Game(rt::World& world);
+  Game(rt::World& world, Kinds kinds);
   ~Game();
   rt::World& world;
   Globals g;

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <optional>
+#include <string_view>
 
 #include "game/game.h"
 
@@ -10,6 +11,7 @@ namespace game {
 
 class Randomer : public GameEntity {
  public:
+  static constexpr std::string_view kKind = "randomer";
   // The board puts the pieces on the main circle; the level scene hands the
   // generator that routine (creatingAccordingToSpawned).
   Randomer(Game& game, Routine putPieceOnMain)

@@ -2,12 +2,15 @@
 // side, stop on a circle holding parts, take one and carry it away.
 #pragma once
 
+#include <string_view>
+
 #include "game/game.h"
 
 namespace game {
 
 class Hand : public GameEntity {
  public:
+  static constexpr std::string_view kKind = "hand";
   explicit Hand(Game& game) : GameEntity(game, game.kinds.hand) {}
 
   enum Timer {

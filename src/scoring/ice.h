@@ -5,6 +5,7 @@
 #pragma once
 
 #include <span>
+#include <string_view>
 
 #include "game/game.h"
 
@@ -14,6 +15,7 @@ class ScoreCoinController;
 
 class Ice : public GameEntity {
  public:
+  static constexpr std::string_view kKind = "ice";
   explicit Ice(Game& game) : GameEntity(game, game.kinds.ice) {}
 
   enum Timer {

@@ -2,12 +2,15 @@
 // tells whether stars are still flying to the coin.
 #pragma once
 
+#include <string_view>
+
 #include "game/game.h"
 
 namespace game {
 
 class ScoreCounter : public GameEntity {
  public:
+  static constexpr std::string_view kKind = "scoreCounter";
   explicit ScoreCounter(Game& game) : GameEntity(game, game.kinds.scoreCounter) {}
 
   enum Timer {
@@ -52,5 +55,8 @@ ScoreCounter* scoreCounter(Game& game);
 // The score as the coin shows it: the nearest whole number, a half point
 // rounding up.
 int shownScore(double score);
+
+// The mark a completed circle shows until it is cleared.
+inline constexpr std::string_view kStarDonutKind = "starDonut";
 
 }  // namespace game
