@@ -82,7 +82,6 @@ class Scribble final : public game::FieldVisitor {
  public:
   void operator()(std::string_view, int& value) override { value = 5; }
   void operator()(std::string_view, double& value) override { value = 5.5; }
-  void operator()(std::string_view, game::SoundFlagField field) override { field.flag = 5; }
   void operator()(std::string_view, game::CircleField field) override { field.index = 5; }
   void operator()(std::string_view, game::PassiveKindField field) override { field.kind = 5; }
   void operator()(std::string_view, game::EntityField field) override { field.id = 5; }
