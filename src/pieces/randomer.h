@@ -27,7 +27,7 @@ class Randomer : public GameEntity {
   void onTimer(int i) override;
   void fields(FieldVisitor& v) override;
 
-  int randomed = 0;     // code of the next main piece
+  Piece randomed{};     // code of the next main piece
   int repeatCount = 0;  // repeats since the last forced draw
   int playBonusDonutSound = SoundFlag::kLowered;
   std::optional<int> randomValueNext;  // draw index of the last preview attempt
