@@ -16,9 +16,11 @@ namespace game {
 
 class FieldVisitor;
 
-// The codes the globals hold, named next to the global they belong to, most
-// as a type of their own so that a code of one global cannot be stored in
-// another; dumps show their numbers.
+// The codes the globals hold, named next to the global they belong to, each
+// a type of its own so that a code of one global cannot be stored in another
+// (the piece codes are in game/piece_codes.h); dumps show their numbers.
+// Circle indices and entity ids stay numbers: they index arrays and name
+// entities.
 
 // `level`: the world 1..N of a level scene (as many as the level shape has);
 // elsewhere, which scene it is. A world goes in and out by name only.
@@ -80,12 +82,11 @@ enum class Shake {
 // `collisionSoundPlay` and the kinds' own sound flags (`playSound`...): an
 // entity raises its flag and runs the sound routine, which plays the flag's
 // sound and lowers it.
-namespace SoundFlag {
-inline constexpr int kLowered = 0;
-inline constexpr int kRaised = 1;
-inline constexpr int kIceBreaking =
-    2;  // the ice's flag: raised for its forming, this for its breaking
-}  // namespace SoundFlag
+enum class SoundFlag {
+  kLowered = 0,
+  kRaised = 1,
+  kIceBreaking = 2,  // the ice's flag: raised for its forming, this for its breaking
+};
 
 // `gameOver`.
 enum class GameOver {
@@ -161,7 +162,7 @@ struct Globals {
   AnimationOn animationOn = AnimationOn::kIdle;
   Animation1On animation1On = Animation1On::kIdle;
   Shake shake = Shake::kStill;
-  int collisionSoundPlay = SoundFlag::kLowered;
+  SoundFlag collisionSoundPlay = SoundFlag::kLowered;
 
   // Score, tries, hazards.
   double scoreCount = 0;  // in half points

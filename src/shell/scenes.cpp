@@ -5,10 +5,12 @@
 #include "shell/front_scenes.h"
 #include "shell/level_map.h"
 #include "shell/level_start.h"
+#include "shell/sound_table.h"
 
 namespace game {
 
 void registerScenes(Game& game) {
+  game.sound.serve(soundTable(game));
   rt::World& w = game.world;
   // In the scene order: the next-level button follows it, so the level
   // scenes stand in the order of the unlock chain.

@@ -5,7 +5,8 @@ namespace game {
 
 class Game;
 
-// Adds every scene to the world, in the scene order.
+// Adds every scene to the world, in the scene order, and gives the sound
+// routine the kinds' sounds.
 void registerScenes(Game& game);
 
 }  // namespace game
