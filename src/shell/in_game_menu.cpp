@@ -208,9 +208,8 @@ void makeWayForEndMenu(Game& game) {
 
 void restartButtonController(Game& game) {
   const Globals& g = game.g;
-  const int world = worldOf(g.level);
-  if (!levelInfo(world, g.subLevel)) return;
-  game.world.gotoScene(levelSceneName(world, g.subLevel));
+  if (!levelPlayed(g)) return;
+  game.world.gotoScene(levelSceneName(worldOf(g.level), g.subLevel));
 }
 
 }  // namespace game
