@@ -9,7 +9,7 @@ void boardStartValues(Game& game) {
   g.objectSpeed = 25;
   g.passivePartsLayer = Depth::kPlacedParts;
   g.whichCircleTapped = kNoCircle;
-  g.spawnedPassive = 0;
+  g.spawnedPassive = KindCode{};
 }
 
 }  // namespace game

@@ -94,7 +94,7 @@ void buildLevelScene(Game& game, int world, int subLevel) {
   w.create<RewardedController>(0, 0, Depth::kControllers, game);
 
   // The scene's creation code.
-  g.level = world;
+  g.level = worldLevel(world);
   g.subLevel = subLevel;
   g.levelName = 10 * world + subLevel;
   circleController(game, {.askForAnimation = askForTapAnimation, .useTry = useTry});
