@@ -75,7 +75,7 @@ namespace {
 
 struct Options {
   std::filesystem::path out;
-  std::vector<art::ImageSet> sets = art::windowImageSets();
+  std::vector<rt::ImageSet> sets = art::windowImageSets();
 };
 
 void usage(std::ostream& os) {
@@ -152,7 +152,7 @@ struct Job {
 void generate(const Options& o) {
   const art::Catalogue catalogue;
   std::vector<Job> order;
-  for (const art::ImageSet& set : o.sets) {
+  for (const rt::ImageSet& set : o.sets) {
     const std::filesystem::path folder = o.out / set.folder;
     std::filesystem::create_directories(folder);
     for (const art::Entry& e : catalogue.entries()) order.push_back({&e, set.scale, folder});
