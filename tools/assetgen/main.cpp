@@ -106,7 +106,8 @@ Options parse(int argc, char** argv) {
       }
       if (used != v.size() || scale < 1 || scale > 8)
         throw std::invalid_argument("--scale wants a whole number from 1 to 8, not '" + v + "'");
-      o.sets = {{"images", scale}};
+      // One set, as a page's folder holds: in the page's picture folder.
+      o.sets = {{art::pageImageSets().front().folder, scale}};
     } else if (arg == "--help" || arg == "-h") {
       usage(std::cout);
       std::exit(0);
