@@ -6,6 +6,7 @@
 // or that borrows art nobody drew is refused.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <set>
 #include <sstream>
@@ -104,7 +105,10 @@ TEST_F(FourthWorld, ItsLevelsWearTheBorrowedArt) {
   EXPECT_EQ(level.g().level, 4);
   EXPECT_EQ(level.g().subLevel, 4);
   EXPECT_EQ(level.g().tryNumber, 16);
-  EXPECT_TRUE(level.game().sound.rowsOfNoKind().empty());
+  const game::SoundRows& rows = level.game().sound.rows();
+  EXPECT_TRUE(std::any_of(rows.begin(), rows.end(), [&](const game::SoundRow& r) {
+    return level.game().world.kindName(r.kind) == "level45Button";
+  }));
   std::set<std::string> drawn;
   for (const rt::DrawCommand& c : level.drawn().commands())
     if (c.image) drawn.insert(c.image->name);

@@ -28,6 +28,7 @@ void scoreTo(Level& l, double s, int frames = 3) {
 // flag, cannot be written into it.
 static_assert(!std::is_assignable_v<game::IceNow&, decltype(game::SoundFlag::kRaised)>);
 static_assert(!std::is_assignable_v<game::IceNow&, game::Paused>);
+static_assert(!std::is_assignable_v<game::SoundFlag&, int>);
 
 TEST(Ice, Level21FreezesAtSixAndThawsAtTwentyFour) {
   Level level("level21");

@@ -6,9 +6,11 @@
 #include <vector>
 
 #include "app_fixture.h"
+#include "board/circle.h"
 #include "game/audio_controller.h"
 #include "scoring/hand.h"
 #include "scoring/ice.h"
+#include "scoring/score_counter.h"
 #include "shell/end_menus.h"
 #include "shell/in_game_menu.h"
 #include "shell/level_map.h"
@@ -167,28 +169,27 @@ TEST(Sound, FlagsRaisedTogetherPlayInTableOrder) {
   TempDir dir;
   App app("level11", dir.path());
   app.frames(3);
-  auto* counter = static_cast<game::GameEntity*>(app.first("scoreCounter"));
-  *counter->soundFlag("playSound") = game::SoundFlag::kRaised;  // its routine not yet run
+  auto* counter = static_cast<game::ScoreCounter*>(app.first("scoreCounter"));
+  counter->playSound = game::SoundFlag::kRaised;  // its routine not yet run
   app.started().clear();
   app.tapCircle(2);  // the tap raises the circle's flag and runs the routine
   EXPECT_EQ(app.started(), (std::vector<std::string>{"snd_successfulCircle", "snd_touchClick"}));
-  EXPECT_EQ(*counter->soundFlag("playSound"), game::SoundFlag::kLowered);
+  EXPECT_EQ(counter->playSound, game::SoundFlag::kLowered);
 }
 
-// The table names kinds and their flags by the names the kinds go by; a
-// renamed kind or field would leave its sound unplayed without a word.
-TEST(Sound, EveryRowNamesAKindOfTheGameAndASoundFlagItLists) {
+// A row's flag is a member of its class, so a misspelt flag does not build;
+// a row given another class's kind would find no flag and stay silent.
+TEST(Sound, EveryRowsKindIsAnEntityOfTheRowsClass) {
   TempDir dir;
   App menu("main_menu", dir.path());
-  EXPECT_EQ(menu.game().sound.rowsOfNoKind(), std::vector<std::string>{});
   menu.frame();
-  EXPECT_TRUE(menu.game().sound.rowsWithoutFlag(menu.game()).empty());
+  EXPECT_TRUE(menu.game().sound.rowsOfAnotherClass(menu.game()).empty());
 
   App map("map_menu", dir.path());
   map.g().levelFinished = 35;
   map.world().gotoScene("map_menu");
   map.frame();
-  EXPECT_TRUE(map.game().sound.rowsWithoutFlag(map.game()).empty());
+  EXPECT_TRUE(map.game().sound.rowsOfAnotherClass(map.game()).empty());
 
   App level("level35", dir.path());
   level.frames(3);
@@ -198,7 +199,7 @@ TEST(Sound, EveryRowNamesAKindOfTheGameAndASoundFlagItLists) {
   level.world().create<game::InGameMenu>(360, 640, -999, game);
   level.world().create<game::GameOverMenu>(360, 640, -9998, game);
   level.world().create<game::LevelCompletedMenu>(360, 640, -9998, game);
-  EXPECT_EQ(game.sound.rowsWithoutFlag(game), std::vector<std::string>{});
+  EXPECT_EQ(game.sound.rowsOfAnotherClass(game), std::vector<std::string>{});
 }
 
 TEST(Sound, WithSoundOffFlagsStayRaised) {
@@ -209,7 +210,7 @@ TEST(Sound, WithSoundOffFlagsStayRaised) {
   app.started().clear();
   app.tapCircle(4);
   EXPECT_TRUE(app.started().empty());
-  EXPECT_EQ(*static_cast<game::GameEntity*>(app.first("circle4"))->soundFlag("circleTapped"),
+  EXPECT_EQ(static_cast<game::Circle*>(app.first("circle4"))->circleTapped,
             game::SoundFlag::kRaised);
 }
 

@@ -3,6 +3,8 @@
 // a handful of flags that the map, the menus and the boost buttons read.
 #pragma once
 
+#include <string_view>
+
 #include "ads/ad_settings.h"
 #include "game/game.h"
 #include "runtime/ad_service.h"
@@ -12,6 +14,7 @@ namespace game {
 
 class AdController : public GameEntity {
  public:
+  static constexpr std::string_view kKind = "adController";
   explicit AdController(Game& game) : GameEntity(game, game.kinds.adController) {}
 
   enum Timer {

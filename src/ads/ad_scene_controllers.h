@@ -2,6 +2,8 @@
 // the ad controller's readiness flags in step with the service.
 #pragma once
 
+#include <string_view>
+
 #include "game/game.h"
 
 namespace game {
@@ -10,6 +12,7 @@ namespace game {
 // bottom centre once it has loaded.
 class BannerController : public GameEntity {
  public:
+  static constexpr std::string_view kKind = "bannerController";
   explicit BannerController(Game& game) : GameEntity(game, game.kinds.bannerController) {}
   void onCreate() override;
 };
@@ -18,6 +21,7 @@ class BannerController : public GameEntity {
 // interstitial_loaded, even one whose load event was missed.
 class InterstitialController : public GameEntity {
  public:
+  static constexpr std::string_view kKind = "interstitialController";
   explicit InterstitialController(Game& game)
       : GameEntity(game, game.kinds.interstitialController) {}
   void onCreate() override;
@@ -27,6 +31,7 @@ class InterstitialController : public GameEntity {
 // The same for rewarded videos and rewarded_loaded.
 class RewardedController : public GameEntity {
  public:
+  static constexpr std::string_view kKind = "rewardedController";
   explicit RewardedController(Game& game) : GameEntity(game, game.kinds.rewardedController) {}
   void onCreate() override;
   void onStep() override;

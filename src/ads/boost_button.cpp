@@ -55,8 +55,8 @@ AdController* BoostButton::ads() const { return adController(game); }
 
 void BoostButton::fields(FieldVisitor& v) {
   v("count", count);
-  v("playSound", asSoundFlag(playSound));
-  v("playSound2", asSoundFlag(playSound2));
+  v("playSound", playSound);
+  v("playSound2", playSound2);
 }
 
 }  // namespace game

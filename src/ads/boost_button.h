@@ -22,9 +22,9 @@ class BoostButton : public GameEntity {
   void onSceneStart() override;
   void fields(FieldVisitor& v) override;
 
-  int count = 0;                         // boosts granted in this level
-  int playSound = SoundFlag::kLowered;   // tap sound
-  int playSound2 = SoundFlag::kLowered;  // grant sound
+  int count = 0;                               // boosts granted in this level
+  SoundFlag playSound = SoundFlag::kLowered;   // tap sound
+  SoundFlag playSound2 = SoundFlag::kLowered;  // grant sound
 
  protected:
   // Runs the pulse's timers; false for any other timer.

@@ -119,4 +119,12 @@ void ExtraLifeButton::fields(FieldVisitor& v) {
   v("cleanButtonIceTapped", cleanButtonIceTapped);
 }
 
+SoundRows ExtraLifeButton::sounds(const Game& game) {
+  const rt::KindId kind = game.kinds.extraLifeButton;
+  return {soundRow<&ExtraLifeButton::playSound>(kind, SoundFlag::kRaised, "snd_inGameMenuButtons",
+                                                kEffectPriority, SoundRow::Order::kTap),
+          soundRow<&ExtraLifeButton::playSound2>(kind, SoundFlag::kRaised, "snd_extraLife",
+                                                 kEffectPriority, SoundRow::Order::kAfterTap)};
+}
+
 }  // namespace game

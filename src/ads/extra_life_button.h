@@ -3,12 +3,15 @@
 // While a bought try is being granted it holds back every circle tap.
 #pragma once
 
+#include <string_view>
+
 #include "ads/boost_button.h"
 
 namespace game {
 
 class ExtraLifeButton : public BoostButton {
  public:
+  static constexpr std::string_view kKind = "extraLifeButton";
   explicit ExtraLifeButton(Game& game) : BoostButton(game, game.kinds.extraLifeButton) {}
 
   // Besides the pulse's:
@@ -25,6 +28,8 @@ class ExtraLifeButton : public BoostButton {
   void onStep() override;
   void onTimer(int i) override;
   void fields(FieldVisitor& v) override;
+  // Its tap, then its grant, which waits a run when both are raised together.
+  static SoundRows sounds(const Game& game);
   // While a bought try is being granted no circle takes a tap.
   bool holdsBackTapOn(int circle) const override;
 

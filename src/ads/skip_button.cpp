@@ -76,4 +76,11 @@ void SkipButton::fields(FieldVisitor& v) {
   v("skipButtonTapped", skipButtonTapped);
 }
 
+SoundRows SkipButton::sounds(const Game& game) {
+  return {soundRow<&SkipButton::playSound>(game.kinds.skipButton, SoundFlag::kRaised,
+                                           "snd_inGameMenuButtons"),
+          soundRow<&SkipButton::playSound2>(game.kinds.skipButton, SoundFlag::kRaised,
+                                            "snd_extraLife")};
+}
+
 }  // namespace game

@@ -3,12 +3,15 @@
 // per level. The skip waits while the game is paused.
 #pragma once
 
+#include <string_view>
+
 #include "ads/boost_button.h"
 
 namespace game {
 
 class SkipButton : public BoostButton {
  public:
+  static constexpr std::string_view kKind = "skipButton";
   explicit SkipButton(Game& game) : BoostButton(game, game.kinds.skipButton) {}
 
   // Besides the pulse's:
@@ -22,6 +25,8 @@ class SkipButton : public BoostButton {
   void onStep() override;
   void onTimer(int i) override;
   void fields(FieldVisitor& v) override;
+  // Its tap, then its grant.
+  static SoundRows sounds(const Game& game);
 
   // skipButtonTapped:
   static constexpr int kIdle = 0;

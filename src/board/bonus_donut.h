@@ -3,6 +3,7 @@
 #pragma once
 
 #include <span>
+#include <string_view>
 #include <vector>
 
 #include "game/game.h"
@@ -11,6 +12,7 @@ namespace game {
 
 class BonusDonut : public GameEntity {
  public:
+  static constexpr std::string_view kKind = "bonusDonut";
   explicit BonusDonut(Game& game) : GameEntity(game, game.kinds.bonusDonut) {}
 
   void onCreate() override;
@@ -27,6 +29,7 @@ class BonusDonut : public GameEntity {
 // The golden mark the donut leaves; it fades out in 51 frames.
 class BonusMark : public GameEntity {
  public:
+  static constexpr std::string_view kKind = "bonusDonutPassive";
   explicit BonusMark(Game& game) : GameEntity(game, game.kinds.bonusDonutPassive) {}
   void onCreate() override;
   void onStep() override;

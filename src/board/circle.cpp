@@ -46,7 +46,15 @@ void Circle::fields(FieldVisitor& v) {
                                                     "placeFullPart6"};
   v("countParts", countParts);
   for (int k = 1; k <= 6; ++k) v(kPlaceFullPart[k], placeFullPart[k]);
-  v("circleTapped", asSoundFlag(circleTapped));
+  v("circleTapped", circleTapped);
+}
+
+SoundRows Circle::sounds(const Game& game) {
+  SoundRows rows;
+  for (int n = 1; n <= 6; ++n)
+    rows.push_back(soundRow<&Circle::circleTapped>(game.kinds.circle[n], SoundFlag::kRaised,
+                                                   "snd_touchClick"));
+  return rows;
 }
 
 Circle* circleAt(Game& game, int index) {

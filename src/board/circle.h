@@ -2,6 +2,8 @@
 #pragma once
 
 #include <array>
+#include <string>
+#include <string_view>
 
 #include "game/game.h"
 
@@ -9,17 +11,20 @@ namespace game {
 
 class Circle : public GameEntity {
  public:
+  static std::string kindName(int index) { return "circle" + std::to_string(index); }
   Circle(Game& game, int index);
 
   void onStep() override;
   void onTap() override;
   void fields(FieldVisitor& v) override;
+  // The touch sound of each circle, circle1 first.
+  static SoundRows sounds(const Game& game);
 
   int index() const { return index_; }
 
   int countParts = 0;
-  std::array<int, 7> placeFullPart{};      // placeFullPart1 .. placeFullPart6
-  int circleTapped = SoundFlag::kLowered;  // touch-sound flag
+  std::array<int, 7> placeFullPart{};            // placeFullPart1 .. placeFullPart6
+  SoundFlag circleTapped = SoundFlag::kLowered;  // touch-sound flag
 
  private:
   int index_;
@@ -36,5 +41,8 @@ bool circleClickController(Game& game);
 
 // Board coordinates, then the seven circle entities.
 void circleController(Game& game);
+
+// The main circle: a picture, dressed by world.
+inline constexpr std::string_view kMainCircleKind = "circlemain";
 
 }  // namespace game

@@ -1,12 +1,15 @@
 // The screen shake and the wrong-part sound of a rebound.
 #pragma once
 
+#include <string_view>
+
 #include "game/game.h"
 
 namespace game {
 
 class CollisionChecker : public GameEntity {
  public:
+  static constexpr std::string_view kKind = "collisionChecker";
   explicit CollisionChecker(Game& game) : GameEntity(game, game.kinds.collisionChecker) {}
 
   // Set by a part that meets a placed part of its own kind.

@@ -4,12 +4,15 @@
 // circles until cleared or stolen.
 #pragma once
 
+#include <string>
+
 #include "game/game.h"
 
 namespace game {
 
 class Part : public GameEntity {
  public:
+  static std::string kindName(int kind) { return "part" + std::to_string(kind); }
   Part(Game& game, int kind);
 
   void onCreate() override;
@@ -32,6 +35,7 @@ class Part : public GameEntity {
 
 class PassivePart : public GameEntity {
  public:
+  static std::string kindName(int kind) { return "part" + std::to_string(kind) + "Passive"; }
   PassivePart(Game& game, int kind);
   void onCreate() override;
   int partKind() const { return kind_; }

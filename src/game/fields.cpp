@@ -21,10 +21,6 @@ void FieldWriter::operator()(std::string_view name, std::optional<int>& value) {
   at(out_, name) = value ? nlohmann::json(*value) : nlohmann::json(nullptr);
 }
 
-void FieldWriter::operator()(std::string_view name, SoundFlagField field) {
-  at(out_, name) = field.flag;
-}
-
 void FieldWriter::operator()(std::string_view name, CircleField field) {
   at(out_, name) = field.index != kNoCircle ? nlohmann::json("circle" + std::to_string(field.index))
                                             : nlohmann::json(nullptr);
@@ -41,18 +37,6 @@ void FieldWriter::operator()(std::string_view name, EntityField field) {
 
 void FieldWriter::operator()(std::string_view name, const ShownField& field) {
   field.write(at(out_, name));
-}
-
-void SoundFlagPlace::operator()(std::string_view name, SoundFlagField /*field*/) {
-  const int place = seen_++;
-  if (place_ < 0 && name == name_) place_ = place;
-}
-
-void SoundFlagAddresses::operator()(std::string_view /*name*/, SoundFlagField field) {
-  // A flag past the most has no place: the sound routine's table check
-  // finds it unserved.
-  if (count < kMostSoundFlags) flags[count] = &field.flag;
-  ++count;
 }
 
 }  // namespace game

@@ -4,14 +4,13 @@
 //
 //   void fields(FieldVisitor& v) override {
 //     v("randomed", randomed);
-//     v("playBonusDonutSound", asSoundFlag(playBonusDonutSound));
+//     v("playBonusDonutSound", playBonusDonutSound);
 //   }
 //
 // Numbers are listed as they are; the forms below mark fields that the dump
 // writes in a form of their own, or that the sound routine serves.
 #pragma once
 
-#include <array>
 #include <functional>
 #include <nlohmann/json_fwd.hpp>
 #include <optional>
@@ -20,10 +19,6 @@
 
 namespace game {
 
-// A sound flag (SoundFlag::): written as its number, served by the sound routine.
-struct SoundFlagField {
-  int& flag;
-};
 // A circle index, written as the circle's kind name ("circle3"), none as null.
 struct CircleField {
   int& index;
@@ -42,7 +37,6 @@ struct ShownField {
   std::function<void(nlohmann::json& out)> write;
 };
 
-inline SoundFlagField asSoundFlag(int& flag) { return {flag}; }
 inline CircleField asCircle(int& index) { return {index}; }
 inline PassiveKindField asPassiveKind(int& kind) { return {kind}; }
 inline EntityField asEntity(int& id) { return {id}; }
@@ -54,7 +48,6 @@ class FieldVisitor {
   virtual void operator()(std::string_view /*name*/, int& /*value*/) {}
   virtual void operator()(std::string_view /*name*/, double& /*value*/) {}
   virtual void operator()(std::string_view /*name*/, std::optional<int>& /*value*/) {}
-  virtual void operator()(std::string_view /*name*/, SoundFlagField /*field*/) {}
   virtual void operator()(std::string_view /*name*/, CircleField /*field*/) {}
   virtual void operator()(std::string_view /*name*/, PassiveKindField /*field*/) {}
   virtual void operator()(std::string_view /*name*/, EntityField /*field*/) {}
@@ -79,7 +72,6 @@ class FieldWriter final : public FieldVisitor {
   void operator()(std::string_view name, int& value) override;
   void operator()(std::string_view name, double& value) override;
   void operator()(std::string_view name, std::optional<int>& value) override;
-  void operator()(std::string_view name, SoundFlagField field) override;
   void operator()(std::string_view name, CircleField field) override;
   void operator()(std::string_view name, PassiveKindField field) override;
   void operator()(std::string_view name, EntityField field) override;
@@ -87,31 +79,6 @@ class FieldWriter final : public FieldVisitor {
 
  private:
   nlohmann::json& out_;
-};
-
-// No kind lists more sound flags than this.
-inline constexpr int kMostSoundFlags = 2;
-
-// Where a sound flag stands among the sound flags of a list, by name: -1
-// when the list has no such flag.
-class SoundFlagPlace final : public FieldVisitor {
- public:
-  explicit SoundFlagPlace(std::string_view name) : name_(name) {}
-  void operator()(std::string_view name, SoundFlagField field) override;
-  int place() const { return place_; }
-
- private:
-  std::string_view name_;
-  int seen_ = 0;
-  int place_ = -1;
-};
-
-// The addresses of the sound flags of a list, in list order.
-class SoundFlagAddresses final : public FieldVisitor {
- public:
-  void operator()(std::string_view name, SoundFlagField field) override;
-  std::array<int*, kMostSoundFlags> flags{};
-  int count = 0;
 };
 
 }  // namespace game

@@ -19,10 +19,10 @@
 
 namespace game {
 
-// Every entity kind of the game, interned once per world: entities are made
-// and looked up by these, never by their names.
+// Every entity kind of the game, interned once per world by the scenes'
+// assembler from the names the kinds' classes carry (`Hand::kKind`):
+// entities are made and looked up by these, never by their names.
 struct Kinds {
-  explicit Kinds(rt::World& w);
   // The board and the pieces.
   std::array<rt::KindId, 7> circle{};       // circle1 .. circle6
   std::array<rt::KindId, 7> part{};         // part1 .. part6
@@ -67,7 +67,7 @@ using Routine = void (*)(Game& game);
 
 class Game {
  public:
-  explicit Game(rt::World& world);
+  Game(rt::World& world, Kinds kinds);
   ~Game();
   rt::World& world;
   Globals g;
@@ -97,8 +97,7 @@ class Game {
   bool pieceWaits() const;
 };
 
-// Base of every entity of the game: gives handlers the game and the named
-// sound flags that the sound routine serves.
+// Base of every entity of the game: gives handlers the game and its globals.
 class GameEntity : public rt::Entity {
  public:
   GameEntity(Game& game, rt::KindId kind) : rt::Entity(kind), game(game), g(game.g) {}
@@ -107,12 +106,6 @@ class GameEntity : public rt::Entity {
   virtual void fields(FieldVisitor& /*v*/) {}
   // Dumps write the field list; no kind writes its own.
   void describe(nlohmann::json& out) const final;
-  // A sound flag of this kind by its field name, or nullptr.
-  int* soundFlag(std::string_view name);
-  // The sound routine finds a flag's place among the kind's sound flags once,
-  // by name (-1 for no such flag), and then the flag by its place.
-  int soundFlagPlace(std::string_view name);
-  int* soundFlagAt(int place);
 
   // --- what the rules tell one another without knowing each other's kinds ---
   // Whether this entity holds back a tap on circle n: an extra try being
@@ -129,11 +122,6 @@ class GameEntity : public rt::Entity {
 
   Game& game;
   Globals& g;
-
- private:
-  // This entity's own sound flags, gathered the first time they are asked for.
-  std::array<int*, kMostSoundFlags> soundFlags_{};
-  int soundFlagCount_ = -1;
 };
 
 // An entity that only shows an image: the main circle, the backdrop.

@@ -31,7 +31,7 @@ void Globals::fields(FieldVisitor& v) {
   v("animationOn", animationOn);
   v("animation1On", animation1On);
   v("shake", shake);
-  v("collisionSoundPlay", asSoundFlag(collisionSoundPlay));
+  v("collisionSoundPlay", collisionSoundPlay);
   v("scoreCount", scoreCount);
   v("tries", tries);
   v("tryNumber", tryNumber);

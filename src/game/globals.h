@@ -66,12 +66,11 @@ enum class Shake {
 // `collisionSoundPlay` and the kinds' own sound flags (`playSound`...): an
 // entity raises its flag and runs the sound routine, which plays the flag's
 // sound and lowers it.
-namespace SoundFlag {
-inline constexpr int kLowered = 0;
-inline constexpr int kRaised = 1;
-inline constexpr int kIceBreaking =
-    2;  // the ice's flag: raised for its forming, this for its breaking
-}  // namespace SoundFlag
+enum class SoundFlag {
+  kLowered = 0,
+  kRaised = 1,
+  kIceBreaking = 2,  // the ice's flag: raised for its forming, this for its breaking
+};
 
 // `gameOver`.
 enum class GameOver {
@@ -147,7 +146,7 @@ struct Globals {
   AnimationOn animationOn = AnimationOn::kIdle;
   Animation1On animation1On = Animation1On::kIdle;
   Shake shake = Shake::kStill;
-  int collisionSoundPlay = SoundFlag::kLowered;
+  SoundFlag collisionSoundPlay = SoundFlag::kLowered;
 
   // Score, tries, hazards.
   double scoreCount = 0;  // in half points

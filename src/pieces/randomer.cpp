@@ -115,8 +115,13 @@ Randomer* randomer(Game& game) {
 void Randomer::fields(FieldVisitor& v) {
   v("randomed", randomed);
   v("repeatCount", repeatCount);
-  v("playBonusDonutSound", asSoundFlag(playBonusDonutSound));
+  v("playBonusDonutSound", playBonusDonutSound);
   v("randomValueNext", randomValueNext);
+}
+
+SoundRows Randomer::sounds(const Game& game) {
+  return {soundRow<&Randomer::playBonusDonutSound>(game.kinds.randomer, SoundFlag::kRaised,
+                                                   "snd_bonusSound")};
 }
 
 }  // namespace game

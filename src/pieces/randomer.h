@@ -3,6 +3,7 @@
 #pragma once
 
 #include <optional>
+#include <string_view>
 
 #include "game/game.h"
 
@@ -10,6 +11,7 @@ namespace game {
 
 class Randomer : public GameEntity {
  public:
+  static constexpr std::string_view kKind = "randomer";
   // The board puts the pieces on the main circle; the level scene hands the
   // generator that routine (creatingAccordingToSpawned).
   Randomer(Game& game, Routine putPieceOnMain)
@@ -26,10 +28,12 @@ class Randomer : public GameEntity {
   void onStep() override;
   void onTimer(int i) override;
   void fields(FieldVisitor& v) override;
+  // The bonus donut's sound as it comes.
+  static SoundRows sounds(const Game& game);
 
   int randomed = 0;     // code of the next main piece
   int repeatCount = 0;  // repeats since the last forced draw
-  int playBonusDonutSound = SoundFlag::kLowered;
+  SoundFlag playBonusDonutSound = SoundFlag::kLowered;
   std::optional<int> randomValueNext;  // draw index of the last preview attempt
 
  private:

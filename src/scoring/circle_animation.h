@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <string_view>
 
 #include "game/game.h"
 
@@ -10,6 +11,7 @@ namespace game {
 
 class CircleAnimationController : public GameEntity {
  public:
+  static constexpr std::string_view kKind = "circleAnimationController";
   explicit CircleAnimationController(Game& game)
       : GameEntity(game, game.kinds.circleAnimationController) {}
 
@@ -32,5 +34,8 @@ class CircleAnimationController : public GameEntity {
   // shrink each once, and every one of them springs back to its own size.
   std::array<bool, 7> shrunk_{};
 };
+
+// The light on a tapped circle.
+inline constexpr std::string_view kLightKind = "lightEffect";
 
 }  // namespace game

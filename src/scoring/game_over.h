@@ -3,12 +3,15 @@
 // remaining-tries number drawn on the main circle.
 #pragma once
 
+#include <string_view>
+
 #include "game/game.h"
 
 namespace game {
 
 class GameOverController : public GameEntity {
  public:
+  static constexpr std::string_view kKind = "gameOverController";
   // The menus are the scene's: the level scene hands in the routine that
   // opens the game-over menu.
   GameOverController(Game& game, Routine openMenu)
@@ -40,6 +43,8 @@ void gameOverController(Game& game, GameOverController& self);
 // blue to magenta.
 class TapCountController : public GameEntity {
  public:
+  static constexpr std::string_view kKind = "tapCountController";
+  static constexpr std::string_view kHighlightedKind = "tapCountController1";
   TapCountController(Game& game, rt::KindId kind) : GameEntity(game, kind) {}
   void onCreate() override;
   void onDraw(rt::SceneRenderer& renderer) override;

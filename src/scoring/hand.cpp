@@ -178,7 +178,11 @@ void spriteOffsetToCenter(Game& game) {
 
 void Hand::fields(FieldVisitor& v) {
   v("partExists", partExists);
-  v("playSound", asSoundFlag(playSound));
+  v("playSound", playSound);
+}
+
+SoundRows Hand::sounds(const Game& game) {
+  return {soundRow<&Hand::playSound>(game.kinds.hand, SoundFlag::kRaised, "snd_hand")};
 }
 
 }  // namespace game

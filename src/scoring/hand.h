@@ -2,12 +2,15 @@
 // side, stop on a circle holding parts, take one and carry it away.
 #pragma once
 
+#include <string_view>
+
 #include "game/game.h"
 
 namespace game {
 
 class Hand : public GameEntity {
  public:
+  static constexpr std::string_view kKind = "hand";
   explicit Hand(Game& game) : GameEntity(game, game.kinds.hand) {}
 
   enum Timer {
@@ -19,9 +22,11 @@ class Hand : public GameEntity {
   void onStep() override;
   void onTimer(int i) override;
   void fields(FieldVisitor& v) override;
+  // Its sound as it takes a part.
+  static SoundRows sounds(const Game& game);
 
   int partExists = 0;  // 1 once the part is in the hand
-  int playSound = SoundFlag::kLowered;
+  SoundFlag playSound = SoundFlag::kLowered;
 };
 
 // The chance after a placement (the hand controller's kChance).

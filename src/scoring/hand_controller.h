@@ -1,12 +1,15 @@
 // The hand's controller: every placed part gives the hand its chance.
 #pragma once
 
+#include <string_view>
+
 #include "game/game.h"
 
 namespace game {
 
 class HandController : public GameEntity {
  public:
+  static constexpr std::string_view kKind = "handController";
   explicit HandController(Game& game) : GameEntity(game, game.kinds.handController) {}
 
   enum Timer {

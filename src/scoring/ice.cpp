@@ -102,6 +102,11 @@ void Ice::onTimer(int i) {
     game.world.forEach(game.kinds.ice, [&](rt::Entity& e) { game.world.deactivate(e); });
 }
 
-void Ice::fields(FieldVisitor& v) { v("playSound", asSoundFlag(playSound)); }
+void Ice::fields(FieldVisitor& v) { v("playSound", playSound); }
+
+SoundRows Ice::sounds(const Game& game) {
+  return {soundRow<&Ice::playSound>(game.kinds.ice, SoundFlag::kRaised, "snd_iceBegin"),
+          soundRow<&Ice::playSound>(game.kinds.ice, SoundFlag::kIceBreaking, "snd_iceEnd")};
+}
 
 }  // namespace game

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <span>
+#include <string_view>
 
 #include "game/game.h"
 
@@ -14,6 +15,7 @@ class ScoreCoinController;
 
 class Ice : public GameEntity {
  public:
+  static constexpr std::string_view kKind = "ice";
   explicit Ice(Game& game) : GameEntity(game, game.kinds.ice) {}
 
   enum Timer {
@@ -25,8 +27,11 @@ class Ice : public GameEntity {
   void onStep() override;
   void onTimer(int i) override;
   void fields(FieldVisitor& v) override;
+  // Its forming, then its breaking.
+  static SoundRows sounds(const Game& game);
 
-  int playSound = SoundFlag::kLowered;  // SoundFlag::kRaised as it forms, kIceBreaking as it breaks
+  SoundFlag playSound =
+      SoundFlag::kLowered;  // SoundFlag::kRaised as it forms, kIceBreaking as it breaks
 };
 
 enum class IceAction { Freeze, Thaw, ThawAndRearm };

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "game/game.h"
 #include "game/level_table.h"
@@ -12,6 +13,7 @@ namespace game {
 
 class LevelFinishController : public GameEntity {
  public:
+  static constexpr std::string_view kKind = "levelFinishController";
   // The menus are the scene's: the level scene hands in the routine that
   // opens the level-completed menu.
   LevelFinishController(Game& game, Routine openMenu)
@@ -34,6 +36,7 @@ class LevelFinishController : public GameEntity {
 
 class LevelTextController : public GameEntity {
  public:
+  static constexpr std::string_view kKind = "levelTextController";
   explicit LevelTextController(Game& game) : GameEntity(game, game.kinds.levelTextController) {}
   void onCreate() override;
   void onDraw(rt::SceneRenderer& renderer) override;

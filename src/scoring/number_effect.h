@@ -2,12 +2,15 @@
 // then fading and growing until gone.
 #pragma once
 
+#include <string>
+
 #include "game/game.h"
 
 namespace game {
 
 class NumberEffect : public GameEntity {
  public:
+  static std::string kindName(int points) { return "numberEffect" + std::to_string(points); }
   NumberEffect(Game& game, rt::KindId kind, int points);
 
   enum Timer {

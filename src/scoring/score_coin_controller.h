@@ -2,12 +2,15 @@
 // meter, and the keeper of which circle is frozen.
 #pragma once
 
+#include <string_view>
+
 #include "game/game.h"
 
 namespace game {
 
 class ScoreCoinController : public GameEntity {
  public:
+  static constexpr std::string_view kKind = "scoreCoinController";
   explicit ScoreCoinController(Game& game) : GameEntity(game, game.kinds.scoreCoinController) {}
 
   enum Timer {

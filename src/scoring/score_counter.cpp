@@ -130,7 +130,12 @@ void ScoreCounter::fields(FieldVisitor& v) {
   v("scoreAlert", scoreAlert);
   v("noStars", noStars);
   v("whichCircleForNumberEffect", whichCircleForNumberEffect);
-  v("playSound", asSoundFlag(playSound));
+  v("playSound", playSound);
+}
+
+SoundRows ScoreCounter::sounds(const Game& game) {
+  return {soundRow<&ScoreCounter::playSound>(game.kinds.scoreCounter, SoundFlag::kRaised,
+                                             "snd_successfulCircle")};
 }
 
 }  // namespace game

@@ -2,12 +2,15 @@
 // tells whether stars are still flying to the coin.
 #pragma once
 
+#include <string_view>
+
 #include "game/game.h"
 
 namespace game {
 
 class ScoreCounter : public GameEntity {
  public:
+  static constexpr std::string_view kKind = "scoreCounter";
   explicit ScoreCounter(Game& game) : GameEntity(game, game.kinds.scoreCounter) {}
 
   enum Timer {
@@ -24,6 +27,8 @@ class ScoreCounter : public GameEntity {
   void onTimer(int i) override;
   void onDraw(rt::SceneRenderer& renderer) override;
   void fields(FieldVisitor& v) override;
+  // The sound of a completed circle.
+  static SoundRows sounds(const Game& game);
   // No tap is accepted while stars fly.
   bool holdsBackTapOn(int circle) const override;
 
@@ -32,7 +37,7 @@ class ScoreCounter : public GameEntity {
   int scoreAlert = 0;
   int noStars = 0;  // 1 when no star is in play
   int whichCircleForNumberEffect = kNoCircle;
-  int playSound = SoundFlag::kLowered;
+  SoundFlag playSound = SoundFlag::kLowered;
 
  private:
   void complete(int n);
@@ -50,5 +55,8 @@ ScoreCounter* scoreCounter(Game& game);
 // The score as the coin shows it: the nearest whole number, a half point
 // rounding up.
 int shownScore(double score);
+
+// The mark a completed circle shows until it is cleared.
+inline constexpr std::string_view kStarDonutKind = "starDonut";
 
 }  // namespace game

@@ -3,12 +3,17 @@
 // point each when they reach it.
 #pragma once
 
+#include <string_view>
+
 #include "game/game.h"
 
 namespace game {
 
 class Star : public GameEntity {
  public:
+  // The stars of a completion: the upper half, then the lower.
+  static constexpr std::string_view kUpperKind = "star";
+  static constexpr std::string_view kLowerKind = "star2";
   Star(Game& game, rt::KindId kind) : GameEntity(game, kind) {}
 
   enum Timer {

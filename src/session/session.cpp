@@ -11,6 +11,7 @@
 #include "runtime/log.h"
 #include "session/record_header.h"
 #include "shell/front_scenes.h"
+#include "shell/kinds.h"
 #include "shell/progress_store.h"
 #include "shell/scenes.h"
 
@@ -77,7 +78,7 @@ Session::Session(const rt::ImageCatalogue& catalogue, rt::Audio& audio, rt::AdSe
                  std::uint64_t seed)
     : sounds_(audio),
       world_(catalogue, sounds_, seed),
-      game_(world_),
+      game_(world_, game::internKinds(world_)),
       ads_(ads),
       router_(std::make_unique<PointerRouter>(ads)) {
   game::registerScenes(game_);

@@ -4,12 +4,15 @@
 // sight.
 #pragma once
 
+#include <string_view>
+
 #include "game/game.h"
 
 namespace game {
 
 class AudioButton : public GameEntity {
  public:
+  static constexpr std::string_view kKind = "audioButton";
   explicit AudioButton(Game& game) : GameEntity(game, game.kinds.audioButton) {}
   void onCreate() override;
   // Places itself for the scene, then serves the sounds raised meanwhile.

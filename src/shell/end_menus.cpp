@@ -17,7 +17,14 @@ void EndMenu::open(const char* image) {
   playSound = SoundFlag::kRaised;
 }
 
-void EndMenu::fields(FieldVisitor& v) { v("playSound", asSoundFlag(playSound)); }
+void EndMenu::fields(FieldVisitor& v) { v("playSound", playSound); }
+
+SoundRows EndMenu::sounds(const Game& game) {
+  return {
+      soundRow<&EndMenu::playSound>(game.kinds.levelCompletedMenu, SoundFlag::kRaised,
+                                    "snd_nextLevel"),
+      soundRow<&EndMenu::playSound>(game.kinds.gameOverMenu, SoundFlag::kRaised, "snd_gameOver")};
+}
 
 namespace {
 

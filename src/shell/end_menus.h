@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "game/game.h"
 
@@ -11,10 +12,12 @@ class EndMenu : public GameEntity {
  public:
   EndMenu(Game& game, rt::KindId kind) : GameEntity(game, kind) {}
   void fields(FieldVisitor& v) override;
+  // The sounds of the two end menus as they open.
+  static SoundRows sounds(const Game& game);
   // The panel, and on it the result of the level.
   void onDraw(rt::SceneRenderer& renderer) override;
 
-  int playSound = SoundFlag::kLowered;
+  SoundFlag playSound = SoundFlag::kLowered;
 
  protected:
   // Stands in the middle of the screen over the board; no tries are counted
@@ -27,6 +30,7 @@ class EndMenu : public GameEntity {
 // Tells how far the player got toward the goal: "SCORE 18 OF 24".
 class GameOverMenu : public EndMenu {
  public:
+  static constexpr std::string_view kKind = "gameOverMenu";
   explicit GameOverMenu(Game& game) : EndMenu(game, game.kinds.gameOverMenu) {}
   void onCreate() override;
 
@@ -37,6 +41,7 @@ class GameOverMenu : public EndMenu {
 // Tells the score reached and the goal: "SCORE 30 · GOAL 24".
 class LevelCompletedMenu : public EndMenu {
  public:
+  static constexpr std::string_view kKind = "levelCompletedMenu";
   explicit LevelCompletedMenu(Game& game) : EndMenu(game, game.kinds.levelCompletedMenu) {}
   void onCreate() override;
 

@@ -56,7 +56,12 @@ void PlayButton::onTimer(int i) {
   }
 }
 
-void PlayButton::fields(FieldVisitor& v) { v("playSound", asSoundFlag(playSound)); }
+void PlayButton::fields(FieldVisitor& v) { v("playSound", playSound); }
+
+SoundRows PlayButton::sounds(const Game& game) {
+  return {soundRow<&PlayButton::playSound>(game.kinds.playButton, SoundFlag::kRaised,
+                                           "snd_levelButtonPressed")};
+}
 
 void startApp(Game& game) {
   rt::World& w = game.world;

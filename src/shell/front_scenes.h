@@ -2,6 +2,8 @@
 // its play button; and the work done once at app start.
 #pragma once
 
+#include <string_view>
+
 #include "game/game.h"
 
 namespace game {
@@ -9,6 +11,7 @@ namespace game {
 // Shows the title for 150 frames, then the main menu.
 class SplashScreen : public GameEntity {
  public:
+  static constexpr std::string_view kKind = "splashScreen";
   explicit SplashScreen(Game& game) : GameEntity(game, game.kinds.splashScreen) {}
 
   enum Timer {
@@ -22,6 +25,7 @@ class SplashScreen : public GameEntity {
 
 class PlayButton : public GameEntity {
  public:
+  static constexpr std::string_view kKind = "playButton";
   explicit PlayButton(Game& game) : GameEntity(game, game.kinds.playButton) {}
 
   // Each tap restarts kRelease and kGo.
@@ -39,8 +43,10 @@ class PlayButton : public GameEntity {
   void onTap() override;
   void onTimer(int i) override;
   void fields(FieldVisitor& v) override;
+  // Its sound as it is pressed.
+  static SoundRows sounds(const Game& game);
 
-  int playSound = SoundFlag::kLowered;
+  SoundFlag playSound = SoundFlag::kLowered;
 };
 
 // Entities that live for the whole run, made before the first scene.
@@ -48,5 +54,7 @@ void startApp(Game& game);
 
 void buildSplashScreen(Game& game);
 void buildMainMenu(Game& game);
+
+inline constexpr std::string_view kMainMenuBackdropKind = "mainMenuBackdrop";
 
 }  // namespace game

@@ -60,7 +60,17 @@ bool MenuButton::waitOver(int timer) {
   return timer == kWaited;
 }
 
-void MenuButton::fields(FieldVisitor& v) { v("playSound", asSoundFlag(playSound)); }
+void MenuButton::fields(FieldVisitor& v) { v("playSound", playSound); }
+
+SoundRows MenuButton::sounds(const Game& game) {
+  const Kinds& k = game.kinds;
+  SoundRows rows;
+  for (rt::KindId kind : {k.menuButtonInGame, k.inGameResumeButton, k.inGameNextLevelButton,
+                          k.inGameHomeButton, k.inGameRestartButton})
+    rows.push_back(
+        soundRow<&MenuButton::playSound>(kind, SoundFlag::kRaised, "snd_inGameMenuButtons"));
+  return rows;
+}
 
 void MenuButtonInGame::onTap() {
   press();

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "game/game.h"
 
@@ -20,8 +21,10 @@ class MenuButton : public GameEntity {
         pressed_(std::move(pressed)) {}
   void onCreate() override;
   void fields(FieldVisitor& v) override;
+  // The sounds of the level's menu buttons, in serving order.
+  static SoundRows sounds(const Game& game);
 
-  int playSound = SoundFlag::kLowered;
+  SoundFlag playSound = SoundFlag::kLowered;
 
  protected:
   void press();
@@ -50,6 +53,7 @@ class MenuButton : public GameEntity {
 
 class MenuButtonInGame : public MenuButton {
  public:
+  static constexpr std::string_view kKind = "menuButtonInGame";
   explicit MenuButtonInGame(Game& game)
       : MenuButton(game, game.kinds.menuButtonInGame, 84, 85, "menuButtonInGame",
                    "menuButtonInGamePressed") {}
@@ -66,6 +70,7 @@ class MenuButtonInGame : public MenuButton {
 
 class InGameMenu : public GameEntity {
  public:
+  static constexpr std::string_view kKind = "inGameMenu";
   explicit InGameMenu(Game& game) : GameEntity(game, game.kinds.inGameMenu) {}
   void onCreate() override;
   // Held at alpha 0.9, it still draws its picture whole: the board dimmed
@@ -75,6 +80,7 @@ class InGameMenu : public GameEntity {
 
 class InGameResumeButton : public MenuButton {
  public:
+  static constexpr std::string_view kKind = "inGameResumeButton";
   explicit InGameResumeButton(Game& game)
       : MenuButton(game, game.kinds.inGameResumeButton, 274, 528, "inGameResumeButton",
                    "inGameResumeButtonPressed") {}
@@ -92,6 +98,7 @@ class InGameResumeButton : public MenuButton {
 
 class InGameRestartButton : public MenuButton {
  public:
+  static constexpr std::string_view kKind = "inGameRestartButton";
   explicit InGameRestartButton(Game& game)
       : MenuButton(game, game.kinds.inGameRestartButton, 274, 640, "InGameRestartButton",
                    "InGameRestartButtonPressed") {}
@@ -102,6 +109,7 @@ class InGameRestartButton : public MenuButton {
 
 class InGameHomeButton : public MenuButton {
  public:
+  static constexpr std::string_view kKind = "inGameHomeButton";
   explicit InGameHomeButton(Game& game)
       : MenuButton(game, game.kinds.inGameHomeButton, 274, 749, "InGameHomeButton",
                    "InGameHomeButtonPressed") {}
@@ -113,6 +121,7 @@ class InGameHomeButton : public MenuButton {
 // Unlike the pause menu's buttons it stays when play goes on.
 class InGameNextLevelButton : public MenuButton {
  public:
+  static constexpr std::string_view kKind = "inGameNextLevelButton";
   explicit InGameNextLevelButton(Game& game)
       : MenuButton(game, game.kinds.inGameNextLevelButton, 274, 640, "inGameResumeButton",
                    "inGameResumeButtonPressed") {}
@@ -132,6 +141,7 @@ class InGameNextLevelButton : public MenuButton {
 
 class BackButton : public GameEntity {
  public:
+  static constexpr std::string_view kKind = "backButton";
   explicit BackButton(Game& game) : GameEntity(game, game.kinds.backButton) {}
 
   enum Timer {

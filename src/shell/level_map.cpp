@@ -115,7 +115,15 @@ void LevelButton::onDraw(rt::SceneRenderer& renderer) {
   drawLevelButton(*this, position_, renderer);
 }
 
-void LevelButton::fields(FieldVisitor& v) { v("playSound", asSoundFlag(playSound)); }
+void LevelButton::fields(FieldVisitor& v) { v("playSound", playSound); }
+
+SoundRows LevelButton::sounds(const Game& game) {
+  SoundRows rows;
+  for (int p = 1; p <= chainLength(); ++p)
+    rows.push_back(soundRow<&LevelButton::playSound>(game.kinds.levelButton[p], SoundFlag::kRaised,
+                                                     "snd_levelButtonPressed", kButtonPriority));
+  return rows;
+}
 
 void LevelButtonController::onCreate() { park(); }
 

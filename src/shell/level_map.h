@@ -4,6 +4,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "game/game.h"
 
@@ -11,6 +12,7 @@ namespace game {
 
 class Map : public GameEntity {
  public:
+  static constexpr std::string_view kKind = "map";
   explicit Map(Game& game) : GameEntity(game, game.kinds.map) {}
   void onCreate() override;
   void onDragStart(double fingerY) override;
@@ -31,6 +33,8 @@ class Map : public GameEntity {
 // What rides on the map: stands at its nominal place moved by the map's offset.
 class MapRider : public GameEntity {
  public:
+  static constexpr std::string_view kPenguinKind = "penguen";
+  static constexpr std::string_view kPieManKind = "pieMan";
   MapRider(Game& game, rt::KindId kind, double nominalX, double nominalY)
       : GameEntity(game, kind), nominalX_(nominalX), nominalY_(nominalY) {}
   void onCreate() override;
@@ -45,6 +49,9 @@ class MapRider : public GameEntity {
 // 80 frames after the last tap.
 class LevelButton : public MapRider {
  public:
+  static std::string kindName(int levelCode) {
+    return "level" + std::to_string(levelCode) + "Button";
+  }
   LevelButton(Game& game, int chainPosition);
 
   // Each tap restarts both.
@@ -62,8 +69,10 @@ class LevelButton : public MapRider {
   // With the look of its place in the player's progress (level_badges.h).
   void onDraw(rt::SceneRenderer& renderer) override;
   void fields(FieldVisitor& v) override;
+  // Each level button's press, in chain order.
+  static SoundRows sounds(const Game& game);
 
-  int playSound = SoundFlag::kLowered;
+  SoundFlag playSound = SoundFlag::kLowered;
 
  private:
   int position_;
@@ -72,6 +81,7 @@ class LevelButton : public MapRider {
 // Builds the map at scene start.
 class LevelButtonController : public GameEntity {
  public:
+  static constexpr std::string_view kKind = "levelButtonController";
   explicit LevelButtonController(Game& game) : GameEntity(game, game.kinds.levelButtonController) {}
   void onCreate() override;
   void onSceneStart() override;
@@ -80,6 +90,7 @@ class LevelButtonController : public GameEntity {
 // The first-run arrows: on the map at level 11's button, and in level 11.
 class Introduction : public GameEntity {
  public:
+  static constexpr std::string_view kKind = "introduction";
   explicit Introduction(Game& game) : GameEntity(game, game.kinds.introduction) {}
   void onCreate() override;
   void onSceneStart() override;
@@ -87,6 +98,9 @@ class Introduction : public GameEntity {
 
 class IntroductionArrow : public GameEntity {
  public:
+  static constexpr std::string_view kOnCircleKind =
+      "introductionArrow2";  // on circle 1 of the first level
+  static constexpr std::string_view kOnMapKind = "introductionArrow3";  // on the map's first level
   IntroductionArrow(Game& game, rt::KindId kind) : GameEntity(game, kind) {}
 
   enum Timer {

@@ -2,6 +2,8 @@
 // whenever it advances.
 #pragma once
 
+#include <string_view>
+
 #include "game/game.h"
 
 namespace game {
@@ -9,6 +11,7 @@ namespace game {
 // Reads the stored progress at app start, before the first scene.
 class SaveLoadController : public GameEntity {
  public:
+  static constexpr std::string_view kKind = "SaveLoadController";
   explicit SaveLoadController(Game& game) : GameEntity(game, game.kinds.saveLoadController) {}
   void onCreate() override;
 };

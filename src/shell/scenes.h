@@ -12,7 +12,8 @@ class Game;
 // front scenes, then a level scene for each level of the shape played by.
 std::vector<std::string> sceneNames();
 
-// Adds every scene to the world, in the scene order.
+// Adds every scene to the world, in the scene order, and gives the sound
+// routine the kinds' sounds.
 void registerScenes(Game& game);
 
 }  // namespace game
