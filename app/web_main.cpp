@@ -284,7 +284,7 @@ EMSCRIPTEN_KEEPALIVE void sweet_page_visible(int visible) {
 EMSCRIPTEN_KEEPALIVE int sweet_back() {
   if (!page || !page->session) return 0;
   page->backend->backKey();
-  const int level = page->session->game().g.level;
+  const game::Level level = page->session->game().g.level;
   const bool frontScreen = level == game::Level::kSplash || level == game::Level::kMainMenu;
   return !frontScreen || page->session->held() ? 1 : 0;
 }

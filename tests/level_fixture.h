@@ -76,7 +76,7 @@ class Level {
   }
 
   // Replaces the piece on the main circle by the piece of a code, at rest.
-  void setPiece(int code) {
+  void setPiece(game::Piece code) {
     for (int k = 1; k <= 6; ++k)
       world_.forEach(game_.kinds.part[k], [](rt::Entity& e) { e.destroy(); });
     world_.forEach(game_.kinds.bonusDonut, [](rt::Entity& e) { e.destroy(); });

@@ -12,18 +12,18 @@ using testing_support::Level;
 
 TEST(ArtTables, NamesOfTheExamples) {
   EXPECT_EQ(game::partImage(2, 3, 5), "cupcake35");
-  EXPECT_EQ(game::previewImage(2, 3, 4), "cupcake35mini");
-  EXPECT_EQ(game::previewImage(1, 3, 3), "donut34mini");
+  EXPECT_EQ(game::previewImage(2, 3, game::Piece{4}), "cupcake35mini");
+  EXPECT_EQ(game::previewImage(1, 3, game::Piece{3}), "donut34mini");
   EXPECT_EQ(game::partImage(3, 2, 3), "pie23");
-  EXPECT_EQ(game::previewImage(3, 1, 23), "pie23twoParts1");
-  EXPECT_EQ(game::previewImage(3, 4, 561), "pie561threeParts4");
+  EXPECT_EQ(game::previewImage(3, 1, game::Piece{23}), "pie23twoParts1");
+  EXPECT_EQ(game::previewImage(3, 4, game::Piece{561}), "pie561threeParts4");
   EXPECT_EQ(game::goldenImage(2), "goldenCupcake");
   for (int sub = 1; sub <= 5; ++sub) {
-    EXPECT_EQ(game::previewImage(1, sub, 6), "donut1bonusMini");
-    EXPECT_EQ(game::previewImage(2, sub, 6), "cupcake1bonusMini1");
-    EXPECT_EQ(game::previewImage(3, sub, 6), "pie1bonusMini1");
+    EXPECT_EQ(game::previewImage(1, sub, game::kBonusCode), "donut1bonusMini");
+    EXPECT_EQ(game::previewImage(2, sub, game::kBonusCode), "cupcake1bonusMini1");
+    EXPECT_EQ(game::previewImage(3, sub, game::kBonusCode), "pie1bonusMini1");
   }
-  EXPECT_EQ(game::previewImage(2, 1, 12), "") << "pairs exist in world 3 only";
+  EXPECT_EQ(game::previewImage(2, 1, game::Piece{12}), "") << "pairs exist in world 3 only";
 }
 
 TEST(ArtTables, EveryNameTheLevelsUseIsInTheCatalogue) {
@@ -33,7 +33,7 @@ TEST(ArtTables, EveryNameTheLevelsUseIsInTheCatalogue) {
     names.insert(game::goldenImage(w));
     for (int sub = 1; sub <= 5; ++sub) {
       for (int k = 1; k <= 6; ++k) names.insert(game::partImage(w, sub, k));
-      for (int code : game::worldCodes(w)) names.insert(game::previewImage(w, sub, code));
+      for (game::Piece code : game::worldCodes(w)) names.insert(game::previewImage(w, sub, code));
     }
   }
   EXPECT_EQ(names.size(), 250u);
@@ -43,7 +43,7 @@ TEST(ArtTables, EveryNameTheLevelsUseIsInTheCatalogue) {
 TEST(ArtTables, PiecesInLevelsShowTheirImages) {
   Level level23("level23");
   level23.frames(3);
-  level23.setPiece(4);
+  level23.setPiece(game::Piece{4});
   EXPECT_EQ(level23.parts().at(0)->image(), "cupcake35");
   level23.tapCircle(3);
   level23.frames(12);
@@ -51,20 +51,20 @@ TEST(ArtTables, PiecesInLevelsShowTheirImages) {
 
   Level level35("level35");
   level35.frames(3);
-  level35.setPiece(61);
+  level35.setPiece(game::Piece{61});
   EXPECT_EQ(level35.world().first(level35.game().kinds.part[6])->image(), "pie56");
   EXPECT_EQ(level35.world().first(level35.game().kinds.part[1])->image(), "pie51");
 
   Level level14("level14");
   level14.frames(3);
-  level14.setPiece(6);
+  level14.setPiece(game::kBonusCode);
   EXPECT_EQ(level14.world().first(level14.game().kinds.bonusDonut)->image(), "goldenDonut");
 }
 
 namespace {
 
 void sendDonut(Level& level, int circle) {
-  level.setPiece(6);
+  level.setPiece(game::kBonusCode);
   level.frame();
   level.tapCircle(circle);
   for (int i = 0; i < 20 && level.world().exists(level.game().kinds.bonusDonut); ++i) level.frame();

@@ -1,6 +1,9 @@
 // Level start, the board, and the tap dispatch of the circles.
 #include <gtest/gtest.h>
 
+#include <concepts>
+#include <type_traits>
+
 #include "ads/extra_life_button.h"
 #include "level_fixture.h"
 #include "scoring/score_coin_controller.h"
@@ -17,6 +20,24 @@ const Place kBoard[7] = {{360, 640},  {360, 300}, {590, 500}, {590, 800},
                          {360, 1000}, {130, 800}, {130, 500}};
 
 }  // namespace
+
+// The level, piece and placed-part codes are types of their own: none goes
+// into another's global or compares with another's code or a bare number,
+// and a world goes in and out of the level code by name only.
+static_assert(!std::is_assignable_v<game::Level&, game::IceNow>);
+static_assert(!std::is_assignable_v<game::Level&, int>);
+static_assert(!std::equality_comparable_with<game::Level, game::Piece>);
+static_assert(!std::is_assignable_v<game::Piece&, game::KindCode>);
+static_assert(!std::equality_comparable_with<game::Piece, int>);
+static_assert(game::worldOf(game::worldLevel(4)) == 4);
+static_assert(game::worldOf(game::Level::kSplash) == 0 && game::worldOf(game::Level::kMap) == 0 &&
+              game::worldOf(game::Level::kMainMenu) == 0);
+// A single part's code and a placed part's code each carry the kind, the
+// donut and its mark none.
+static_assert(game::singleKind(game::singlePart(6)) == 6 &&
+              game::singleKind(game::kBonusCode) == 0 && game::singleKind(game::Piece{61}) == 0);
+static_assert(game::partKindOf(game::placedKindCode(1)) == 1 &&
+              game::partKindOf(game::KindCode::kBonusMark) == 0);
 
 TEST(LevelStart, EveryWorldHasTheSameBoard) {
   for (const char* scene : {"level11", "level21", "level35"}) {
@@ -41,7 +62,7 @@ TEST(LevelStart, EveryWorldHasTheSameBoard) {
 TEST(LevelStart, StartValuesOfLevel24) {
   Level level("level24");
   const game::Globals& g = level.g();
-  EXPECT_EQ(g.level, 2);
+  EXPECT_EQ(g.level, game::worldLevel(2));
   EXPECT_EQ(g.subLevel, 4);
   EXPECT_EQ(g.levelName, 24);
   EXPECT_EQ(g.tryNumber, 19);
@@ -100,7 +121,7 @@ TEST(OpeningClouds, LeaveInFrames62And49) {
 // Which movement flags an accepted tap sets, by piece code.
 TEST(TapDispatch, FlagsByPieceCode) {
   const struct {
-    int code;
+    int code;  // as dumps show it
     std::vector<int> kinds;
   } kCases[] = {{0, {1}},         {1, {2}},         {2, {3}},         {3, {4}},
                 {4, {5}},         {5, {6}},         {12, {1, 2}},     {23, {2, 3}},
@@ -111,7 +132,7 @@ TEST(TapDispatch, FlagsByPieceCode) {
     SCOPED_TRACE(c.code);
     Level level("level31");
     level.frames(3);
-    level.g().spawned = c.code;
+    level.g().spawned = game::Piece{c.code};
     game::Globals& g = level.g();
     g.circleTapped = 3;
     ASSERT_TRUE(game::circleClickController(level.game()));
@@ -127,7 +148,7 @@ TEST(TapDispatch, FlagsByPieceCode) {
 TEST(TapDispatch, BonusDonutSetsOnlyItsFlag) {
   Level level("level11");
   level.frames(3);
-  level.g().spawned = 6;
+  level.g().spawned = game::kBonusCode;
   level.g().circleTapped = 5;
   ASSERT_TRUE(game::circleClickController(level.game()));
   EXPECT_EQ(level.g().bonusDonutMovement, 5);

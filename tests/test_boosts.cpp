@@ -131,7 +131,7 @@ TEST(Boosts, EachBoostFromTapToGrant) {
     app.run(20);
     rt::Entity& button = *app.first(c.button);
     const int triesBefore = app.g().tries;
-    const int oldCode = app.g().spawned;
+    const game::Piece oldCode = app.g().spawned;
     const std::vector<rt::Entity*> oldPiece = pieceOnMain(app);
     ASSERT_FALSE(oldPiece.empty());
 

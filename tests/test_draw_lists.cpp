@@ -98,7 +98,7 @@ std::string takeAll() {
     App app("level11", dir.path());
     app.frames(3);
     shots.take("level11", app);
-    app.setPiece(0);
+    app.setPiece(game::Piece{0});
     app.place(4, 1);
     app.frame();
     app.tapCircle(4);

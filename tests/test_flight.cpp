@@ -12,7 +12,7 @@ namespace {
 
 // Starts a level, waits for its first piece, then swaps it for a known one
 // (a single part of kind 1 unless told).
-void ready(Level& level, int code = 0) {
+void ready(Level& level, game::Piece code = game::singlePart(1)) {
   level.frames(3);
   level.setPiece(code);
 }
@@ -53,7 +53,7 @@ TEST(Flight, LandingFramesAndDistancesOfEveryCircle) {
 TEST(Flight, LandingAsksForTheNextPieceAndPreview) {
   Level level("level11");
   ready(level);
-  const int announced = level.g().spawnedMini;
+  const game::Piece announced = level.g().spawnedMini;
   level.tapCircle(2);
   level.frames(9);
   level.frame();  // lands: request 2
@@ -124,7 +124,7 @@ TEST(Flight, ReboundDrawsOneNewPreview) {
 
 TEST(Flight, PairMeetingOneOccupiedKindReturnsWhole) {
   Level level("level31");
-  ready(level, 12);
+  ready(level, game::Piece{12});
   level.place(3, 2);
   level.frame();
   level.tapCircle(3);
@@ -133,12 +133,12 @@ TEST(Flight, PairMeetingOneOccupiedKindReturnsWhole) {
   EXPECT_EQ(level.placedOn(3), 1);
   const auto parts = level.parts();
   ASSERT_EQ(parts.size(), 2u);
-  EXPECT_EQ(level.g().spawned, 12);
+  EXPECT_EQ(level.g().spawned, game::Piece{12});
 }
 
 TEST(Flight, TripleOnAnEmptyCircleLandsThreeParts) {
   Level level("level31");
-  ready(level, 561);
+  ready(level, game::Piece{561});
   level.tapCircle(6);
   level.frames(12);
   EXPECT_EQ(level.circle(6).countParts, 3);

@@ -89,20 +89,20 @@ TEST_F(FourthWorld, ItsRecordsAreNotTheShippedGames) {
 // and the level scene draws only pictures of the catalogue.
 TEST_F(FourthWorld, ItsLevelsWearTheBorrowedArt) {
   EXPECT_EQ(game::partImage(4, 2, 3), "pie23");
-  EXPECT_EQ(game::previewImage(4, 1, 23), "pie23twoParts1");
+  EXPECT_EQ(game::previewImage(4, 1, game::Piece{23}), "pie23twoParts1");
   EXPECT_EQ(game::goldenImage(4), "goldenPie");
   EXPECT_EQ(game::mainCircleImage(4), "circlemain3");
   std::set<std::string> names;
   for (int sub = 1; sub <= 5; ++sub) {
     for (int k = 1; k <= 6; ++k) names.insert(game::partImage(4, sub, k));
-    for (int code : game::worldCodes(4)) names.insert(game::previewImage(4, sub, code));
+    for (game::Piece code : game::worldCodes(4)) names.insert(game::previewImage(4, sub, code));
   }
   for (const std::string& n : names)
     EXPECT_NE(testing_support::Level::catalogue().find(n), nullptr) << n;
 
   testing_support::Level level("level44");
   level.frames(120);
-  EXPECT_EQ(level.g().level, 4);
+  EXPECT_EQ(game::worldOf(level.g().level), 4);
   EXPECT_EQ(level.g().subLevel, 4);
   EXPECT_EQ(level.g().tryNumber, 16);
   const game::SoundRows& rows = level.game().sound.rows();

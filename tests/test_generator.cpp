@@ -7,6 +7,7 @@
 #include "game/piece_codes.h"
 #include "level_fixture.h"
 
+using game::Piece;
 using testing_support::Level;
 
 TEST(Generator, SceneStartTimeline) {
@@ -18,9 +19,10 @@ TEST(Generator, SceneStartTimeline) {
     EXPECT_EQ(g.randomNow, game::RandomNow::kNone);
     EXPECT_TRUE(level.parts().empty());
     level.frame();  // frame 2: preview, then the piece; its request 1 is read at once
-    const bool missedBonus = level.randomer().randomValueNext == 6 && g.spawnedMini != 6;
+    const bool missedBonus =
+        level.randomer().randomValueNext == 6 && g.spawnedMini != game::kBonusCode;
     if (missedBonus)
-      EXPECT_EQ(g.spawned, 0) << "a missed first bonus check gives part1";
+      EXPECT_EQ(g.spawned, game::singlePart(1)) << "a missed first bonus check gives part1";
     else
       EXPECT_EQ(g.spawned, g.spawnedMini);
     EXPECT_EQ(g.randomNow, game::RandomNow::kNone);
@@ -65,7 +67,7 @@ static std::map<int, int> drawPreviews(const char* scene, int draws, std::uint64
     level.frame();  // arm
     level.frame();  // draw (or a missed bonus check, drawn again next frame)
     while (level.randomer().timerPending(game::Randomer::kPreview)) level.frame();
-    ++seen[level.g().spawnedMini];
+    ++seen[game::codeNumber(level.g().spawnedMini)];
   }
   return seen;
 }
@@ -101,13 +103,13 @@ TEST(Generator, RepeatsCountPerPartAndForceADifferentPreview) {
   Level level("level31", 4);
   level.frames(3);
   // A pair announced once more as the next piece adds 2 when it lands.
-  level.setPiece(23);
-  level.g().spawnedMini = 23;
+  level.setPiece(Piece{23});
+  level.g().spawnedMini = Piece{23};
   level.tapCircle(2);
   level.frames(11);
   EXPECT_EQ(level.randomer().repeatCount, 2);
   // The next preview draw is forced: never the pair at the same index...
-  level.g().spawnedMini = 23;
+  level.g().spawnedMini = Piece{23};
   level.randomer().randomValueNext = 1;
   level.randomer().setTimer(game::Randomer::kPreview, 1);
   level.frame();
@@ -126,13 +128,13 @@ TEST(Generator, ForcedDrawInAnotherCategoryKeepsTheIndex) {
   for (std::uint64_t seed = 1; seed <= 300; ++seed) {
     Level level("level31", seed);
     level.frames(3);
-    level.g().spawnedMini = 23;
+    level.g().spawnedMini = Piece{23};
     level.randomer().randomValueNext = 1;
     level.randomer().repeatCount = 2;
     level.randomer().setTimer(game::Randomer::kPreview, 1);
     level.frame();
     if (!level.randomer().timerPending(game::Randomer::kPreview))
-      seen.insert(level.g().spawnedMini);
+      seen.insert(game::codeNumber(level.g().spawnedMini));
   }
   EXPECT_TRUE(seen.count(1));
   EXPECT_TRUE(seen.count(234));
@@ -148,7 +150,7 @@ TEST(Generator, FailedBonusCheckLeavesThePreview) {
   for (std::uint64_t seed = 1; seed < 400; ++seed) {
     Level level("level12", seed);
     level.frames(4);
-    const int mini = level.g().spawnedMini, randomed = level.randomer().randomed;
+    const Piece mini = level.g().spawnedMini, randomed = level.randomer().randomed;
     level.randomer().repeatCount = 0;
     level.randomer().setTimer(game::Randomer::kPreview, 1);
     level.frame();
@@ -164,12 +166,12 @@ TEST(Generator, FailedBonusCheckLeavesThePreview) {
 TEST(Generator, SkipRedrawNeverBringsBackTheSkippedPiece) {
   const struct {
     const char* scene;
-    int spawned;
+    Piece spawned;
     int candidates;
-  } kCases[] = {{"level11", 2, 6}, {"level33", 45, 18}};
+  } kCases[] = {{"level11", Piece{2}, 6}, {"level33", Piece{45}, 18}};
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.scene);
-    std::set<int> seen;
+    std::set<Piece> seen;
     for (std::uint64_t seed = 1; seed <= 400; ++seed) {
       Level level(c.scene, seed);
       level.frames(3);
@@ -183,8 +185,8 @@ TEST(Generator, SkipRedrawNeverBringsBackTheSkippedPiece) {
   }
   Level donut("level11");
   donut.frames(3);
-  donut.g().spawned = 6;
-  const int announced = donut.randomer().randomed;
+  donut.g().spawned = game::kBonusCode;
+  const Piece announced = donut.randomer().randomed;
   donut.randomer().setTimer(game::Randomer::kSkipDraw, 1);
   donut.frame();
   EXPECT_EQ(donut.randomer().randomed, announced);

@@ -156,7 +156,7 @@ constexpr int kSettled = 90;
 
 void Legibility::expectTriesNumberReadsOverEveryPiece(Level& level, const std::string& scene) {
   for (int code : pieceCodes(scene)) {
-    level.setPiece(code);
+    level.setPiece(game::Piece{code});
     level.frame();
     const rt::DrawCommand* number = textIn(level, "main_font_55");
     ASSERT_NE(number, nullptr) << scene;

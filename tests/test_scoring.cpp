@@ -171,7 +171,7 @@ TEST(Completion, BonusDonutOnAFiveCircleCompletesItNextFrame) {
   Level level("level11");
   level.frames(3);
   for (int k : {1, 2, 3, 5, 6}) level.place(2, k);
-  level.setPiece(6);
+  level.setPiece(game::kBonusCode);
   level.frame();
   level.tapCircle(2);
   while (level.world().exists(level.game().kinds.bonusDonut)) level.frame();

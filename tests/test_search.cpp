@@ -29,8 +29,8 @@ Position on(const std::vector<std::vector<int>>& kindsOn, int piece, int preview
   for (int n = 1; n <= 6; ++n)
     for (int k : kindsOn[static_cast<std::size_t>(n - 1)])
       p.mask[static_cast<std::size_t>(n)] |= static_cast<std::uint8_t>(1u << k);
-  p.piece = bots::pieceOf(piece);
-  p.preview = bots::pieceOf(preview);
+  p.piece = bots::pieceOf(game::Piece{piece});
+  p.preview = bots::pieceOf(game::Piece{preview});
   return p;
 }
 
@@ -191,7 +191,7 @@ TEST(RulesModel, PiecesComeWithTheGeneratorsOdds) {
     for (int i = 0; i < kDraws; ++i) {
       model.drawPreview(p, rng);
       byCategory[bots::pieceInfo(p.preview).category] += 1.0 / kDraws;
-      byCode[bots::pieceInfo(p.preview).code] += 1.0 / kDraws;
+      byCode[game::codeNumber(bots::pieceInfo(p.preview).code)] += 1.0 / kDraws;
     }
     return std::pair{byCategory, byCode};
   };
@@ -217,7 +217,7 @@ TEST(RulesModel, AfterTwoRepeatsTheNextPieceDiffers) {
     p.repeats = 2;
     FastRng rng(seed);
     model.drawPreview(p, rng);
-    same += bots::pieceInfo(p.preview).code == 2;
+    same += bots::pieceInfo(p.preview).code == game::Piece{2};
     EXPECT_EQ(p.repeats, 0);
   }
   EXPECT_NEAR(static_cast<double>(same) / kDraws, 1.0 / 43, 0.005);

@@ -42,7 +42,7 @@ TEST(Tries, TheLastTrySavedByACompletion) {
   Level level("level11");
   level.frames(3);
   for (int k = 2; k <= 6; ++k) level.place(4, k);
-  level.setPiece(0);
+  level.setPiece(game::Piece{0});
   level.g().tries = 19;
   level.tapCircle(4);
   level.frames(40);
@@ -65,7 +65,7 @@ TEST(Tries, WithNoTryLeftACircleTapIsRefused) {
   };
   Level level("level21");
   lastTryUsed(level);
-  level.setPiece(0);
+  level.setPiece(game::Piece{0});
   for (int k = 2; k <= 6; ++k) level.place(4, k);
   level.tapCircle(4);  // its part 1 would complete circle 4
   EXPECT_EQ(level.g().tries, 19);

@@ -138,7 +138,7 @@ bool circleClickController(Game& game) {
 
 void circleController(Game& game) {
   Globals& g = game.g;
-  if (!art::worldShape(g.level)) return;
+  if (!art::worldShape(worldOf(g.level))) return;
   for (int n = 1; n <= 6; ++n) {
     g.circleX[n] = kBoard[n].x;
     g.circleY[n] = kBoard[n].y;

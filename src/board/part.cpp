@@ -77,12 +77,12 @@ PassivePart::PassivePart(Game& game, int kind)
     : GameEntity(game, game.kinds.partPassive[kind]), kind_(kind) {}
 
 void PassivePart::onCreate() {
-  g.spawnedPassive = kind_ - 1;
+  g.spawnedPassive = placedKindCode(kind_);
   if (GameEntity* hand = game.first(game.kinds.handController)) hand->onPartPlaced();
-  passivePartsSpriteController(game, kind_ - 1);
+  passivePartsSpriteController(game, g.spawnedPassive);
 }
 
-void createPieceOnMain(Game& game, int code) {
+void createPieceOnMain(Game& game, Piece code) {
   const PieceCode* piece = findPieceCode(code);
   if (!piece) return;
   if (code == kBonusCode) {

@@ -48,6 +48,6 @@ class PassivePart : public GameEntity {
 void creatingAccordingToSpawned(Game& game);
 
 // Makes the entities of a piece code on the main circle at the piece depth.
-void createPieceOnMain(Game& game, int code);
+void createPieceOnMain(Game& game, Piece code);
 
 }  // namespace game

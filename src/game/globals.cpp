@@ -59,6 +59,8 @@ void Globals::fields(FieldVisitor& v) {
   v("pieMany", pieMany);
 }
 
+const LevelInfo* levelPlayed(const Globals& g) { return levelInfo(worldOf(g.level), g.subLevel); }
+
 void Globals::describe(nlohmann::json& out) const {
   FieldWriter writer(out);
   // The writer only reads; the list is one for reading and writing.

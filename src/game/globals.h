@@ -3,29 +3,39 @@
 // (index 0 unused): partMovement[3] is part3Movement, circleX[2] is Circle2x.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <nlohmann/json_fwd.hpp>
 #include <vector>
 
 #include "game/level_table.h"
+#include "game/piece_codes.h"
 #include "runtime/platform.h"
 
 namespace game {
 
 class FieldVisitor;
 
-// The codes the globals hold, named next to the global they belong to. They
-// stay plain ints: dumps show the numbers.
+// The codes the globals hold, named next to the global they belong to, each
+// a type of its own so that a code of one global cannot be stored in another
+// (the piece codes are in game/piece_codes.h); dumps show their numbers.
+// Circle indices and entity ids stay numbers: they index arrays and name
+// entities.
 
-// `level`: the world 1..3 in a level scene; elsewhere, which scene it is.
-namespace Level {
-inline constexpr int kSplash = 0;
-inline constexpr int kMap = -1;
-inline constexpr int kMainMenu = -2;
-}  // namespace Level
+// `level`: the world 1..N of a level scene (as many as the level shape has);
+// elsewhere, which scene it is. A world goes in and out by name only.
+enum class Level {
+  kSplash = 0,
+  kMap = -1,
+  kMainMenu = -2,
+};
+// The code of world w's level scenes, w 1..N.
+constexpr Level worldLevel(int world) { return static_cast<Level>(world); }
+// The world of a level scene, 0 on the splash screen, the main menu and the map.
+constexpr int worldOf(Level level) { return std::max(static_cast<int>(level), 0); }
 
 // `whichCircleTapped`, the movement flags and the other circle slots: a
-// circle index 1..6, or none.
+// circle index 1..6, or none. Left a number: it indexes the circles' arrays.
 inline constexpr int kNoCircle = 0;
 
 // `randomNow`: the generator's request slot.
@@ -36,11 +46,17 @@ enum class RandomNow {
   kBoth = 3,
 };
 
-// `spawnedPassive`: 0..5 for part1Passive .. part6Passive, and the mark the
-// bonus donut leaves.
-namespace KindCode {
-inline constexpr int kBonusMark = 6;
-}  // namespace KindCode
+// `spawnedPassive`: the placed kind just made, 0..5 for part1Passive ..
+// part6Passive, and the mark the bonus donut leaves.
+enum class KindCode {
+  kBonusMark = 6,
+};
+// The code of the placed part of kind 1..6.
+constexpr KindCode placedKindCode(int partKind) { return static_cast<KindCode>(partKind - 1); }
+// The part kind 1..6 of a placed part's code, 0 for the bonus donut's mark.
+constexpr int partKindOf(KindCode code) {
+  return code == KindCode::kBonusMark ? 0 : static_cast<int>(code) + 1;
+}
 
 // `animationOn`: the shrink of a tapped circle.
 enum class AnimationOn {
@@ -118,8 +134,8 @@ enum class SoundSwitch {
 };
 
 struct Globals {
-  // Level identity: the world 1..3, or a code of Level.
-  int level = Level::kSplash;
+  // Level identity: the world of a level scene, or the scene (Level).
+  Level level = Level::kSplash;
   int subLevel = 0;
   int levelName = 0;
 
@@ -134,9 +150,9 @@ struct Globals {
   std::array<int, 7> partMovement{};  // part1Movement .. part6Movement: a circle, or none
   int bonusDonutMovement = kNoCircle;
   int whichCircleTapped = kNoCircle;  // landing circle
-  int spawned = 0;                    // piece code of the current piece
-  int spawnedMini = 0;                // piece code of the preview
-  int spawnedPassive = 0;             // kind code of the placed part being made
+  Piece spawned{};                    // piece code of the current piece
+  Piece spawnedMini{};                // piece code of the preview
+  KindCode spawnedPassive{};          // the placed part being made
   double objectSpeed = 0;
   double passivePartsLayer = 0;
   std::vector<int> emptyCirclePlaces;  // slot codes, circle x 10 + kind
@@ -181,5 +197,8 @@ struct Globals {
   void fields(FieldVisitor& v);
   void describe(nlohmann::json& out) const;
 };
+
+// The level a level scene plays, nullptr elsewhere.
+const LevelInfo* levelPlayed(const Globals& g);
 
 }  // namespace game

@@ -18,9 +18,11 @@ void setKindImage(Game& game, rt::KindId kind, const std::string& image) {
 }
 
 // The shared shape of the moving and the placed art tables: worlds 1 and 2
-// key on one code, a world of pairs and triples dresses every kind that exists.
-void dressParts(Game& game, const std::array<rt::KindId, 7>& kinds, rt::KindId golden, int code) {
-  const int world = game.g.level, sub = game.g.subLevel;
+// dress the one part kind 1..6 just made, or the golden one; a world of pairs
+// and triples dresses every kind that exists.
+void dressParts(Game& game, const std::array<rt::KindId, 7>& kinds, rt::KindId golden, int partKind,
+                bool goldenMade) {
+  const int world = worldOf(game.g.level), sub = game.g.subLevel;
   if (!validLevel(world, sub)) return;
   if (art::worldShape(world)->pieceGroups) {
     for (int k = 1; k <= 6; ++k)
@@ -28,9 +30,9 @@ void dressParts(Game& game, const std::array<rt::KindId, 7>& kinds, rt::KindId g
     if (game.world.exists(golden)) setKindImage(game, golden, goldenImage(world));
     return;
   }
-  if (code >= 0 && code <= 5)
-    setKindImage(game, kinds[code + 1], partImage(world, sub, code + 1));
-  else if (code == kBonusCode)
+  if (partKind >= 1 && partKind <= 6)
+    setKindImage(game, kinds[partKind], partImage(world, sub, partKind));
+  else if (goldenMade)
     setKindImage(game, golden, goldenImage(world));
 }
 
@@ -54,17 +56,17 @@ std::string goldenImage(int world) {
   }
 }
 
-std::string previewImage(int world, int subLevel, int code) {
+std::string previewImage(int world, int subLevel, Piece code) {
   if (!validLevel(world, subLevel)) return "";
-  if (code >= 0 && code <= 5) return partImage(world, subLevel, code + 1) + "mini";
+  if (const int kind = singleKind(code)) return partImage(world, subLevel, kind) + "mini";
   if (code == kBonusCode) {
     static constexpr const char* kBonus[] = {"", "donut1bonusMini", "cupcake1bonusMini1",
                                              "pie1bonusMini1"};
     return kBonus[art::wornWorld(world)];
   }
   if (!art::worldShape(world)->pieceGroups || !findPieceCode(code)) return "";
-  const char* size = code < 100 ? "twoParts" : "threeParts";
-  return art::familyName(art::wornWorld(world)) + std::to_string(code) + size +
+  const char* size = codeNumber(code) < 100 ? "twoParts" : "threeParts";
+  return art::familyName(art::wornWorld(world)) + std::to_string(codeNumber(code)) + size +
          std::to_string(subLevel);
 }
 
@@ -74,23 +76,26 @@ std::string mainCircleImage(int world) {
 }
 
 void spriteConstantsController(Game& game) {
-  setKindImage(game, game.kinds.circlemain, mainCircleImage(game.g.level));
-  if (!art::worldShape(game.g.level)) return;
+  const int world = worldOf(game.g.level);
+  setKindImage(game, game.kinds.circlemain, mainCircleImage(world));
+  if (!art::worldShape(world)) return;
   for (int n = 1; n <= 6; ++n) setKindImage(game, game.kinds.circle[n], kCircleImage);
 }
 
 void mainPartsSpriteController(Game& game) {
-  dressParts(game, game.kinds.part, game.kinds.bonusDonut, game.g.spawned);
+  const Piece code = game.g.spawned;
+  dressParts(game, game.kinds.part, game.kinds.bonusDonut, singleKind(code), code == kBonusCode);
 }
 
-void passivePartsSpriteController(Game& game, int kindCode) {
-  dressParts(game, game.kinds.partPassive, game.kinds.bonusDonutPassive, kindCode);
+void passivePartsSpriteController(Game& game, KindCode placed) {
+  dressParts(game, game.kinds.partPassive, game.kinds.bonusDonutPassive, partKindOf(placed),
+             placed == KindCode::kBonusMark);
 }
 
 void miniPartsSpriteController(Game& game) {
   const PieceCode* piece = findPieceCode(game.g.spawnedMini);
   if (!piece) return;
-  const std::string image = previewImage(game.g.level, game.g.subLevel, piece->code);
+  const std::string image = previewImage(worldOf(game.g.level), game.g.subLevel, piece->code);
   setKindImage(game, game.kinds.previews[tableIndex(*piece)], image);
 }
 

@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "game/globals.h"
+
 namespace game {
 
 class Game;
@@ -11,7 +13,7 @@ class Game;
 // Image names; "" where the world has no such image.
 std::string partImage(int world, int subLevel, int kind);
 std::string goldenImage(int world);
-std::string previewImage(int world, int subLevel, int code);
+std::string previewImage(int world, int subLevel, Piece code);
 std::string mainCircleImage(int world);
 inline constexpr const char* kCircleImage = "circle1";
 
@@ -19,9 +21,9 @@ inline constexpr const char* kCircleImage = "circle1";
 void spriteConstantsController(Game& game);
 // Moving parts and the bonus donut, by `spawned` (by what exists in world 3).
 void mainPartsSpriteController(Game& game);
-// Placed parts and the bonus donut's mark, by the kind code of the one just
-// made, as `spawnedPassive` holds it (world 3: by what exists).
-void passivePartsSpriteController(Game& game, int kindCode);
+// Placed parts and the bonus donut's mark, by the one just made, as
+// `spawnedPassive` holds it (world 3: by what exists).
+void passivePartsSpriteController(Game& game, KindCode placed);
 // Previews, by `spawnedMini`.
 void miniPartsSpriteController(Game& game);
 

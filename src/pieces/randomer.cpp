@@ -13,7 +13,7 @@ namespace {
 // World 3 first picks what kind of piece comes: 25 in 30 a single part,
 // 3 in 30 a pair, 2 in 30 a triple.
 Category drawCategory(Game& game) {
-  const art::WorldShape* world = art::worldShape(game.g.level);
+  const art::WorldShape* world = art::worldShape(worldOf(game.g.level));
   if (!world || !world->pieceGroups) return Category::Single;
   rt::Random& r = game.random();
   const int v = r.reseeded().intInclusive(29);
@@ -71,7 +71,7 @@ void Randomer::miniPartRandoms() {
     repeatCount = 0;
   }
   randomValueNext = index;
-  int code = codeAt(category, index);
+  Piece code = codeAt(category, index);
   if (index == kBonusIndex) {
     // The bonus donut needs a second lucky draw; a miss tries again next frame.
     constexpr int kLucky = 3;
@@ -101,8 +101,8 @@ void Randomer::mainPartRandoms() {
 
 void Randomer::differentPartRandoms() {
   if (g.spawned == kBonusCode) return;
-  std::vector<int> candidates;
-  for (int code : worldCodes(g.level))
+  std::vector<Piece> candidates;
+  for (Piece code : worldCodes(worldOf(g.level)))
     if (code != g.spawned) candidates.push_back(code);
   rt::Random& r = game.random();
   randomed = candidates[r.reseeded().intInclusive(static_cast<int>(candidates.size()) - 1)];

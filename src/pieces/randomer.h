@@ -31,7 +31,7 @@ class Randomer : public GameEntity {
   // The bonus donut's sound as it comes.
   static SoundRows sounds(const Game& game);
 
-  int randomed = 0;     // code of the next main piece
+  Piece randomed{};     // code of the next main piece
   int repeatCount = 0;  // repeats since the last forced draw
   SoundFlag playBonusDonutSound = SoundFlag::kLowered;
   std::optional<int> randomValueNext;  // draw index of the last preview attempt

@@ -34,7 +34,7 @@ int handDrawRange(int world, int subLevel) {
 void handRandom(Game& game) {
   Globals& g = game.g;
   // Never with one try left.
-  const int range = handDrawRange(g.level, g.subLevel);
+  const int range = handDrawRange(worldOf(g.level), g.subLevel);
   if (g.tryNumber - g.tries <= 1 || range == 0) return;
   rt::Random& r = game.random();
   rt::Random::Draws draw = r.reseeded();
@@ -171,7 +171,7 @@ void handExitingSceneWithPart(Game& game, Hand& hand) {
 void spriteOffsetToCenter(Game& game) {
   const Globals& g = game.g;
   // The offset pictures are drawn for world 3's pieces, worn by any world.
-  if (art::wornWorld(g.level) != 3 || g.subLevel < 1 || g.subLevel > 5) return;
+  if (art::wornWorld(worldOf(g.level)) != 3 || g.subLevel < 1 || g.subLevel > 5) return;
   if (rt::Entity* part = carried(game))
     part->setImage("pie" + std::to_string(g.subLevel) + "5Offset");
 }

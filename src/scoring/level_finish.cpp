@@ -20,7 +20,7 @@ void LevelFinishController::onCreate() { park(); }
 void LevelFinishController::onStep() { levelFinishController(game, *this); }
 
 void levelFinishController(Game& game, LevelFinishController& self) {
-  const LevelInfo* info = levelInfo(game.g.level, game.g.subLevel);
+  const LevelInfo* info = levelPlayed(game.g);
   const ScoreCounter* counter = scoreCounter(game);
   if (!info || !counter) return;
   if (game.g.scoreCount >= info->goal && game.g.levelFinishedControl == LevelFinish::kPlaying &&
@@ -42,7 +42,7 @@ void LevelFinishController::onSceneEnd() { game.world.audio().stopAll(); }
 void LevelTextController::onCreate() { park(); }
 
 void LevelTextController::onDraw(rt::SceneRenderer& renderer) {
-  const LevelInfo* info = levelInfo(g.level, g.subLevel);
+  const LevelInfo* info = levelPlayed(g);
   if (!info) return;
   renderer.drawText("main_font_22", info->label, 225, 39, rt::TextStyle{});
   // The goal under the score, outlined: it stands on the backdrop's bunting.

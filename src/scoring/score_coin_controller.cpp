@@ -35,7 +35,7 @@ void ScoreCoinController::onTimer(int i) {
 double coverHeight(double score, double meterFactor) { return kCoverSize - score * meterFactor; }
 
 void scoreController(Game& game, ScoreCoinController& coin, rt::SceneRenderer& renderer) {
-  const LevelInfo* info = levelInfo(game.g.level, game.g.subLevel);
+  const LevelInfo* info = levelPlayed(game.g);
   if (!info || !coin.imageInfo()) return;
   const double height = coverHeight(game.g.scoreCount, info->meterFactor);
   if (height > 0)

@@ -11,7 +11,7 @@ int tryLimit(int world) {
 }
 
 void tryNumberController(Game& game) {
-  if (const int limit = tryLimit(game.g.level)) game.g.tryNumber = limit;
+  if (const int limit = tryLimit(worldOf(game.g.level))) game.g.tryNumber = limit;
 }
 
 }  // namespace game

@@ -45,11 +45,11 @@ std::string rulesHash() {
     h << game::tryLimit(code / 10);
   }
   for (const game::PieceCode& piece : game::allPieceCodes()) {
-    h << piece.code << piece.drawIndex << piece.previewKind;
+    h << game::codeNumber(piece.code) << piece.drawIndex << piece.previewKind;
     for (int kind : piece.kinds) h << kind;
   }
   for (const art::WorldShape& world : art::shape().worlds)
-    for (int code : game::worldCodes(world.world)) h << code;
+    for (game::Piece code : game::worldCodes(world.world)) h << game::codeNumber(code);
   for (const game::IceRule& r : game::iceRules())
     h << r.level << r.from << r.below << static_cast<int>(r.needs) << static_cast<int>(r.action);
   return h.hex();

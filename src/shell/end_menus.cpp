@@ -46,13 +46,13 @@ void EndMenu::onDraw(rt::SceneRenderer& renderer) {
 }
 
 std::string GameOverMenu::result() const {
-  const LevelInfo* level = levelInfo(g.level, g.subLevel);
+  const LevelInfo* level = levelPlayed(g);
   if (!level) return "";
   return "SCORE " + shownScoreText(g) + " OF " + std::to_string(shownScore(level->goal));
 }
 
 std::string LevelCompletedMenu::result() const {
-  const LevelInfo* level = levelInfo(g.level, g.subLevel);
+  const LevelInfo* level = levelPlayed(g);
   if (!level) return "";
   return "SCORE " + shownScoreText(g) + " \u00b7 " + goalText(*level);
 }

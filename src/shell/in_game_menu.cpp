@@ -21,9 +21,7 @@ void closePauseMenus(Game& game) {
   game.world.forEach(game.kinds.inGameMenu, [](rt::Entity& e) { e.destroy(); });
 }
 
-bool inLevel(const Globals& g) {
-  return g.level != Level::kSplash && g.level != Level::kMap && g.level != Level::kMainMenu;
-}
+bool inLevel(const Globals& g) { return worldOf(g.level) != 0; }
 
 }  // namespace
 
@@ -155,7 +153,7 @@ void InGameNextLevelButton::onTap() {
 void InGameNextLevelButton::onTimer(int i) {
   if (i == kRelease) release();
   if (i != kGo) return;
-  if (chainPosition(g.level * 10 + g.subLevel) == chainLength()) {
+  if (chainPosition(worldOf(g.level) * 10 + g.subLevel) == chainLength()) {
     game.world.showMessage("Coming Soon!");
     return;
   }
@@ -210,8 +208,8 @@ void makeWayForEndMenu(Game& game) {
 
 void restartButtonController(Game& game) {
   const Globals& g = game.g;
-  if (!levelInfo(g.level, g.subLevel)) return;
-  game.world.gotoScene(levelSceneName(g.level, g.subLevel));
+  if (!levelPlayed(g)) return;
+  game.world.gotoScene(levelSceneName(worldOf(g.level), g.subLevel));
 }
 
 }  // namespace game

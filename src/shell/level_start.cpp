@@ -40,8 +40,8 @@ void StartingVariables::onSceneStart() {
   g.takeNow = TakeNow::kIdle;
   g.passivePartsLayer = Depth::kPlacedParts;
   g.whichCircleTapped = kNoCircle;
-  g.spawned = 0;
-  g.spawnedPassive = 0;
+  g.spawned = Piece{};
+  g.spawnedPassive = KindCode{};
 }
 
 void StartingEffect::onCreate() {
@@ -102,7 +102,7 @@ void buildLevelScene(Game& game, int world, int subLevel) {
   w.create<RewardedController>(0, 0, Depth::kControllers, game);
 
   // The scene's creation code.
-  g.level = world;
+  g.level = worldLevel(world);
   g.subLevel = subLevel;
   g.levelName = 10 * world + subLevel;
   circleController(game);

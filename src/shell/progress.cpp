@@ -24,7 +24,7 @@ void SaveLoadController::onCreate() {
 }
 
 void completedLevelController(Game& game) {
-  const int finished = game.g.level * 10 + game.g.subLevel;
+  const int finished = worldOf(game.g.level) * 10 + game.g.subLevel;
   const int position = chainPosition(finished);
   if (finished != game.g.levelFinished || position == 0 || position == chainLength()) return;
   game.g.levelFinished = chainCode(position + 1);

@@ -73,7 +73,7 @@ void Checks::pieces(const Facts& now) {
   if (now.donuts > 1 || (now.donuts > 0 && !donut))
     fail(now.frame, rule::kOnePiece,
          std::to_string(now.donuts) + " bonus donuts in play with piece " +
-             std::to_string(now.pieceCode));
+             std::to_string(game::codeNumber(now.pieceCode)));
   for (int k = 1; k <= 6; ++k) {
     if (now.moving[k] == 0) continue;
     const bool ofPiece =
@@ -81,7 +81,7 @@ void Checks::pieces(const Facts& now) {
     if (now.moving[k] > 1 || !ofPiece)
       fail(now.frame, rule::kOnePiece,
            std::to_string(now.moving[k]) + " moving parts of kind " + std::to_string(k) +
-               " in play with piece " + std::to_string(now.pieceCode));
+               " in play with piece " + std::to_string(game::codeNumber(now.pieceCode)));
   }
 }
 

@@ -57,7 +57,7 @@ unsigned pickBit(unsigned mask, FastRng& rng) {
 
 const PieceInfo& pieceInfo(int piece) { return pieces().info[static_cast<std::size_t>(piece)]; }
 
-int pieceOf(int code) {
+int pieceOf(game::Piece code) {
   const auto& all = game::allPieceCodes();
   for (std::size_t i = 0; i < all.size(); ++i)
     if (all[i].code == code) return static_cast<int>(i);
@@ -151,11 +151,11 @@ void Model::useBoosts(Position& p, FastRng& rng) const {
   // Any other piece of the world comes instead; a skipped donut brings the
   // announced piece. Either way a new preview follows.
   --p.skips;
-  const std::vector<int>& codes = game::worldCodes(world_);
+  const std::vector<game::Piece>& codes = game::worldCodes(world_);
   if (p.piece == pieces().bonus) {
     p.piece = p.preview;
   } else {
-    const int current = pieceInfo(p.piece).code;
+    const game::Piece current = pieceInfo(p.piece).code;
     int pick = rng.below(static_cast<int>(codes.size()) - 1);
     if (codes[static_cast<std::size_t>(pick)] == current) pick = static_cast<int>(codes.size()) - 1;
     p.piece = pieceOf(codes[static_cast<std::size_t>(pick)]);

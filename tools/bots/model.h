@@ -11,6 +11,7 @@
 #include <span>
 #include <string>
 
+#include "game/piece_codes.h"
 #include "scoring/ice.h"
 
 namespace bots {
@@ -39,7 +40,7 @@ inline constexpr unsigned kAllKinds = 0x7e;
 
 // Pieces by their place in the game's table of piece codes (0..18).
 struct PieceInfo {
-  int code = 0;
+  game::Piece code{};
   unsigned mask = 0;  // its kinds, bit k for kind k; 0 for the donut
   int size = 0;       // parts; 1 for the donut
   int category = 0;   // game::Category, or -1 for the donut
@@ -47,7 +48,7 @@ struct PieceInfo {
 };
 const PieceInfo& pieceInfo(int piece);
 // The table place of a piece code, or -1.
-int pieceOf(int code);
+int pieceOf(game::Piece code);
 
 // Everything of a level that the moves change.
 struct Position {

@@ -60,7 +60,7 @@ Position positionOf(const Sight& s) {
   }
   p.tries = s.tries;
   p.halfPoints = static_cast<int>(s.score * 2 + 0.5);
-  p.piece = pieceOf(s.pieceCode);
+  p.piece = s.pieceCode ? pieceOf(*s.pieceCode) : -1;
   p.preview = pieceOf(s.previewCode);
   if (p.piece < 0) p.piece = 0;
   if (p.preview < 0) p.preview = 0;

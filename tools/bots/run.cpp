@@ -74,11 +74,12 @@ std::uint64_t fingerprint(const Sight& s) {
   };
   for (std::int64_t v :
        {std::int64_t{s.visit}, static_cast<std::int64_t>(s.score * 2), std::int64_t{s.tries},
-        std::int64_t{s.pieceCode}, std::int64_t{s.pieceWaiting},
-        static_cast<std::int64_t>(s.paused), std::int64_t{s.pauseMenu},
-        std::int64_t{s.gameOverMenu}, std::int64_t{s.levelCompletedMenu}, std::int64_t{s.message},
-        std::int64_t{s.frozenCircle}, static_cast<std::int64_t>(s.goalReached),
-        std::int64_t{s.rewardWaiting}, std::int64_t{s.boardBusy}})
+        std::int64_t{s.pieceCode ? game::codeNumber(*s.pieceCode) : -1},
+        std::int64_t{s.pieceWaiting}, static_cast<std::int64_t>(s.paused),
+        std::int64_t{s.pauseMenu}, std::int64_t{s.gameOverMenu}, std::int64_t{s.levelCompletedMenu},
+        std::int64_t{s.message}, std::int64_t{s.frozenCircle},
+        static_cast<std::int64_t>(s.goalReached), std::int64_t{s.rewardWaiting},
+        std::int64_t{s.boardBusy}})
     mix(v);
   for (int n = 1; n <= 6; ++n) mix(s.circles[n].count);
   return h;

@@ -64,8 +64,8 @@ Sight View::see() const {
   const game::Globals& g = game.g;
   s.scene = game.world.scene();
   s.visit = game.world.sceneEntries();
-  s.inLevel = art::worldShape(g.level) && game.world.exists(game.kinds.scoreCounter);
-  s.world = g.level;
+  s.world = game::worldOf(g.level);
+  s.inLevel = art::worldShape(s.world) && game.world.exists(game.kinds.scoreCounter);
   s.subLevel = g.subLevel;
   s.message = game.world.message().has_value();
   seeAds(s);
@@ -122,7 +122,7 @@ void View::seeLevel(Sight& s) const {
   s.gameOverMenu = w.exists(game.kinds.gameOverMenu);
   s.levelCompletedMenu = w.exists(game.kinds.levelCompletedMenu);
   s.score = g.scoreCount;
-  if (const game::LevelInfo* info = game::levelInfo(g.level, g.subLevel)) s.goal = info->goal;
+  if (const game::LevelInfo* info = game::levelPlayed(g)) s.goal = info->goal;
   s.tries = g.tries;
   s.tryNumber = g.tryNumber;
   s.goalReached = g.levelFinishedControl;
@@ -168,7 +168,7 @@ Facts View::facts() const {
   f.frame = w.frameNumber();
   f.sceneEntries = w.sceneEntries();
   f.scene = w.scene();
-  f.inLevel = art::worldShape(g.level) && w.exists(game.kinds.scoreCounter);
+  f.inLevel = art::worldShape(game::worldOf(g.level)) && w.exists(game.kinds.scoreCounter);
   if (!f.inLevel) return f;
   f.score = g.scoreCount;
   f.tries = g.tries;
@@ -201,7 +201,7 @@ std::string View::dump() const {
       .dump();
 }
 
-const std::vector<int>& kindsOf(int pieceCode) {
+const std::vector<int>& kindsOf(game::Piece pieceCode) {
   static const std::vector<int> kNone;
   const game::PieceCode* p = game::findPieceCode(pieceCode);
   return p ? p->kinds : kNone;

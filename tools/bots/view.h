@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -47,11 +48,11 @@ struct Sight {
   std::array<CircleSight, 7> circles{};  // 1..6
 
   // The piece on the main circle or on its way: its part kinds, or the donut.
-  int pieceCode = -1;  // -1: no piece in play
+  std::optional<game::Piece> pieceCode;  // none: no piece in play
   std::vector<int> pieceKinds;
   bool bonus = false;
   bool pieceWaiting = false;  // at rest on the main circle
-  int previewCode = -1;
+  game::Piece previewCode{};
   std::vector<int> previewKinds;
   bool previewBonus = false;
 
@@ -93,7 +94,7 @@ struct Facts {
   std::array<std::array<int, 7>, 7> placed{};
   std::array<bool, 7> completing{};  // the completion marker lies on it
   int frozen = game::kNoCircle;      // the frozen circle
-  int pieceCode = -1;
+  game::Piece pieceCode{};
   std::vector<int> pieceKinds;  // of the code in pieceCode
   std::array<int, 7> moving{};  // moving parts in play, by kind
   int donuts = 0;               // bonus donuts in play
@@ -124,7 +125,7 @@ class View {
 };
 
 // The piece codes of a world, and a code's part kinds (empty for the donut).
-const std::vector<int>& kindsOf(int pieceCode);
+const std::vector<int>& kindsOf(game::Piece pieceCode);
 using game::kBonusCode;
 
 // The level scenes in the unlock chain of the shape played by: level11 ..
