@@ -18,11 +18,9 @@
 namespace app {
 
 rt::sdl::AssetSources assetSources(const std::string& dir, bool windowIcon) {
-  rt::sdl::AssetSources sources{dir, {}, windowIcon ? art::iconFile(art::kWindowIconSize) : ""};
+  rt::sdl::AssetSources sources{
+      dir, {}, windowIcon ? art::iconFile(art::kWindowIconSize) : "", art::imageSets()};
   for (const art::FontInfo& f : art::fonts()) sources.fonts.push_back({f.name, f.file, f.size});
-  sources.images.clear();
-  for (const art::ImageSet& set : art::imageSets())
-    sources.images.push_back({set.folder, set.scale});
   return sources;
 }
 

@@ -25,7 +25,6 @@
 #include "art/asset_files.h"
 #include "art/catalogue.h"
 #include "runtime/file_layer.h"
-#include "runtime/headless/headless_audio.h"
 #include "runtime/log.h"
 #include "runtime/numbers.h"
 #include "runtime/script.h"
@@ -62,15 +61,6 @@ std::vector<std::string> neededAssets(const art::Catalogue& catalogue) {
   return files;
 }
 
-// Whether `scene` names a scene of the game, asked of a game made for the
-// question alone, before any window or audio device is opened.
-bool isScene(const art::Catalogue& catalogue, const std::string& scene) {
-  rt::HeadlessAudio quiet;
-  rt::NoAdService none;
-  session::Session probe(catalogue, quiet, none, 0);
-  return probe.world().hasScene(scene);
-}
-
 // A record that could not be written in full is said, and no part of it
 // is left behind as if it were whole (a device, /dev/full say, stays).
 bool finishRecord(std::ofstream& record, const std::string& path) {
@@ -95,8 +85,8 @@ int main(int argc, char** argv) {
   SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
   const art::Catalogue catalogue;
   app::Options o;
-  const auto known = [&](const std::string& scene) { return isScene(catalogue, scene); };
-  if (const std::optional<int> code = app::parseCommandLine(argc, argv, o, known)) return *code;
+  if (const std::optional<int> code = app::parseCommandLine(argc, argv, o, session::isScene))
+    return *code;
 
   std::ifstream scriptFile;
   std::istream* script = nullptr;

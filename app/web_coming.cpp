@@ -2,6 +2,7 @@
 
 #include <sstream>
 
+#include "art/asset_files.h"
 #include "runtime/sdl/assets.h"
 
 namespace app {
@@ -27,9 +28,11 @@ void ComingFiles::arrived(const std::string& paths) {
 
 bool ComingFiles::waitsFor(const rt::DrawList& frame) const {
   if (paths_.empty()) return false;
+  // The page's folder holds one picture set: every picture drawn comes from it.
+  const std::string& images = art::pageImageSets().front().folder;
   for (const rt::DrawCommand& c : frame.commands()) {
     if (c.type == rt::DrawCommand::Type::Text || !c.image) continue;
-    if (paths_.contains(rt::sdl::assetPath(assetDir_, "images/" + c.image->name + ".png")))
+    if (paths_.contains(rt::sdl::assetPath(assetDir_, images + "/" + c.image->name + ".png")))
       return true;
   }
   return false;

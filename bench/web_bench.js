@@ -2,7 +2,8 @@
 //   node bench/web_bench.js [DIR] [--no-lighthouse]
 //                                   (scripts/web.sh bench builds and runs it)
 // - bytes on the wire, per file as this server sends them to Chromium
-//   (precompressed where that is smaller), before the first frame and in all;
+//   (precompressed where that is smaller), before the first frame and for
+//   every file of the page;
 // - the first splash frame and an interactive main menu (its PLAY button
 //   takes taps from its first frame), from opening the page: on the local
 //   network at a phone's size at pixel ratios 3 and 1, and on a phone
@@ -21,7 +22,7 @@ const web = require('../web/test/page');
 // The npm packages are the page's, in web/node_modules.
 const fromWeb = (name) => require.resolve(name, { paths: [path.join(__dirname, '../web')] });
 const { PredefinedNetworkConditions } = require(fromWeb('puppeteer-core'));
-const { pageFiles } = require('../web/tools/files');
+const { pageFiles, encodings } = require('../web/tools/files');
 
 const args = process.argv.slice(2);
 const dir = args.find((a) => !a.startsWith('--')) || process.env.SWEET_WEB_DIR ||
@@ -89,20 +90,36 @@ async function timings(run) {
   return wire;
 }
 
+// What the server sends for a file to a browser that takes every encoding:
+// its first precompressed copy, else the file itself.
+function sentSize(f) {
+  for (const [, ext] of encodings) {
+    const copy = path.join(dir, f + ext);
+    if (fs.existsSync(copy)) return fs.statSync(copy).size;
+  }
+  return fs.statSync(path.join(dir, f)).size;
+}
+
+// Every file of the page: those the page fetched as they came to it, the
+// rest (the icons and the service worker, which the browser fetches for the
+// home screen and the offline copy, out of the page's sight) as the server
+// sends them.
 function wireTable(files) {
   const sizes = new Map();
   for (const f of files) sizes.set(f.file.split('?')[0], f.bytes);
   const plain = (f) => fs.statSync(path.join(dir, f)).size;
-  const names = pageFiles(dir).filter((f) => sizes.has(f) || f === 'index.html');
+  const bytesOf = (f) => sizes.get(f) ?? sentSize(f);
+  const names = pageFiles(dir);
   let first = 0;
   let all = 0;
-  console.log('| file | on the wire | as stored |');
-  console.log('|---|---|---|');
-  for (const f of names.sort((a, b) => (sizes.get(b) || 0) - (sizes.get(a) || 0))) {
-    const bytes = sizes.get(f) || 0;
+  console.log('| file | on the wire | as stored | seen by the page |');
+  console.log('|---|---|---|---|');
+  for (const f of names.sort((a, b) => bytesOf(b) - bytesOf(a))) {
+    const bytes = bytesOf(f);
     all += bytes;
     if (beforeFirstFrame(f)) first += bytes;
-    if (bytes > 5000) console.log(`| ${f} | ${kb(bytes)} | ${kb(plain(f))} |`);
+    const seen = sizes.has(f) ? 'yes' : 'no';
+    if (bytes > 5000) console.log(`| ${f} | ${kb(bytes)} | ${kb(plain(f))} | ${seen} |`);
   }
   console.log(`before the first frame: ${mb(first)} on the wire (goal: at most ${mb(goals.firstFrameBytes)})`);
   console.log(`every file: ${mb(all)} on the wire in ${names.length} files (goal: at most ${mb(goals.allBytes)})`);

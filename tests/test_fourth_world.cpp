@@ -19,6 +19,7 @@
 #include "run.h"
 #include "scoring/tries.h"
 #include "session/record_header.h"
+#include "session/session.h"
 #include "view.h"
 
 namespace {
@@ -60,6 +61,8 @@ TEST_F(FourthWorld, TheChainGoesOnIntoItsLevels) {
   EXPECT_EQ(game::chainPosition(41), 16);
   EXPECT_EQ(game::chainCode(20), 45);
   EXPECT_EQ(game::chainPosition(46), 0);
+  EXPECT_TRUE(session::isScene("level45"));
+  EXPECT_FALSE(session::isScene("level46"));
   EXPECT_EQ(game::tryLimit(4), 16);
   ASSERT_NE(game::levelInfo(4, 5), nullptr);
   EXPECT_EQ(game::levelInfo(4, 5)->goal, 156);

@@ -25,7 +25,7 @@
 namespace {
 
 namespace fs = std::filesystem;
-using rt::sdl::ImageSet;
+using rt::ImageSet;
 using rt::sdl::pickImageSet;
 
 const std::vector<ImageSet> kWindow = {{"images", 2}, {"images-1x", 1}};
@@ -149,7 +149,7 @@ bool pngSize(const fs::path& path, std::uint32_t& w, std::uint32_t& h) {
 TEST(ImageSets, TheBuildWritesEveryPictureOfEachSetAtItsScale) {
   const fs::path built = SWEET_TEST_ASSET_DIR;
   const art::Catalogue catalogue;
-  for (const art::ImageSet& set : art::windowImageSets()) {
+  for (const rt::ImageSet& set : art::windowImageSets()) {
     int wrong = 0;
     for (const art::Entry& e : catalogue.entries()) {
       const fs::path file = built / set.folder / (e.info.name + ".png");

@@ -17,6 +17,7 @@
 #include "runtime/headless/headless_audio.h"
 #include "session/record_header.h"
 #include "session/session.h"
+#include "shell/scenes.h"
 
 namespace {
 
@@ -375,4 +376,22 @@ TEST(Session, ARecordIsPlayedOnlyByItsOwnGame) {
   };
   for (const auto& c : cases)
     EXPECT_EQ(session::refuseRecordOfAnotherGame(c.firstLine).empty(), c.played) << c.firstLine;
+}
+
+// The scenes a start may name are known before any game is made: the same
+// names, in the same order, as a game's own.
+TEST(Session, TheScenesKnownWithoutAGameAreTheGamesOwn) {
+  TempDir dir;
+  rt::NoAdService ads;
+  AppRun run(ads, dir, "splash_screen");
+  EXPECT_EQ(game::sceneNames(), run.session.world().sceneOrder());
+  const struct {
+    const char* name;
+    bool known;
+  } cases[] = {
+      {"splash_screen", true}, {"main_menu", true}, {"map_menu", true}, {"level11", true},
+      {"level35", true},       {"level36", false},  {"level10", false}, {"level41", false},
+      {"level1", false},       {"Level11", false},  {"", false},
+  };
+  for (const auto& c : cases) EXPECT_EQ(session::isScene(c.name), c.known) << c.name;
 }

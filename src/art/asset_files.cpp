@@ -31,17 +31,17 @@ const std::vector<int>& iconSizes() {
 
 std::string iconFile(int size) { return "icons/sweet-rings-" + std::to_string(size) + ".png"; }
 
-const std::vector<ImageSet>& windowImageSets() {
-  static const std::vector<ImageSet> kSets = {{"images", 2}, {"images-1x", 1}};
+const std::vector<rt::ImageSet>& windowImageSets() {
+  static const std::vector<rt::ImageSet> kSets = {{"images", 2}, {"images-1x", 1}};
   return kSets;
 }
 
-const std::vector<ImageSet>& pageImageSets() {
-  static const std::vector<ImageSet> kSets = {{"images", 1}};
+const std::vector<rt::ImageSet>& pageImageSets() {
+  static const std::vector<rt::ImageSet> kSets = {{"images", 1}};
   return kSets;
 }
 
-const std::vector<ImageSet>& imageSets() {
+const std::vector<rt::ImageSet>& imageSets() {
 #ifdef __EMSCRIPTEN__
   return pageImageSets();
 #else
@@ -49,9 +49,10 @@ const std::vector<ImageSet>& imageSets() {
 #endif
 }
 
-std::vector<std::string> assetFiles(const Catalogue& catalogue, const std::vector<ImageSet>& sets) {
+std::vector<std::string> assetFiles(const Catalogue& catalogue,
+                                    const std::vector<rt::ImageSet>& sets) {
   std::vector<std::string> files;
-  for (const ImageSet& set : sets)
+  for (const rt::ImageSet& set : sets)
     for (const Entry& e : catalogue.entries())
       files.push_back(set.folder + "/" + e.info.name + ".png");
   for (const std::string& s : soundNames()) files.push_back("sounds/" + s + ".wav");

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "art/catalogue.h"
+#include "runtime/image_set.h"
 
 namespace art {
 
@@ -20,27 +21,21 @@ const std::vector<int>& iconSizes();
 std::string iconFile(int size);
 inline constexpr int kWindowIconSize = 128;
 
-// A folder of every catalogue picture, drawn at `scale` times its size.
-struct ImageSet {
-  std::string folder;
-  int scale = 1;
-};
-
 // A window's asset folder holds two sets: images/ at twice the canvas, for
 // screens that show the canvas larger than its own size, and images-1x/ at
 // the canvas's size, for the rest (a small phone, a desktop window), which
 // then draws no more pixels than it shows.
-const std::vector<ImageSet>& windowImageSets();
+const std::vector<rt::ImageSet>& windowImageSets();
 // A page's folder, made for downloading, holds one set at the canvas's size,
 // in images/.
-const std::vector<ImageSet>& pageImageSets();
+const std::vector<rt::ImageSet>& pageImageSets();
 // The sets this build of the game reads: the page's in a browser (and under
 // node, which reads the page's folder), the window's elsewhere.
-const std::vector<ImageSet>& imageSets();
+const std::vector<rt::ImageSet>& imageSets();
 
 // Paths relative to the asset folder, pictures first (each set's in turn),
 // then sounds, fonts and the window's icon.
 std::vector<std::string> assetFiles(const Catalogue& catalogue,
-                                    const std::vector<ImageSet>& sets = imageSets());
+                                    const std::vector<rt::ImageSet>& sets = imageSets());
 
 }  // namespace art

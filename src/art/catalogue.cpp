@@ -50,6 +50,17 @@ std::vector<int> kindsOf(const std::string& code) {
   return kinds;
 }
 
+// The third world's preview of a piece of several slices, `code` their kinds
+// and `count` how many ("twoParts"), in level `sub`'s colours.
+Entry piePreview(const char* code, const char* count, int sub) {
+  Entry e = centred(std::string("pie") + code + count + std::to_string(sub), 96, kPreviewBox,
+                    Look::PreviewMulti);
+  e.world = 3;
+  e.subLevel = sub;
+  e.kinds = kindsOf(code);
+  return e;
+}
+
 }  // namespace
 
 const char* familyName(int world) {
@@ -102,22 +113,8 @@ Catalogue::Catalogue() {
     add(std::move(back));
   }
   for (int sub = 1; sub <= 5; ++sub) {
-    for (const char* code : kPairCodes) {
-      Entry e = centred(std::string("pie") + code + "twoParts" + std::to_string(sub), 96,
-                        kPreviewBox, Look::PreviewMulti);
-      e.world = 3;
-      e.subLevel = sub;
-      e.kinds = kindsOf(code);
-      add(std::move(e));
-    }
-    for (const char* code : kTripleCodes) {
-      Entry e = centred(std::string("pie") + code + "threeParts" + std::to_string(sub), 96,
-                        kPreviewBox, Look::PreviewMulti);
-      e.world = 3;
-      e.subLevel = sub;
-      e.kinds = kindsOf(code);
-      add(std::move(e));
-    }
+    for (const char* code : kPairCodes) add(piePreview(code, "twoParts", sub));
+    for (const char* code : kTripleCodes) add(piePreview(code, "threeParts", sub));
   }
   add(centred("circle1", 212, kPlateBox, Look::Plate));
   add(make("cloud1", 760, 560, 380, 280, kNoBox, Look::Cloud));

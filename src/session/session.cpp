@@ -238,4 +238,9 @@ std::unique_ptr<rt::AdService> makeAdService(const std::string& mode, bool scrip
                                                     game::loadSimulatedAdTiming(saveDir));
 }
 
+bool isScene(const std::string& name) {
+  const std::vector<std::string> names = game::sceneNames();
+  return std::find(names.begin(), names.end(), name) != names.end();
+}
+
 }  // namespace session

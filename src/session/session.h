@@ -134,4 +134,8 @@ std::unique_ptr<rt::AdService> makeAdService(const std::string& mode, bool scrip
                                              const rt::ImageCatalogue& catalogue,
                                              const std::filesystem::path& saveDir);
 
+// Whether the game has a scene of that name, known without making a game, so
+// a wrong name is said before any window or sound device opens.
+bool isScene(const std::string& name);
+
 }  // namespace session

@@ -1,5 +1,7 @@
 #include "shell/scenes.h"
 
+#include <functional>
+
 #include "art/level_shape.h"
 #include "game/game.h"
 #include "shell/front_scenes.h"
@@ -9,19 +11,38 @@
 
 namespace game {
 
-void registerScenes(Game& game) {
-  game.sound.serve(soundTable(game));
-  rt::World& w = game.world;
-  // In the scene order: the next-level button follows it, so the level
-  // scenes stand in the order of the unlock chain.
-  w.addScene("splash_screen", [&game](rt::World&) { buildSplashScreen(game); });
-  w.addScene("main_menu", [&game](rt::World&) { buildMainMenu(game); });
-  w.addScene("map_menu", [&game](rt::World&) { buildMapScene(game); });
+namespace {
+
+using Build = std::function<void(Game&)>;
+
+// Each scene's name and what builds it, in the scene order: the next-level
+// button follows it, so the level scenes stand in the order of the unlock
+// chain.
+template <typename Each>
+void eachScene(Each each) {
+  each("splash_screen", Build(buildSplashScreen));
+  each("main_menu", Build(buildMainMenu));
+  each("map_menu", Build(buildMapScene));
   for (const art::LevelShape& level : art::shape().levels) {
     const int world = level.code / 10, sub = level.code % 10;
-    w.addScene(levelSceneName(world, sub),
-               [&game, world, sub](rt::World&) { buildLevelScene(game, world, sub); });
+    each(levelSceneName(world, sub),
+         Build([world, sub](Game& game) { buildLevelScene(game, world, sub); }));
   }
+}
+
+}  // namespace
+
+std::vector<std::string> sceneNames() {
+  std::vector<std::string> names;
+  eachScene([&names](const std::string& name, const Build&) { names.push_back(name); });
+  return names;
+}
+
+void registerScenes(Game& game) {
+  game.sound.serve(soundTable(game));
+  eachScene([&game](const std::string& name, Build build) {
+    game.world.addScene(name, [&game, build = std::move(build)](rt::World&) { build(game); });
+  });
 }
 
 }  // namespace game

@@ -75,7 +75,7 @@ namespace {
 
 struct Options {
   std::filesystem::path out;
-  std::vector<art::ImageSet> sets = art::windowImageSets();
+  std::vector<rt::ImageSet> sets = art::windowImageSets();
 };
 
 void usage(std::ostream& os) {
@@ -106,7 +106,8 @@ Options parse(int argc, char** argv) {
       }
       if (used != v.size() || scale < 1 || scale > 8)
         throw std::invalid_argument("--scale wants a whole number from 1 to 8, not '" + v + "'");
-      o.sets = {{"images", scale}};
+      // One set, as a page's folder holds: in the page's picture folder.
+      o.sets = {{art::pageImageSets().front().folder, scale}};
     } else if (arg == "--help" || arg == "-h") {
       usage(std::cout);
       std::exit(0);
@@ -152,7 +153,7 @@ struct Job {
 void generate(const Options& o) {
   const art::Catalogue catalogue;
   std::vector<Job> order;
-  for (const art::ImageSet& set : o.sets) {
+  for (const rt::ImageSet& set : o.sets) {
     const std::filesystem::path folder = o.out / set.folder;
     std::filesystem::create_directories(folder);
     for (const art::Entry& e : catalogue.entries()) order.push_back({&e, set.scale, folder});

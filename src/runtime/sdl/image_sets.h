@@ -4,16 +4,11 @@
 // one stays sharp. No SDL in this header.
 #pragma once
 
-#include <string>
 #include <vector>
 
-namespace rt::sdl {
+#include "runtime/image_set.h"
 
-// A folder of pictures drawn at `scale` times the game's image sizes.
-struct ImageSet {
-  std::string folder;  // relative to the asset folder
-  int scale = 1;
-};
+namespace rt::sdl {
 
 // The index in `sets` for a canvas shown at `shownScale` output pixels per
 // canvas pixel: the set of the smallest scale at or above it, else the
