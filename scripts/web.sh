@@ -233,10 +233,14 @@ build_assets() {
   mkdir -p "$assets/sounds"
   quiet "$build/web-assetgen.log" "$tools/sweet-assetgen" --out "$assets" --scale 1
   # Palettes only where the result keeps to the quality asked; the rest stay
-  # as they were drawn.
-  (cd "$assets/images" && ls -- *.png | xargs -P "$jobs" -n 16 pngquant --quality=60-85 \
-    --speed 6 --skip-if-larger --strip --ext .png --force 2>/dev/null) || true
-  (cd "$assets/images" && ls -- *.png | xargs -P "$jobs" -n 16 optipng -quiet -o2 -strip all)
+  # as they were drawn. The home-screen icons too: the browser fetches them
+  # with the page.
+  local dir
+  for dir in "$assets/images" "$assets/icons"; do
+    (cd "$dir" && ls -- *.png | xargs -P "$jobs" -n 16 pngquant --quality=60-85 \
+      --speed 6 --skip-if-larger --strip --ext .png --force 2>/dev/null) || true
+    (cd "$dir" && ls -- *.png | xargs -P "$jobs" -n 16 optipng -quiet -o2 -strip all)
+  done
   local wav="$build/web-wav"
   rm -rf "$wav"
   quiet "$build/web-soundgen.log" "$tools/sweet-soundgen" --out "$wav"
