@@ -31,7 +31,7 @@ bool ComingFiles::waitsFor(const rt::DrawList& frame) const {
   // The page's folder holds one picture set: every picture drawn comes from it.
   const std::string& images = art::pageImageSets().front().folder;
   for (const rt::DrawCommand& c : frame.commands()) {
-    if (c.type == rt::DrawCommand::Type::Text || !c.image) continue;
+    if (c.type == rt::DrawCommand::Type::kText || !c.image) continue;
     if (paths_.contains(rt::sdl::assetPath(assetDir_, images + "/" + c.image->name + ".png")))
       return true;
   }

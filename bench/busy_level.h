@@ -58,9 +58,9 @@ class BusyLevel {
     if (++tick_ % 8 == 0) {
       const int n = 1 + (tick_ / 8) % 6;
       const double x = game_.g.circleX[n], y = game_.g.circleY[n];
-      in.pointer = {{rt::PointerAction::Press, x, y},
-                    {rt::PointerAction::Tap, x, y},
-                    {rt::PointerAction::Release, x, y}};
+      in.pointer = {{rt::PointerAction::kPress, x, y},
+                    {rt::PointerAction::kTap, x, y},
+                    {rt::PointerAction::kRelease, x, y}};
     }
     frame(in);
   }

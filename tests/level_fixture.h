@@ -58,9 +58,9 @@ class Level {
   // A tap at a point: press, tap and release in one frame.
   void tap(double x, double y) {
     rt::FrameInput in;
-    in.pointer = {{rt::PointerAction::Press, x, y},
-                  {rt::PointerAction::Tap, x, y},
-                  {rt::PointerAction::Release, x, y}};
+    in.pointer = {{rt::PointerAction::kPress, x, y},
+                  {rt::PointerAction::kTap, x, y},
+                  {rt::PointerAction::kRelease, x, y}};
     frame(in);
   }
   void tapCircle(int n) { tap(g().circleX[n], g().circleY[n]); }

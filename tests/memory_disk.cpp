@@ -135,8 +135,8 @@ void MemoryDisk::stepped() {
 rt::FileLayer::Type MemoryDisk::type(const std::filesystem::path& path, bool, int& error) {
   error = 0;
   const int inode = find(path);
-  if (inode < 0) return Type::Missing;
-  return state_.inodes[inode].folder ? Type::Directory : Type::Regular;
+  if (inode < 0) return Type::kMissing;
+  return state_.inodes[inode].folder ? Type::kDirectory : Type::kRegular;
 }
 
 int MemoryDisk::read(const std::filesystem::path& path, bool, std::size_t limit, std::string& out) {

@@ -40,9 +40,9 @@ std::vector<AdEventType> types(const std::vector<rt::AdEvent>& events) {
 }
 
 void tapAt(rt::AdService& ads, double x, double y) {
-  ads.pointer({rt::PointerAction::Press, x, y});
-  ads.pointer({rt::PointerAction::Tap, x, y});
-  ads.pointer({rt::PointerAction::Release, x, y});
+  ads.pointer({rt::PointerAction::kPress, x, y});
+  ads.pointer({rt::PointerAction::kTap, x, y});
+  ads.pointer({rt::PointerAction::kRelease, x, y});
 }
 
 void frames(rt::AdService& ads, int n) {
@@ -66,7 +66,7 @@ TEST(SimulatedAds, AdsLoadAfterTheDelayOnceHoweverOftenAskedFor) {
   EXPECT_TRUE(ads.interstitialReady());
   EXPECT_TRUE(ads.rewardedReady());
   EXPECT_EQ(types(ads.takeEvents()),
-            (std::vector{AdEventType::InterstitialLoaded, AdEventType::RewardedLoaded}));
+            (std::vector{AdEventType::kInterstitialLoaded, AdEventType::kRewardedLoaded}));
   ads.requestInterstitial();
   frames(ads, 60);
   EXPECT_TRUE(ads.takeEvents().empty()) << "a ready ad is not loaded again";
@@ -77,8 +77,8 @@ TEST(SimulatedAds, ARewardedCardPaysOnlyWhenClosedAfterItsCountdown) {
     int watched;  // frames before the close
     std::vector<AdEventType> atClose;
   };
-  const Case cases[] = {{119, {AdEventType::RewardedClosed}},
-                        {120, {AdEventType::Reward, AdEventType::RewardedClosed}}};
+  const Case cases[] = {{119, {AdEventType::kRewardedClosed}},
+                        {120, {AdEventType::kReward, AdEventType::kRewardedClosed}}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.watched);
     game::SimulatedAdService ads(catalogue(), {30, 120});
@@ -89,7 +89,7 @@ TEST(SimulatedAds, ARewardedCardPaysOnlyWhenClosedAfterItsCountdown) {
     EXPECT_TRUE(ads.takesPointer());
     EXPECT_FALSE(ads.rewardedReady()) << "a shown video is used up";
     EXPECT_EQ(types(ads.takeEvents()),
-              (std::vector{AdEventType::RewardedOpened, AdEventType::RewardedStarted}));
+              (std::vector{AdEventType::kRewardedOpened, AdEventType::kRewardedStarted}));
     frames(ads, c.watched);
     tapAt(ads, 360, 640);  // anywhere but the close button
     EXPECT_TRUE(ads.takesPointer());
@@ -107,7 +107,7 @@ TEST(SimulatedAds, CardsAndBannerAreDrawnOverTheFrame) {
     ads.drawOverlay(list);
     std::vector<std::string> out;
     for (const rt::DrawCommand& c : list.commands())
-      out.push_back(c.type == rt::DrawCommand::Type::Text
+      out.push_back(c.type == rt::DrawCommand::Type::kText
                         ? list.text(c).text
                         : c.image->name + "@" + std::to_string(int(c.x)) + "," +
                               std::to_string(int(c.y)));

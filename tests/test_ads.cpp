@@ -186,21 +186,21 @@ TEST(AdController, EachEventAndWhatItChanges) {
   };
   using T = AdEventType;
   const Case cases[] = {
-      {"interstitial loaded", {ev(T::InterstitialLoaded)}, {1, 0, 0, 0, 0}, 0, 0},
-      {"interstitial loaded, mark 0", {ev(T::InterstitialLoaded, 0)}, {0, 0, 0, 0, 0}, 0, 0},
-      {"another service's load", {ev(T::InterstitialLoaded, 1, "other")}, {0, 0, 0, 0, 0}, 0, 0},
-      {"interstitial closed", {ev(T::InterstitialClosed)}, {0, 0, 0, 0, 0}, 1, 0},
-      {"rewarded loaded", {ev(T::RewardedLoaded)}, {0, 1, 0, 0, 0}, 0, 0},
+      {"interstitial loaded", {ev(T::kInterstitialLoaded)}, {1, 0, 0, 0, 0}, 0, 0},
+      {"interstitial loaded, mark 0", {ev(T::kInterstitialLoaded, 0)}, {0, 0, 0, 0, 0}, 0, 0},
+      {"another service's load", {ev(T::kInterstitialLoaded, 1, "other")}, {0, 0, 0, 0, 0}, 0, 0},
+      {"interstitial closed", {ev(T::kInterstitialClosed)}, {0, 0, 0, 0, 0}, 1, 0},
+      {"rewarded loaded", {ev(T::kRewardedLoaded)}, {0, 1, 0, 0, 0}, 0, 0},
       {"opened and started",
-       {ev(T::RewardedOpened), ev(T::RewardedStarted)},
+       {ev(T::kRewardedOpened), ev(T::kRewardedStarted)},
        {0, 0, 0, 0, 0},
        0,
        0},
-      {"reward", {ev(T::Reward)}, {0, 0, 1, 1, 1}, 0, 0},
-      {"another service's reward", {ev(T::Reward, 1, "other")}, {0, 0, 0, 0, 0}, 0, 0},
-      {"closed before the reward", {ev(T::RewardedClosed)}, {0, 0, 0, 0, 0}, 0, 3},
-      {"reward, then closed", {ev(T::Reward), ev(T::RewardedClosed)}, {0, 0, 0, 1, 1}, 0, 2},
-      {"failed: not asked again at once", {ev(T::RewardedFailed)}, {0, 0, 0, 0, 0}, 0, 0},
+      {"reward", {ev(T::kReward)}, {0, 0, 1, 1, 1}, 0, 0},
+      {"another service's reward", {ev(T::kReward, 1, "other")}, {0, 0, 0, 0, 0}, 0, 0},
+      {"closed before the reward", {ev(T::kRewardedClosed)}, {0, 0, 0, 0, 0}, 0, 3},
+      {"reward, then closed", {ev(T::kReward), ev(T::kRewardedClosed)}, {0, 0, 0, 1, 1}, 0, 2},
+      {"failed: not asked again at once", {ev(T::kRewardedFailed)}, {0, 0, 0, 0, 0}, 0, 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -234,12 +234,12 @@ TEST(AdController, ALoadedBannerGoesToTheBottomCentre) {
   AdApp<SmallBannerService> app("level11", dir.path());
   app.run(2);
   rt::AdEvent notLoaded;
-  notLoaded.type = AdEventType::BannerLoaded;
+  notLoaded.type = AdEventType::kBannerLoaded;
   notLoaded.service = "scripted";
   notLoaded.loaded = 0;
   app.world().deliverAdEvents({notLoaded});
   EXPECT_EQ(app.ads().count("moveBanner"), 0) << "a banner that did not load stays put";
-  app.ad(AdEventType::BannerLoaded);
+  app.ad(AdEventType::kBannerLoaded);
   EXPECT_EQ(app.ads().bannerX(), 720 / 2 - 320 / 2);
   EXPECT_EQ(app.ads().bannerY(), 1280 - 50);
 }
@@ -261,8 +261,8 @@ TEST(AdController, BannerInEachLevelHiddenInTheMenuAndOnTheMap) {
 TEST(AdController, ReadinessPolledInTheLevels) {
   TempDir dir;
   App app("main_menu", dir.path());
-  app.ads().scriptEvent(AdEventType::InterstitialLoaded, 0);
-  app.ads().scriptEvent(AdEventType::RewardedLoaded, 0);
+  app.ads().scriptEvent(AdEventType::kInterstitialLoaded, 0);
+  app.ads().scriptEvent(AdEventType::kRewardedLoaded, 0);
   app.ads().takeEvents();  // lost on the way
   app.frames(3);
   EXPECT_EQ(app.controller().interstitial_loaded, 0) << "no poller in the main menu";
@@ -276,7 +276,7 @@ TEST(AdController, LivesThroughEverySceneChangeWithItsFlags) {
   TempDir dir;
   App app("splash_screen", dir.path());
   const rt::EntityId id = app.controller().id();
-  app.ad(AdEventType::Reward);
+  app.ad(AdEventType::kReward);
   for (const char* scene : {"main_menu", "map_menu", "level21", "level21", "main_menu"}) {
     app.world().gotoScene(scene);
     app.run(2);
@@ -296,7 +296,7 @@ TEST(AdController, FailedRewardedLoadsRetryAfterAGrowingWait) {
   App app("level11", dir.path());
   const auto waitAfterFailure = [&](int code) {
     const int before = app.ads().count("requestRewarded");
-    app.ad(AdEventType::RewardedFailed, code);
+    app.ad(AdEventType::kRewardedFailed, code);
     int frames = 0;
     while (app.ads().count("requestRewarded") == before && frames < 10000) {
       app.run(1);
@@ -308,7 +308,7 @@ TEST(AdController, FailedRewardedLoadsRetryAfterAGrowingWait) {
   std::vector<int> waits;
   for (int i = 0; i < 8; ++i) waits.push_back(waitAfterFailure(i));
   EXPECT_EQ(waits, (std::vector<int>{60, 120, 240, 480, 960, 1920, 3600, 3600}));
-  app.ad(AdEventType::RewardedLoaded);
+  app.ad(AdEventType::kRewardedLoaded);
   EXPECT_EQ(waitAfterFailure(1), 60);
   EXPECT_EQ(waitAfterFailure(1), 120);
 }
@@ -317,12 +317,12 @@ TEST(AdController, FailuresWhileARetryWaitsAreAnsweredByIt) {
   TempDir dir;
   App app("level11", dir.path());
   const int before = app.ads().count("requestRewarded");
-  app.ad(AdEventType::RewardedFailed, 3);
+  app.ad(AdEventType::kRewardedFailed, 3);
   app.run(30);
-  app.ad(AdEventType::RewardedFailed, 3);
+  app.ad(AdEventType::kRewardedFailed, 3);
   app.run(30);
   EXPECT_EQ(app.ads().count("requestRewarded"), before + 1) << "one request, at the first's time";
-  app.ad(AdEventType::RewardedFailed, 3);
+  app.ad(AdEventType::kRewardedFailed, 3);
   app.run(119);
   EXPECT_EQ(app.ads().count("requestRewarded"), before + 1);
   app.run(1);
@@ -333,7 +333,7 @@ TEST(AdController, FailuresWhileARetryWaitsAreAnsweredByIt) {
 
 namespace {
 
-enum class Change { Restart, Home, NextLevel, LevelButton, BackOnMap };
+enum class Change { kRestart, kHome, kNextLevel, kLevelButton, kBackOnMap };
 
 struct SceneChange {
   const char* what;
@@ -345,31 +345,31 @@ struct SceneChange {
 };
 
 const SceneChange kChanges[] = {
-    {"restart", Change::Restart, "level23", "level23", 30, 0},
-    {"home", Change::Home, "level23", "main_menu", 30, 30},
-    {"next level", Change::NextLevel, "level15", "level21", 20, 0},
-    {"level button", Change::LevelButton, "map_menu", "level11", 80, 80},
-    {"back key on the map", Change::BackOnMap, "map_menu", "main_menu", 10, 10},
+    {"restart", Change::kRestart, "level23", "level23", 30, 0},
+    {"home", Change::kHome, "level23", "main_menu", 30, 30},
+    {"next level", Change::kNextLevel, "level15", "level21", 20, 0},
+    {"level button", Change::kLevelButton, "map_menu", "level11", 80, 80},
+    {"back key on the map", Change::kBackOnMap, "map_menu", "main_menu", 10, 10},
 };
 
 template <class A>
 void trigger(A& app, Change change) {
   switch (change) {
-    case Change::Restart:
-    case Change::Home:
+    case Change::kRestart:
+    case Change::kHome:
       app.tapOn("menuButtonInGame");
       app.run(6);
-      app.tapOn(change == Change::Restart ? "inGameRestartButton" : "inGameHomeButton");
+      app.tapOn(change == Change::kRestart ? "inGameRestartButton" : "inGameHomeButton");
       break;
-    case Change::NextLevel:
+    case Change::kNextLevel:
       app.g().scoreCount = 500;
       app.run(62);
       app.tapOn("inGameNextLevelButton");
       break;
-    case Change::LevelButton:
+    case Change::kLevelButton:
       app.tapOn("level11Button");
       break;
-    case Change::BackOnMap:
+    case Change::kBackOnMap:
       app.back();
       break;
   }
@@ -383,7 +383,7 @@ TEST(Interstitial, ShownAtEverySceneChangeThatCarriesOneWhichNeverWaits) {
     TempDir dir;
     App app(c.from, dir.path());
     app.run(3);
-    app.ad(AdEventType::InterstitialLoaded);
+    app.ad(AdEventType::kInterstitialLoaded);
     trigger(app, c.change);
     int shownAt = app.ads().count("showInterstitial") == 1 ? 0 : -1;
     const int entries = app.world().sceneEntries();

@@ -121,8 +121,8 @@ TEST(Assetgen, EveryCatalogueImageIsDrawnAtTwiceItsSize) {
 TEST(Assetgen, SlicesCoverOnlyTheirOwnSectorOfTheRing) {
   const art::Catalogue catalogue;
   for (const art::Entry& e : catalogue.entries()) {
-    const bool golden = e.look == art::Look::GoldenRing;
-    if (e.look != art::Look::PartSlice && !golden) continue;
+    const bool golden = e.look == art::Look::kGoldenRing;
+    if (e.look != art::Look::kPartSlice && !golden) continue;
     Pixels pixels = loadRgba(kImages + e.info.name + ".png");
     ASSERT_TRUE(pixels) << e.info.name << ": " << IMG_GetError();
     EXPECT_EQ(alphaAt(pixels.get(), e.info, 0, 0), 0) << e.info.name << " centre";
@@ -141,7 +141,7 @@ TEST(Assetgen, SlicesCoverOnlyTheirOwnSectorOfTheRing) {
 TEST(Assetgen, EveryFrameOfEveryNamedPictureShowsSomething) {
   const art::Catalogue catalogue;
   for (const art::Entry& e : catalogue.entries()) {
-    if (e.look != art::Look::Sprite) continue;
+    if (e.look != art::Look::kSprite) continue;
     Pixels pixels = loadRgba(kImages + e.info.name + ".png");
     ASSERT_TRUE(pixels) << e.info.name << ": " << IMG_GetError();
     for (int f = 0; f < e.info.frames; ++f)

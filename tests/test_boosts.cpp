@@ -54,7 +54,7 @@ int active(App& app, rt::KindId kind) { return app.world().count(kind); }
 std::vector<std::pair<std::string, rt::Color>> triesDrawn(App& app) {
   std::vector<std::pair<std::string, rt::Color>> out;
   for (const rt::DrawCommand& c : app.drawn().commands())
-    if (c.type == rt::DrawCommand::Type::Text && app.drawn().text(c).font == "main_font_55")
+    if (c.type == rt::DrawCommand::Type::kText && app.drawn().text(c).font == "main_font_55")
       out.emplace_back(app.drawn().text(c).text, app.drawn().text(c).style.top);
   return out;
 }
@@ -72,7 +72,7 @@ struct InLevel {
   App app{"level11", dir.path()};
   explicit InLevel(bool loaded = true) {
     app.run(3);
-    if (loaded) app.ad(AdEventType::RewardedLoaded);
+    if (loaded) app.ad(AdEventType::kRewardedLoaded);
   }
 };
 
@@ -150,7 +150,7 @@ TEST(Boosts, EachBoostFromTapToGrant) {
     EXPECT_EQ(field(button, c.pending), 1) << "waits for a reward";
 
     // The reward, then the first per-frame step after it grants.
-    app.ad(AdEventType::Reward);
+    app.ad(AdEventType::kReward);
     EXPECT_TRUE(rewardFlagsUp(app));
     app.run(1);
     EXPECT_TRUE(rewardFlagsDown(app));
@@ -175,11 +175,11 @@ TEST(Boosts, TwoTapsBeforeARewardMakeOneRequest) {
   app.tapOn("extraLifeButton");
   EXPECT_EQ(app.ads().count("showRewarded"), 0) << "nothing loaded, nothing shown";
   app.run(2);
-  app.ad(AdEventType::RewardedLoaded);
+  app.ad(AdEventType::kRewardedLoaded);
   app.tapOn("extraLifeButton");
   EXPECT_EQ(app.ads().count("showRewarded"), 1) << "a further tap shows a loaded video";
   EXPECT_EQ(app.extraLife().image(), "cleanButton") << "a pending request is not pressed again";
-  app.ad(AdEventType::Reward);
+  app.ad(AdEventType::kReward);
   app.run(3);
   EXPECT_EQ(app.extraLife().count, 1);
   EXPECT_EQ(app.g().tries, -1);
@@ -193,14 +193,14 @@ TEST(Boosts, OneRewardPaysForOneOfTwoPendingRequests) {
   app.tapOn("extraLifeButton");
   app.run(1);
   app.tapOn("skipButton");
-  app.ad(AdEventType::Reward);
+  app.ad(AdEventType::kReward);
   app.run(1);
   EXPECT_EQ(app.extraLife().count, 1);
   EXPECT_EQ(app.skip().skipButtonTapped, game::SkipButton::kRequested) << "still pending";
   EXPECT_EQ(app.skip().count, 0);
   EXPECT_TRUE(rewardFlagsDown(app));
   app.run(20);
-  app.ad(AdEventType::Reward);
+  app.ad(AdEventType::kReward);
   app.run(1);
   EXPECT_EQ(app.skip().count, 1);
   EXPECT_EQ(app.extraLife().count, 1);
@@ -230,7 +230,7 @@ TEST(Boosts, OneRewardPaysForOneBoostAroundAFlight) {
       if (step == kSkip) app.tapOn("skipButton");
       if (step == kExtra) app.tapOn("extraLifeButton");
       if (step == kReward) {
-        app.ad(AdEventType::Reward);
+        app.ad(AdEventType::kReward);
         app.run(1);
       }
       app.run(1);
@@ -240,7 +240,7 @@ TEST(Boosts, OneRewardPaysForOneBoostAroundAFlight) {
     EXPECT_EQ(app.skip().count, skipFirst ? 1 : 0);
     EXPECT_EQ(app.extraLife().count, skipFirst ? 0 : 1);
     EXPECT_TRUE(rewardFlagsDown(app));
-    app.ad(AdEventType::Reward);
+    app.ad(AdEventType::kReward);
     app.run(1);
     EXPECT_EQ(app.skip().count, 1) << "the next reward pays for the other";
     EXPECT_EQ(app.extraLife().count, 1);
@@ -259,7 +259,7 @@ TEST(Boosts, AThawAndAnExtraTryPendingTogetherLeaveNoTapRefused) {
   app.tapOn("extraLifeButton");
   EXPECT_EQ(app.extraLife().iceTapped, 1);
   EXPECT_EQ(app.extraLife().tapped, 1);
-  app.ad(AdEventType::Reward);
+  app.ad(AdEventType::kReward);
   app.run(1);
   EXPECT_EQ(app.g().iceNow, game::IceNow::kThawRequested);
   EXPECT_EQ(app.extraLife().extraLifeButtonTapped, 0);
@@ -269,7 +269,7 @@ TEST(Boosts, AThawAndAnExtraTryPendingTogetherLeaveNoTapRefused) {
   app.tapCircle(4);
   EXPECT_EQ(app.g().tries, tries + 1) << "circle taps are accepted";
   app.run(20);
-  app.ad(AdEventType::Reward);
+  app.ad(AdEventType::kReward);
   app.run(1);
   EXPECT_EQ(app.extraLife().count, 1);
   EXPECT_EQ(app.g().tries, tries);
@@ -289,13 +289,13 @@ TEST(Boosts, ThreeExtraTriesAndNineSkipsAtMost) {
     for (int i = 0; i < c.most; ++i) {
       EXPECT_EQ(button.x, c.x);
       app.tapOn(c.button);
-      app.ad(AdEventType::Reward);
+      app.ad(AdEventType::kReward);
       app.run(10);
     }
     EXPECT_EQ(field(button, "count"), c.most);
     EXPECT_EQ(button.x, 800) << "out of sight";
     app.tap(c.x, 1100);
-    app.ad(AdEventType::Reward);
+    app.ad(AdEventType::kReward);
     app.run(10);
     EXPECT_EQ(field(button, "count"), c.most) << "the next one cannot be asked for";
   }
@@ -306,7 +306,7 @@ TEST(Boosts, AfterThreeExtraTriesTheButtonStillThaws) {
   App& app = level.app;
   for (int i = 0; i < 3; ++i) {
     app.tapOn("extraLifeButton");
-    app.ad(AdEventType::Reward);
+    app.ad(AdEventType::kReward);
     app.run(10);
   }
   ASSERT_EQ(app.extraLife().x, 800);
@@ -317,7 +317,7 @@ TEST(Boosts, AfterThreeExtraTriesTheButtonStillThaws) {
   EXPECT_EQ(app.extraLife().image(), "cleanButtonIce");
   app.tapOn("extraLifeButton");
   EXPECT_EQ(app.extraLife().iceTapped, 1);
-  app.ad(AdEventType::Reward);
+  app.ad(AdEventType::kReward);
   app.run(1);
   EXPECT_EQ(app.g().iceNow, game::IceNow::kThawRequested);
   EXPECT_EQ(app.extraLife().count, 3);
@@ -350,7 +350,7 @@ TEST(Boosts, ARewardDuringThePause) {
       if (c.frozen) return app.g().iceNow == game::IceNow::kThawRequested;
       return field(*app.first(c.button), "count") == 1;
     };
-    app.ad(AdEventType::Reward);
+    app.ad(AdEventType::kReward);
     app.run(1);
     EXPECT_EQ(granted(), c.grantedInPause);
     app.run(30);
@@ -368,7 +368,7 @@ TEST(Boosts, AnExtraTryWithNoTryUsedShowsOneTryMoreInHighlightColours) {
   App& app = level.app;
   ASSERT_EQ(app.g().tries, 0);
   app.tapOn("extraLifeButton");
-  app.ad(AdEventType::Reward);
+  app.ad(AdEventType::kReward);
   app.run(1);
   EXPECT_EQ(app.g().tries, -1);
   const rt::Color blue{0, 0, 255};
@@ -384,11 +384,11 @@ TEST(Boosts, ASkipAfterAnExtraTryKeepsOneTriesNumber) {
   InLevel level(false);
   App& app = level.app;
   app.tapOn("extraLifeButton");
-  app.ad(AdEventType::Reward);
+  app.ad(AdEventType::kReward);
   app.run(70);
   ASSERT_EQ(active(app, app.game().kinds.tapCountController), 1);
   app.tapOn("skipButton");
-  app.ad(AdEventType::Reward);
+  app.ad(AdEventType::kReward);
   app.run(1);
   const auto& kinds = app.game().kinds;
   EXPECT_EQ(active(app, kinds.tapCountController), 1);
@@ -414,7 +414,7 @@ TEST(Boosts, AThawRequestLeftOverAfterTheIceBrokeTakesTheNextReward) {
   app.run(5);
   EXPECT_EQ(app.extraLife().image(), "cleanButton");
   EXPECT_EQ(app.extraLife().iceTapped, 1) << "the request outlives the ice";
-  app.ad(AdEventType::Reward);
+  app.ad(AdEventType::kReward);
   app.run(1);
   EXPECT_EQ(app.g().iceNow, game::IceNow::kThawRequested) << "a thaw asked for with no ice left";
   EXPECT_TRUE(rewardFlagsDown(app));

@@ -130,13 +130,13 @@ TEST_P(WholeGame, RulesHoldTogetherUnderChaosAndRunsReplayExactly) {
         s.seed = static_cast<std::uint64_t>(seed);
         // Made-up ad network events for chaos, or simulated videos watched
         // for boosts by the player itself.
-        s.ads = boosts ? bots::Ads::Simulated : bots::Ads::Scripted;
+        s.ads = boosts ? bots::Ads::kSimulated : bots::Ads::kScripted;
         s.boosts = boosts;
         s.chaos = s.check = s.replay = true;
         s.frames = kFrames;
         const bots::RunResult r = bots::playRun(s);
         SCOPED_TRACE(explain(s, r));
-        EXPECT_NE(r.ending, bots::Ending::SoftLock);
+        EXPECT_NE(r.ending, bots::Ending::kSoftLock);
         EXPECT_TRUE(r.replayMatches);
         for (const auto& [rule, n] : r.breaksByRule) ADD_FAILURE() << "broke: " << rule;
       }
@@ -158,8 +158,8 @@ TEST(WholeGame, EveryPlayerFinishesTheLevelItStarts) {
       s.check = true;
       const bots::RunResult r = bots::playRun(s);
       SCOPED_TRACE(explain(s, r));
-      EXPECT_TRUE(r.ending == bots::Ending::Won || r.ending == bots::Ending::Lost);
-      if (r.ending == bots::Ending::Won) {
+      EXPECT_TRUE(r.ending == bots::Ending::kWon || r.ending == bots::Ending::kLost);
+      if (r.ending == bots::Ending::kWon) {
         EXPECT_GE(r.framesToGoal, 0);
       }
     }
@@ -168,7 +168,7 @@ TEST(WholeGame, EveryPlayerFinishesTheLevelItStarts) {
     bots::RunSetup s;
     s.scene = "level11";
     s.seed = static_cast<std::uint64_t>(seed);
-    greedyWins += bots::playRun(s).ending == bots::Ending::Won;
+    greedyWins += bots::playRun(s).ending == bots::Ending::kWon;
   }
   EXPECT_GT(greedyWins, 0);
   EXPECT_LT(greedyWins, 12);
@@ -195,31 +195,31 @@ TEST(MendedFaults, StayMended) {
     s.seed = seed;
     s.player = player;
     s.ads = ads;
-    s.boosts = ads == bots::Ads::Simulated;
+    s.boosts = ads == bots::Ads::kSimulated;
     s.chaos = s.check = true;
     s.frames = frames;
     return s;
   };
   const Case cases[] = {
       {"a skip granted while the piece flies brings a second piece", bots::rule::kOnePiece,
-       run("level23", 120899497, "greedy", bots::Ads::Scripted, 3000)},
+       run("level23", 120899497, "greedy", bots::Ads::kScripted, 3000)},
       {"a piece sent in the game-over wait completes a circle after the menu came: the clear "
        "takes the menu, its buttons stay over a board that takes no tap",
-       bots::rule::kEndMenu, run("level13", 180101945, "preview", bots::Ads::Scripted, 3000)},
+       bots::rule::kEndMenu, run("level13", 180101945, "preview", bots::Ads::kScripted, 3000)},
       {"a piece in flight completes the circle the hand is on its way to: the take counts -1",
-       bots::rule::kNegative, run("level32", 263201581, "greedy", bots::Ads::Simulated, 3000)},
+       bots::rule::kNegative, run("level32", 263201581, "greedy", bots::Ads::kSimulated, 3000)},
       {"a piece in flight lands while the hand is out: a second hand comes", bots::rule::kOneHand,
-       run("level33", 813740705, "preview", bots::Ads::Scripted, 3000)},
+       run("level33", 813740705, "preview", bots::Ads::kScripted, 3000)},
       {"a tap between a landing and the next piece leaves the landed piece's flags up; a "
        "later part of those kinds follows one off the board for ever",
-       bots::rule::kOnePiece, run("level33", 1, "preview", bots::Ads::Scripted, 1500)},
+       bots::rule::kOnePiece, run("level33", 1, "preview", bots::Ads::kScripted, 1500)},
       {"the ice falls on the circle a piece is on its way to, which lands in it",
-       bots::rule::kFrozen, run("level24", 917097458, "greedy", bots::Ads::Scripted, 1500)},
+       bots::rule::kFrozen, run("level24", 917097458, "greedy", bots::Ads::kScripted, 1500)},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     const bots::RunResult r = bots::playRun(c.setup);
-    EXPECT_NE(r.ending, bots::Ending::Broken) << explain(c.setup, r);
+    EXPECT_NE(r.ending, bots::Ending::kBroken) << explain(c.setup, r);
     EXPECT_EQ(r.breaksByRule.count(c.rule), 0u) << explain(c.setup, r);
     EXPECT_TRUE(r.breaksByRule.empty()) << explain(c.setup, r);
   }

@@ -30,16 +30,16 @@ std::string describe(const rt::DrawList& list) {
   out << std::setprecision(17);
   for (const rt::DrawCommand& c : list.commands()) {
     switch (c.type) {
-      case rt::DrawCommand::Type::Image:
+      case rt::DrawCommand::Type::kImage:
         out << "image " << c.image->name << ' ' << c.frame << ' ' << c.x << ' ' << c.y << ' '
             << c.scaleX << ' ' << c.scaleY << ' ' << c.alpha << '\n';
         break;
-      case rt::DrawCommand::Type::ImagePart:
+      case rt::DrawCommand::Type::kImagePart:
         out << "part " << c.image->name << ' ' << c.frame << ' ' << c.partLeft << ' ' << c.partTop
             << ' ' << c.partWidth << ' ' << c.partHeight << ' ' << c.x << ' ' << c.y << ' '
             << c.alpha << '\n';
         break;
-      case rt::DrawCommand::Type::Text: {
+      case rt::DrawCommand::Type::kText: {
         const rt::DrawText& t = list.text(c);
         const rt::TextStyle& s = t.style;
         out << "text " << t.font << " \"" << t.text << "\" " << c.x << ' ' << c.y << ' '
@@ -90,8 +90,8 @@ std::string takeAll() {
     app.g().levelFinished = 35;
     app.world().gotoScene("map_menu");
     app.frames(2);
-    app.frame(pointer(rt::PointerAction::Press, 300, 500));
-    app.frame(pointer(rt::PointerAction::Move, 300, 900));
+    app.frame(pointer(rt::PointerAction::kPress, 300, 500));
+    app.frame(pointer(rt::PointerAction::kMove, 300, 900));
     shots.take("map_menu dragged", app);
   }
   {

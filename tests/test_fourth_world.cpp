@@ -141,7 +141,7 @@ TEST_F(FourthWorld, TheBotsPlayEachOfItsLevels) {
         s.scene = scenes[i];
         s.player = player;
         s.boosts = boosts;
-        s.ads = boosts ? bots::Ads::Simulated : bots::Ads::Scripted;
+        s.ads = boosts ? bots::Ads::kSimulated : bots::Ads::kScripted;
         s.chaos = s.check = s.replay = true;
         s.frames = kFrames;
         const bots::RunResult r = bots::playRun(s);
@@ -152,7 +152,7 @@ TEST_F(FourthWorld, TheBotsPlayEachOfItsLevels) {
         for (const std::string& b : r.firstBreaks) what << "; " << b;
         SCOPED_TRACE(what.str());
         EXPECT_GE(r.levelsPlayed, 1);
-        EXPECT_NE(r.ending, bots::Ending::SoftLock);
+        EXPECT_NE(r.ending, bots::Ending::kSoftLock);
         EXPECT_TRUE(r.replayMatches);
         EXPECT_EQ(r.breaks, 0);
       }

@@ -17,7 +17,7 @@ struct Lcg {
   }
 };
 
-enum class Jitter { None, Timestamps, Intervals };
+enum class Jitter { kNone, kTimestamps, kIntervals };
 
 // Frame intervals of a display at `hz` for `seconds`. Timestamp jitter moves
 // each vsync time a little (intervals balance out); interval jitter draws
@@ -30,8 +30,8 @@ std::vector<double> displayIntervals(double hz, double seconds, Jitter jitter) {
   double last = 0;
   for (int i = 1; i <= n; ++i) {
     double t = i * period;
-    if (jitter == Jitter::Timestamps && i < n) t += 0.2 * period * rng.unit();
-    if (jitter == Jitter::Intervals) t = last + period * (1 + 0.25 * rng.unit());
+    if (jitter == Jitter::kTimestamps && i < n) t += 0.2 * period * rng.unit();
+    if (jitter == Jitter::kIntervals) t = last + period * (1 + 0.25 * rng.unit());
     out.push_back(t - last);
     last = t;
   }
@@ -45,10 +45,10 @@ struct RateCase {
 
 TEST(FrameClock, EveryDisplayRateGivesSixtyLogicFramesASecond) {
   const RateCase cases[] = {
-      {30, Jitter::None},       {60, Jitter::None},        {120, Jitter::None},
-      {144, Jitter::None},      {59.94, Jitter::None},     {30, Jitter::Timestamps},
-      {60, Jitter::Timestamps}, {120, Jitter::Timestamps}, {144, Jitter::Timestamps},
-      {60, Jitter::Intervals},  {144, Jitter::Intervals},
+      {30, Jitter::kNone},       {60, Jitter::kNone},        {120, Jitter::kNone},
+      {144, Jitter::kNone},      {59.94, Jitter::kNone},     {30, Jitter::kTimestamps},
+      {60, Jitter::kTimestamps}, {120, Jitter::kTimestamps}, {144, Jitter::kTimestamps},
+      {60, Jitter::kIntervals},  {144, Jitter::kIntervals},
   };
   for (const RateCase& c : cases) {
     SCOPED_TRACE(testing::Message() << c.hz << " Hz, jitter " << static_cast<int>(c.jitter));
@@ -64,7 +64,7 @@ TEST(FrameClock, EveryDisplayRateGivesSixtyLogicFramesASecond) {
     }
     // Interval jitter lets the simulated time itself drift from 10 s.
     EXPECT_NEAR(frames, elapsed * 60, 1.0);
-    if (c.jitter != Jitter::Intervals) {
+    if (c.jitter != Jitter::kIntervals) {
       EXPECT_NEAR(frames, 600, 1);
     }
   }
@@ -73,7 +73,7 @@ TEST(FrameClock, EveryDisplayRateGivesSixtyLogicFramesASecond) {
 // At 60 Hz, even with vsync times a few milliseconds off, each display
 // frame runs exactly one logic frame: no frame shown twice, none skipped.
 TEST(FrameClock, SixtyHertzRunsOneFramePerDisplayFrameDespiteJitter) {
-  for (Jitter j : {Jitter::None, Jitter::Timestamps}) {
+  for (Jitter j : {Jitter::kNone, Jitter::kTimestamps}) {
     double acc = 0;
     for (double dt : displayIntervals(60, 10, j)) {
       const rt::ClockStep step = rt::advanceClock(acc, dt);

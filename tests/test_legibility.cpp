@@ -53,7 +53,7 @@ class Legibility : public testing::Test {
   static const rt::DrawCommand* textIn(const Level& level, const std::string& font) {
     const rt::DrawCommand* found = nullptr;
     for (const rt::DrawCommand& c : level.drawn().commands())
-      if (c.type == rt::DrawCommand::Type::Text && level.drawn().text(c).font == font) found = &c;
+      if (c.type == rt::DrawCommand::Type::kText && level.drawn().text(c).font == font) found = &c;
     return found;
   }
 
@@ -61,7 +61,7 @@ class Legibility : public testing::Test {
   static const rt::DrawCommand* textSaying(const Level& level, const std::string& words) {
     const rt::DrawCommand* found = nullptr;
     for (const rt::DrawCommand& c : level.drawn().commands())
-      if (c.type == rt::DrawCommand::Type::Text && level.drawn().text(c).text.starts_with(words))
+      if (c.type == rt::DrawCommand::Type::kText && level.drawn().text(c).text.starts_with(words))
         found = &c;
     return found;
   }

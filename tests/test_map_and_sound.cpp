@@ -56,11 +56,11 @@ TEST(Map, AFlickOfThirtyGlidesTwentySevenOverNineFrames) {
   TempDir dir;
   App app("map_menu", dir.path());
   app.frames(2);
-  app.frame(pointer(rt::PointerAction::Press, 300, 500));
-  app.frame(pointer(rt::PointerAction::Move, 300, 600));
-  app.frame(pointer(rt::PointerAction::Move, 300, 670));
+  app.frame(pointer(rt::PointerAction::kPress, 300, 500));
+  app.frame(pointer(rt::PointerAction::kMove, 300, 600));
+  app.frame(pointer(rt::PointerAction::kMove, 300, 670));
   EXPECT_EQ(map(app).y, 1280 + 170);
-  app.frame(pointer(rt::PointerAction::Release, 300, 700));  // last movement 30 down
+  app.frame(pointer(rt::PointerAction::kRelease, 300, 700));  // last movement 30 down
   std::vector<double> steps;
   double last = 1280 + 170;  // a release moves nothing: it only reports the movement
   EXPECT_EQ(map(app).y, last + 5);
@@ -78,25 +78,25 @@ TEST(Map, SmallFlicksDoNotGlideATouchStopsAGlideAndTheEndsHold) {
   TempDir dir;
   App app("map_menu", dir.path());
   app.frames(2);
-  app.frame(pointer(rt::PointerAction::Press, 300, 500));
-  app.frame(pointer(rt::PointerAction::Move, 300, 800));
-  app.frame(pointer(rt::PointerAction::Release, 300, 803));
+  app.frame(pointer(rt::PointerAction::kPress, 300, 500));
+  app.frame(pointer(rt::PointerAction::kMove, 300, 800));
+  app.frame(pointer(rt::PointerAction::kRelease, 300, 803));
   const double after = map(app).y;
   app.frames(5);
   EXPECT_EQ(map(app).y, after) << "3 px or less: no glide";
 
-  app.frame(pointer(rt::PointerAction::Press, 300, 500));
-  app.frame(pointer(rt::PointerAction::Move, 300, 400));
-  app.frame(pointer(rt::PointerAction::Release, 300, 340));  // a flick upward
-  app.frame(pointer(rt::PointerAction::Press, 300, 340));    // a touch stops it
+  app.frame(pointer(rt::PointerAction::kPress, 300, 500));
+  app.frame(pointer(rt::PointerAction::kMove, 300, 400));
+  app.frame(pointer(rt::PointerAction::kRelease, 300, 340));  // a flick upward
+  app.frame(pointer(rt::PointerAction::kPress, 300, 340));    // a touch stops it
   const double held = map(app).y;
   app.frames(3);
   EXPECT_EQ(map(app).y, held);
-  app.frame(pointer(rt::PointerAction::Move, 300, 5000));
+  app.frame(pointer(rt::PointerAction::kMove, 300, 5000));
   EXPECT_EQ(map(app).y, 3840);
   for (const char* b : {"level11Button", "penguen", "pieMan"})
     EXPECT_GT(app.first(b)->y, 1280) << b << " lies below the canvas at the top of the map";
-  app.frame(pointer(rt::PointerAction::Move, 300, -5000));
+  app.frame(pointer(rt::PointerAction::kMove, 300, -5000));
   EXPECT_EQ(map(app).y, 1280);
 }
 
@@ -125,7 +125,7 @@ std::vector<std::vector<std::string>> picturesAtLevels(const App& app, double of
                                         {205, -209}, {143, -348}, {211, -497}, {362, -556}};
   std::vector<std::vector<std::string>> at(16);
   for (const rt::DrawCommand& c : app.drawn().commands()) {
-    if (c.type != rt::DrawCommand::Type::Image || !c.image->name.starts_with("level")) continue;
+    if (c.type != rt::DrawCommand::Type::kImage || !c.image->name.starts_with("level")) continue;
     for (int p = 1; p <= 15; ++p)
       if (std::hypot(c.x - kPlaces[p][0], c.y - (kPlaces[p][1] + offset)) < 60)
         at[static_cast<std::size_t>(p)].push_back(c.image->name);
@@ -150,8 +150,8 @@ TEST(Map, EachLevelShowsWhetherItIsFinishedCurrentOrLocked) {
     app.world().gotoScene("map_menu");
     app.frames(2);
     // Dragged, so the world-3 plates come into view and everything rides along.
-    app.frame(pointer(rt::PointerAction::Press, 300, 300));
-    app.frame(pointer(rt::PointerAction::Move, 300, 800));
+    app.frame(pointer(rt::PointerAction::kPress, 300, 300));
+    app.frame(pointer(rt::PointerAction::kMove, 300, 800));
     const auto at = picturesAtLevels(app, 500);
     for (int p = 1; p <= 15; ++p) {
       const std::string n = "level" + std::to_string(p) + "button";

@@ -58,13 +58,13 @@ TEST(PauseMenu, NothingOfTheBoardShowsThroughIt) {
   ASSERT_EQ(app.g().gamePaused, game::Paused::kMenuOpen);
   const auto& drawn = app.drawn().commands();
   const auto menu = std::find_if(drawn.begin(), drawn.end(), [](const rt::DrawCommand& c) {
-    return c.type == rt::DrawCommand::Type::Image && c.image->name == "inGameMenu";
+    return c.type == rt::DrawCommand::Type::kImage && c.image->name == "inGameMenu";
   });
   ASSERT_NE(menu, drawn.end());
   EXPECT_EQ(menu->alpha, 1);
   std::vector<std::string> inFront;
   for (auto c = std::next(menu); c != drawn.end(); ++c)
-    inFront.push_back(c->type == rt::DrawCommand::Type::Text ? "text" : c->image->name);
+    inFront.push_back(c->type == rt::DrawCommand::Type::kText ? "text" : c->image->name);
   std::sort(inFront.begin(), inFront.end());
   EXPECT_EQ(inFront, (std::vector<std::string>{"InGameHomeButton", "InGameRestartButton",
                                                "inGameResumeButton"}));
@@ -152,7 +152,7 @@ TEST(EndMenus, TheNextLevelButtonShowsItsOwnPictureAtRestAndHeld) {
   const auto drawnAt = [](App& app, double x, double y) {
     std::vector<std::string> names;
     for (const rt::DrawCommand& c : app.drawn().commands())
-      if (c.type == rt::DrawCommand::Type::Image && c.x == x && c.y == y)
+      if (c.type == rt::DrawCommand::Type::kImage && c.x == x && c.y == y)
         names.push_back(c.image->name);
     return names;
   };
@@ -272,7 +272,7 @@ TEST(EndMenus, TheyTellTheScoreAgainstTheGoal) {
   const auto texts = [](App& app) {
     std::vector<std::string> out;
     for (const rt::DrawCommand& c : app.drawn().commands())
-      if (c.type == rt::DrawCommand::Type::Text)
+      if (c.type == rt::DrawCommand::Type::kText)
         out.push_back(app.drawn().text(c).text + " at " + std::to_string(int(c.x)) + "," +
                       std::to_string(int(c.y)));
     return out;
@@ -322,13 +322,13 @@ TEST(PauseMenu, TheHighlightedTriesNumberStaysUnderIt) {
   app.tapOn("menuButtonInGame");
   app.frames(6);
   ASSERT_EQ(app.g().gamePaused, game::Paused::kMenuOpen);
-  app.ad(rt::AdEventType::Reward);
+  app.ad(rt::AdEventType::kReward);
   app.frame();
   ASSERT_EQ(app.extraLife().count, 1);
   const auto triesDrawn = [&] {
     int n = 0;
     for (const rt::DrawCommand& c : app.drawn().commands())
-      n += c.type == rt::DrawCommand::Type::Text && app.drawn().text(c).font == "main_font_55";
+      n += c.type == rt::DrawCommand::Type::kText && app.drawn().text(c).font == "main_font_55";
     return n;
   };
   EXPECT_EQ(triesDrawn(), 0);

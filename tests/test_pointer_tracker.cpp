@@ -11,9 +11,9 @@ using rt::sdl::PointerId;
 using rt::sdl::PointerSource;
 using rt::sdl::PointerTracker;
 
-constexpr PointerId kMouse{PointerSource::Mouse, 0, 0};
-constexpr PointerId kFinger0{PointerSource::Finger, 7, 0};
-constexpr PointerId kFinger1{PointerSource::Finger, 7, 1};
+constexpr PointerId kMouse{PointerSource::kMouse, 0, 0};
+constexpr PointerId kFinger0{PointerSource::kFinger, 7, 0};
+constexpr PointerId kFinger1{PointerSource::kFinger, 7, 1};
 
 struct Expected {
   PointerAction action;
@@ -42,10 +42,10 @@ TEST(PointerTracker, AShortPressIsAlsoATapAtTheReleasePoint) {
   t.down(kMouse, 100, 200, in);
   t.move(kMouse, 104, 203, in);
   t.up(kMouse, 107, 205, in);  // 5 + 2.8 px of travel: still a tap
-  expectEvents(in, {{PointerAction::Press, 100, 200},
-                    {PointerAction::Move, 104, 203},
-                    {PointerAction::Tap, 107, 205},
-                    {PointerAction::Release, 107, 205}});
+  expectEvents(in, {{PointerAction::kPress, 100, 200},
+                    {PointerAction::kMove, 104, 203},
+                    {PointerAction::kTap, 107, 205},
+                    {PointerAction::kRelease, 107, 205}});
   EXPECT_FALSE(t.active());
 }
 
@@ -55,9 +55,9 @@ TEST(PointerTracker, TravelBeyondTheSlopIsADragNotATap) {
   t.down(kFinger0, 100, 100, drag);
   t.move(kFinger0, 130, 100, drag);
   t.up(kFinger0, 130, 100, drag);
-  expectEvents(drag, {{PointerAction::Press, 100, 100},
-                      {PointerAction::Move, 130, 100},
-                      {PointerAction::Release, 130, 100}});
+  expectEvents(drag, {{PointerAction::kPress, 100, 100},
+                      {PointerAction::kMove, 130, 100},
+                      {PointerAction::kRelease, 130, 100}});
 
   // Travel is summed: going away and coming back is not a tap either.
   rt::FrameInput wander;
@@ -65,7 +65,7 @@ TEST(PointerTracker, TravelBeyondTheSlopIsADragNotATap) {
   t.move(kFinger0, 108, 100, wander);
   t.up(kFinger0, 100, 100, wander);
   ASSERT_EQ(wander.pointer.size(), 3u);
-  EXPECT_EQ(wander.pointer.back().action, PointerAction::Release);
+  EXPECT_EQ(wander.pointer.back().action, PointerAction::kRelease);
 }
 
 TEST(PointerTracker, APressInTheBarsIsIgnoredWithItsMoveAndRelease) {
@@ -91,9 +91,9 @@ TEST(PointerTracker, ADragIntoTheBarsFollowsTheCanvasEdge) {
   t.down(kFinger0, 720, 1500, in);
   t.move(kFinger0, 720, 100, in);
   t.up(kFinger0, 720, 2990, in);
-  expectEvents(in, {{PointerAction::Press, 360, 640},
-                    {PointerAction::Move, 360, 0},
-                    {PointerAction::Release, 360, 1280}});
+  expectEvents(in, {{PointerAction::kPress, 360, 640},
+                    {PointerAction::kMove, 360, 0},
+                    {PointerAction::kRelease, 360, 1280}});
 }
 
 TEST(PointerTracker, OnlyThePointerThatPressedIsFollowed) {
@@ -106,13 +106,13 @@ TEST(PointerTracker, OnlyThePointerThatPressedIsFollowed) {
   t.up(kFinger1, 510, 500, in);
   t.up(kMouse, 600, 600, in);
   t.up(kFinger0, 100, 100, in);
-  expectEvents(in, {{PointerAction::Press, 100, 100},
-                    {PointerAction::Tap, 100, 100},
-                    {PointerAction::Release, 100, 100}});
+  expectEvents(in, {{PointerAction::kPress, 100, 100},
+                    {PointerAction::kTap, 100, 100},
+                    {PointerAction::kRelease, 100, 100}});
   // A new touch with the other finger is the pointer now.
   rt::FrameInput next;
   t.down(kFinger1, 50, 60, next);
-  expectEvents(next, {{PointerAction::Press, 50, 60}});
+  expectEvents(next, {{PointerAction::kPress, 50, 60}});
 }
 
 TEST(PointerTracker, CancelReleasesWhereThePointerWasWithoutATap) {
@@ -123,9 +123,9 @@ TEST(PointerTracker, CancelReleasesWhereThePointerWasWithoutATap) {
   t.cancel(in);
   t.up(kMouse, 102, 101, in);  // the late up belongs to nothing
   t.cancel(in);                // nor does a second cancel
-  expectEvents(in, {{PointerAction::Press, 100, 100},
-                    {PointerAction::Move, 102, 101},
-                    {PointerAction::Release, 102, 101}});
+  expectEvents(in, {{PointerAction::kPress, 100, 100},
+                    {PointerAction::kMove, 102, 101},
+                    {PointerAction::kRelease, 102, 101}});
 }
 
 }  // namespace

@@ -106,7 +106,7 @@ TEST_F(ProgressStoreTest, EveryStoredStateGivesALevelTheMapCanShow) {
     // Saving the level it gave repairs the file itself, whatever was wrong.
     ASSERT_TRUE(game::ProgressStore(dir, kQuiet).save(c.level));
     const rt::IniFile repaired(dir / "save.ini");
-    EXPECT_EQ(repaired.origin(), rt::IniFile::Origin::File);
+    EXPECT_EQ(repaired.origin(), rt::IniFile::Origin::kFile);
     EXPECT_EQ(repaired.readReal("Level", "Latest", 0), c.level);
   }
 }

@@ -200,7 +200,7 @@ TEST(ScoreMeter, DrawsTheShrinkingCoverOverTheGold) {
   level.frame();
   const rt::DrawCommand* cover = nullptr;
   for (const rt::DrawCommand& c : level.drawn().commands())
-    if (c.type == rt::DrawCommand::Type::ImagePart && c.image->name == "scoreCoin") cover = &c;
+    if (c.type == rt::DrawCommand::Type::kImagePart && c.image->name == "scoreCoin") cover = &c;
   ASSERT_NE(cover, nullptr);
   EXPECT_EQ(cover->x, 290);
   EXPECT_EQ(cover->y, 12);
@@ -210,7 +210,7 @@ TEST(ScoreMeter, DrawsTheShrinkingCoverOverTheGold) {
   level.g().scoreCount = 40;
   level.frame();
   for (const rt::DrawCommand& c : level.drawn().commands())
-    EXPECT_FALSE(c.type == rt::DrawCommand::Type::ImagePart && c.image->name == "scoreCoin")
+    EXPECT_FALSE(c.type == rt::DrawCommand::Type::kImagePart && c.image->name == "scoreCoin")
         << "no cover past the goal";
 }
 

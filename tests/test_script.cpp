@@ -26,21 +26,21 @@ TEST(ScriptLine, GoodLinesParse) {
     int code;
   };
   const Case cases[] = {
-      {"1 tap 100 200", 1, C::Tap, 100, 200, "", 0},
-      {"7 press 0.5 -3", 7, C::Press, 0.5, -3, "", 0},
-      {"8 move 1e2 4.25", 8, C::Move, 100, 4.25, "", 0},
-      {"9 release 10 20", 9, C::Release, 10, 20, "", 0},
-      {"3 back", 3, C::Back, 0, 0, "", 0},
-      {"3 background", 3, C::Background, 0, 0, "", 0},
-      {"4 foreground", 4, C::Foreground, 0, 0, "", 0},
-      {"12 dump", 12, C::Dump, 0, 0, "", 0},
-      {"4 screenshot shots/board.png", 4, C::Screenshot, 0, 0, "shots/board.png", 0},
-      {"5 ad reward", 5, C::Ad, 0, 0, "reward", 0},
-      {"5 ad interstitial-closed", 5, C::Ad, 0, 0, "interstitial-closed", 0},
-      {"6 ad rewarded-failed 3", 6, C::Ad, 0, 0, "rewarded-failed", 3},
-      {"  2 \t tap   1   2  ", 2, C::Tap, 1, 2, "", 0},
-      {"5184000 dump", rt::kMaxFrames, C::Dump, 0, 0, "", 0},
-      {"1 tap +5 .25", 1, C::Tap, 5, 0.25, "", 0},
+      {"1 tap 100 200", 1, C::kTap, 100, 200, "", 0},
+      {"7 press 0.5 -3", 7, C::kPress, 0.5, -3, "", 0},
+      {"8 move 1e2 4.25", 8, C::kMove, 100, 4.25, "", 0},
+      {"9 release 10 20", 9, C::kRelease, 10, 20, "", 0},
+      {"3 back", 3, C::kBack, 0, 0, "", 0},
+      {"3 background", 3, C::kBackground, 0, 0, "", 0},
+      {"4 foreground", 4, C::kForeground, 0, 0, "", 0},
+      {"12 dump", 12, C::kDump, 0, 0, "", 0},
+      {"4 screenshot shots/board.png", 4, C::kScreenshot, 0, 0, "shots/board.png", 0},
+      {"5 ad reward", 5, C::kAd, 0, 0, "reward", 0},
+      {"5 ad interstitial-closed", 5, C::kAd, 0, 0, "interstitial-closed", 0},
+      {"6 ad rewarded-failed 3", 6, C::kAd, 0, 0, "rewarded-failed", 3},
+      {"  2 \t tap   1   2  ", 2, C::kTap, 1, 2, "", 0},
+      {"5184000 dump", rt::kMaxFrames, C::kDump, 0, 0, "", 0},
+      {"1 tap +5 .25", 1, C::kTap, 5, 0.25, "", 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);
@@ -268,9 +268,9 @@ TEST(ScriptWriting, InputReadsBackTheSame) {
 TEST(ScriptWriting, ATapAsAWindowReportsItReadsBackTheSame) {
   // A window sends the tap where the finger left, then the release.
   rt::FrameInput live;
-  live.pointer = {{rt::PointerAction::Press, 360, 300},
-                  {rt::PointerAction::Tap, 362, 301},
-                  {rt::PointerAction::Release, 362, 301}};
+  live.pointer = {{rt::PointerAction::kPress, 360, 300},
+                  {rt::PointerAction::kTap, 362, 301},
+                  {rt::PointerAction::kRelease, 362, 301}};
   const std::vector<rt::FrameInput> back = roundTrip({live});
   EXPECT_EQ(show(back[0]), show(live));
 }

@@ -39,9 +39,9 @@ struct AppRun {
   }
   void tap(double x, double y) {
     rt::FrameInput in;
-    in.pointer = {{rt::PointerAction::Press, x, y},
-                  {rt::PointerAction::Tap, x, y},
-                  {rt::PointerAction::Release, x, y}};
+    in.pointer = {{rt::PointerAction::kPress, x, y},
+                  {rt::PointerAction::kTap, x, y},
+                  {rt::PointerAction::kRelease, x, y}};
     EXPECT_TRUE(session.step(in));
   }
   // Headless sound that counts how often it was paused and resumed.
@@ -142,7 +142,7 @@ TEST(Session, ACardTakesThePointerButNotAFingerAlreadyDown) {
   // and the game, held behind the card, hears of the release when it closes.
   run.frames(15);  // a new video has loaded
   rt::FrameInput press;
-  press.pointer = {{rt::PointerAction::Press, 360, 300}};
+  press.pointer = {{rt::PointerAction::kPress, 360, 300}};
   EXPECT_TRUE(run.session.step(press));
   ads.showRewarded();
   ASSERT_TRUE(ads.takesPointer());
@@ -155,7 +155,7 @@ TEST(Session, ACardTakesThePointerButNotAFingerAlreadyDown) {
   run.session.world().create<Counter>(0, 0, 0, run.session.world().kind("counter")).releases =
       &releases;
   rt::FrameInput release;
-  release.pointer = {{rt::PointerAction::Release, 360, 300}};
+  release.pointer = {{rt::PointerAction::kRelease, 360, 300}};
   EXPECT_TRUE(run.session.step(release));
   EXPECT_EQ(releases, 0) << "the game is held";
   run.session.step(rt::FrameInput{{}, true});  // back closes the card

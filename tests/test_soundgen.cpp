@@ -67,7 +67,7 @@ bool readWav(const std::string& path, Wav& wav) {
   return haveFormat && haveData;
 }
 
-enum class Kind { Effect, Music };
+enum class Kind { kEffect, kMusic };
 
 struct Expected {
   const char* name;
@@ -75,20 +75,20 @@ struct Expected {
 };
 
 const Expected kAll[] = {
-    {"snd_startMenuBackgroundMusicLoop", Kind::Music},
-    {"snd_gamePlayBackgroundMusic", Kind::Music},
-    {"snd_levelButtonPressed", Kind::Effect},
-    {"snd_inGameMenuButtons", Kind::Effect},
-    {"snd_touchClick", Kind::Effect},
-    {"snd_wrongPart", Kind::Effect},
-    {"snd_successfulCircle", Kind::Effect},
-    {"snd_bonusSound", Kind::Effect},
-    {"snd_extraLife", Kind::Effect},
-    {"snd_hand", Kind::Effect},
-    {"snd_iceBegin", Kind::Effect},
-    {"snd_iceEnd", Kind::Effect},
-    {"snd_nextLevel", Kind::Effect},
-    {"snd_gameOver", Kind::Effect},
+    {"snd_startMenuBackgroundMusicLoop", Kind::kMusic},
+    {"snd_gamePlayBackgroundMusic", Kind::kMusic},
+    {"snd_levelButtonPressed", Kind::kEffect},
+    {"snd_inGameMenuButtons", Kind::kEffect},
+    {"snd_touchClick", Kind::kEffect},
+    {"snd_wrongPart", Kind::kEffect},
+    {"snd_successfulCircle", Kind::kEffect},
+    {"snd_bonusSound", Kind::kEffect},
+    {"snd_extraLife", Kind::kEffect},
+    {"snd_hand", Kind::kEffect},
+    {"snd_iceBegin", Kind::kEffect},
+    {"snd_iceEnd", Kind::kEffect},
+    {"snd_nextLevel", Kind::kEffect},
+    {"snd_gameOver", Kind::kEffect},
 };
 
 void PrintTo(const Expected& e, std::ostream* os) { *os << e.name; }
@@ -99,7 +99,7 @@ class Sound : public testing::TestWithParam<Expected> {
     ASSERT_TRUE(readWav(kSounds + GetParam().name + ".wav", wav_))
         << "missing or not a WAV file: " << GetParam().name;
   }
-  bool music() const { return GetParam().kind == Kind::Music; }
+  bool music() const { return GetParam().kind == Kind::kMusic; }
   Wav wav_;
 };
 

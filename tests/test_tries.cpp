@@ -10,7 +10,7 @@ namespace {
 
 const rt::DrawText* triesText(Level& l) {
   for (const rt::DrawCommand& c : l.drawn().commands())
-    if (c.type == rt::DrawCommand::Type::Text && l.drawn().text(c).font == "main_font_55")
+    if (c.type == rt::DrawCommand::Type::kText && l.drawn().text(c).font == "main_font_55")
       return &l.drawn().text(c);
   return nullptr;
 }

@@ -74,10 +74,10 @@ class Probe : public rt::Entity {
   std::string startImage_;
 };
 
-rt::PointerEvent press(double x, double y) { return {rt::PointerAction::Press, x, y}; }
-rt::PointerEvent move(double x, double y) { return {rt::PointerAction::Move, x, y}; }
-rt::PointerEvent release(double x, double y) { return {rt::PointerAction::Release, x, y}; }
-rt::PointerEvent tap(double x, double y) { return {rt::PointerAction::Tap, x, y}; }
+rt::PointerEvent press(double x, double y) { return {rt::PointerAction::kPress, x, y}; }
+rt::PointerEvent move(double x, double y) { return {rt::PointerAction::kMove, x, y}; }
+rt::PointerEvent release(double x, double y) { return {rt::PointerAction::kRelease, x, y}; }
+rt::PointerEvent tap(double x, double y) { return {rt::PointerAction::kTap, x, y}; }
 
 rt::FrameInput input(std::vector<rt::PointerEvent> pointer, bool back = false) {
   rt::FrameInput in;
@@ -211,7 +211,7 @@ TEST_F(WorldTest, HandlersDrawInSceneCoordinatesTheMessageBoxOnTheCanvas) {
   frame();
   const auto& c = drawn.commands();
   ASSERT_EQ(c.size(), 4u);
-  EXPECT_EQ(c[0].type, rt::DrawCommand::Type::ImagePart);
+  EXPECT_EQ(c[0].type, rt::DrawCommand::Type::kImagePart);
   EXPECT_EQ(c[0].x, 190);
   EXPECT_EQ(c[0].y, 280);
   EXPECT_EQ(c[1].x, 240);

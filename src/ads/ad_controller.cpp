@@ -22,36 +22,36 @@ void AdController::onAdEvent(const rt::AdEvent& event) {
   if (event.service != ads.id()) return;  // another service's event
   using T = rt::AdEventType;
   switch (event.type) {
-    case T::BannerLoaded:
+    case T::kBannerLoaded:
       if (event.loaded == 1) placeBanner();
       break;
-    case T::InterstitialLoaded:
+    case T::kInterstitialLoaded:
       if (event.loaded == 1) interstitial_loaded = 1;
       break;
-    case T::InterstitialClosed:
+    case T::kInterstitialClosed:
       ads.requestInterstitial();
       break;
-    case T::RewardedLoaded:
+    case T::kRewardedLoaded:
       rewarded_loaded = 1;
       retryFrames = kFirstRetryFrames;
       setTimer(kRetryRewarded, 0);
       break;
-    case T::RewardedFailed:
+    case T::kRewardedFailed:
       rewardedFailed(event.errorCode);
       break;
-    case T::RewardedOpened:
+    case T::kRewardedOpened:
       rt::debugLog("Rewards Video Opened");
       break;
-    case T::RewardedStarted:
+    case T::kRewardedStarted:
       rt::debugLog("Rewards Video Started");
       break;
-    case T::Reward:
+    case T::kReward:
       rt::debugLog("Rewards Video Watched");
       rewarded_viewed = 1;
       watched = 1;
       watchedClean = 1;
       break;
-    case T::RewardedClosed:
+    case T::kRewardedClosed:
       rewardedClosed();
       break;
   }

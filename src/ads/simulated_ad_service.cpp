@@ -34,8 +34,8 @@ void SimulatedAdService::setTestMode(bool on, const std::string& /*testDevice*/)
 
 void SimulatedAdService::load(Ad& ad) {
   // A request while one is loading, ready or showing changes nothing.
-  if (ad.state != State::None) return;
-  ad.state = State::Loading;
+  if (ad.state != State::kNone) return;
+  ad.state = State::kLoading;
   ad.framesLeft = timing_.loadFrames;
 }
 
@@ -64,21 +64,21 @@ double SimulatedAdService::displayWidth() const { return rt::kCanvasWidth; }
 double SimulatedAdService::displayHeight() const { return rt::kCanvasHeight; }
 
 bool SimulatedAdService::cardUp() const {
-  return interstitial_.state == State::Showing || rewarded_.state == State::Showing;
+  return interstitial_.state == State::kShowing || rewarded_.state == State::kShowing;
 }
 
 void SimulatedAdService::showInterstitial() {
   // One card at a time; an ad that could not be shown stays ready.
-  if (interstitial_.state != State::Ready || cardUp()) return;
-  interstitial_.state = State::Showing;
+  if (interstitial_.state != State::kReady || cardUp()) return;
+  interstitial_.state = State::kShowing;
 }
 
 void SimulatedAdService::showRewarded() {
-  if (rewarded_.state != State::Ready || cardUp()) return;
-  rewarded_.state = State::Showing;
+  if (rewarded_.state != State::kReady || cardUp()) return;
+  rewarded_.state = State::kShowing;
   countdown_ = timing_.rewardFrames;
-  report(rt::AdEventType::RewardedOpened);
-  report(rt::AdEventType::RewardedStarted);
+  report(rt::AdEventType::kRewardedOpened);
+  report(rt::AdEventType::kRewardedStarted);
 }
 
 void SimulatedAdService::report(rt::AdEventType type) {
@@ -89,46 +89,46 @@ void SimulatedAdService::report(rt::AdEventType type) {
 }
 
 bool SimulatedAdService::loadDone(Ad& ad) {
-  if (ad.state != State::Loading || --ad.framesLeft > 0) return false;
-  ad.state = State::Ready;
+  if (ad.state != State::kLoading || --ad.framesLeft > 0) return false;
+  ad.state = State::kReady;
   return true;
 }
 
 void SimulatedAdService::beginFrame() {
-  if (loadDone(interstitial_)) report(rt::AdEventType::InterstitialLoaded);
-  if (loadDone(rewarded_)) report(rt::AdEventType::RewardedLoaded);
-  if (loadDone(banner_)) report(rt::AdEventType::BannerLoaded);
-  if (rewarded_.state == State::Showing && countdown_ > 0) --countdown_;
+  if (loadDone(interstitial_)) report(rt::AdEventType::kInterstitialLoaded);
+  if (loadDone(rewarded_)) report(rt::AdEventType::kRewardedLoaded);
+  if (loadDone(banner_)) report(rt::AdEventType::kBannerLoaded);
+  if (rewarded_.state == State::kShowing && countdown_ > 0) --countdown_;
 }
 
 std::vector<rt::AdEvent> SimulatedAdService::takeEvents() { return std::exchange(events_, {}); }
 
 void SimulatedAdService::pointer(const rt::PointerEvent& event) {
-  if (event.action != rt::PointerAction::Tap || !cardUp() || !closeButton_) return;
+  if (event.action != rt::PointerAction::kTap || !cardUp() || !closeButton_) return;
   const rt::Rect& b = closeButton_->box;
   const rt::Rect box{kCloseX + b.left, kCloseY + b.top, kCloseX + b.right, kCloseY + b.bottom};
   if (box.contains(event.x, event.y)) close();
 }
 
 void SimulatedAdService::close() {
-  if (interstitial_.state == State::Showing) {
-    interstitial_.state = State::None;
-    report(rt::AdEventType::InterstitialClosed);
+  if (interstitial_.state == State::kShowing) {
+    interstitial_.state = State::kNone;
+    report(rt::AdEventType::kInterstitialClosed);
   }
-  if (rewarded_.state == State::Showing) {
+  if (rewarded_.state == State::kShowing) {
     // Paid as the card closes, so the player sees the boost come; closing
     // before the countdown ran out forfeits it.
-    if (countdown_ == 0) report(rt::AdEventType::Reward);
-    rewarded_.state = State::None;
+    if (countdown_ == 0) report(rt::AdEventType::kReward);
+    rewarded_.state = State::kNone;
     countdown_ = 0;
-    report(rt::AdEventType::RewardedClosed);
+    report(rt::AdEventType::kRewardedClosed);
   }
 }
 
 void SimulatedAdService::drawOverlay(rt::Renderer& renderer) const {
-  if (bannerShown_ && banner_.state == State::Ready && bannerImage_)
+  if (bannerShown_ && banner_.state == State::kReady && bannerImage_)
     renderer.drawImage(*bannerImage_, {.x = bannerX_, .y = bannerY_});
-  const bool rewarded = rewarded_.state == State::Showing;
+  const bool rewarded = rewarded_.state == State::kShowing;
   if (!cardUp()) return;
   if (const rt::ImageInfo* card = rewarded ? rewardedCard_ : interstitialCard_)
     renderer.drawImage(*card, {});

@@ -23,10 +23,10 @@ class SimulatedAdService : public rt::AdService {
   void initialise(const std::string& interstitialUnit, const std::string& appId) override;
   void requestInterstitial() override;
   void showInterstitial() override;
-  bool interstitialReady() const override { return interstitial_.state == State::Ready; }
+  bool interstitialReady() const override { return interstitial_.state == State::kReady; }
   void requestRewarded(const std::string& rewardedUnit) override;
   void showRewarded() override;
-  bool rewardedReady() const override { return rewarded_.state == State::Ready; }
+  bool rewardedReady() const override { return rewarded_.state == State::kReady; }
   void addBanner(const std::string& bannerUnit, int sizeOption) override;
   void hideBanner() override { bannerShown_ = false; }
   void moveBanner(double x, double y) override;
@@ -52,9 +52,9 @@ class SimulatedAdService : public rt::AdService {
   static constexpr double kCloseY = 70;
 
  private:
-  enum class State { None, Loading, Ready, Showing };
+  enum class State { kNone, kLoading, kReady, kShowing };
   struct Ad {
-    State state = State::None;
+    State state = State::kNone;
     int framesLeft = 0;  // of the load
   };
   bool cardUp() const;

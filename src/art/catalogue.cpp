@@ -54,7 +54,7 @@ std::vector<int> kindsOf(const std::string& code) {
 // and `count` how many ("twoParts"), in level `sub`'s colours.
 Entry piePreview(const char* code, const char* count, int sub) {
   Entry e = centred(std::string("pie") + code + count + std::to_string(sub), 96, kPreviewBox,
-                    Look::PreviewMulti);
+                    Look::kPreviewMulti);
   e.world = 3;
   e.subLevel = sub;
   e.kinds = kindsOf(code);
@@ -86,8 +86,8 @@ Catalogue::Catalogue() {
     for (int sub = 1; sub <= shape.levels; ++sub) {
       for (int kind = 1; kind <= 6; ++kind) {
         const std::string stem = family + std::to_string(sub) + std::to_string(kind);
-        Entry part = centred(stem, kRing, kPartBox, Look::PartSlice);
-        Entry mini = centred(stem + "mini", 96, kPreviewBox, Look::PreviewSingle);
+        Entry part = centred(stem, kRing, kPartBox, Look::kPartSlice);
+        Entry mini = centred(stem + "mini", 96, kPreviewBox, Look::kPreviewSingle);
         for (Entry* e : {&part, &mini}) {
           e->world = world;
           e->subLevel = sub;
@@ -97,18 +97,18 @@ Catalogue::Catalogue() {
         add(std::move(mini));
       }
     }
-    Entry golden = centred(kGolden[world], kRing, kPartBox, Look::GoldenRing);
+    Entry golden = centred(kGolden[world], kRing, kPartBox, Look::kGoldenRing);
     golden.world = world;
     add(std::move(golden));
-    Entry bonusMini = centred(kBonusMini[world], 96, kPreviewBox, Look::PreviewBonus);
+    Entry bonusMini = centred(kBonusMini[world], 96, kPreviewBox, Look::kPreviewBonus);
     bonusMini.world = world;
     add(std::move(bonusMini));
     Entry plate =
-        centred("circlemain" + std::to_string(world), 244, kMainPlateBox, Look::MainPlate);
+        centred("circlemain" + std::to_string(world), 244, kMainPlateBox, Look::kMainPlate);
     plate.world = world;
     add(std::move(plate));
     Entry back =
-        make("levelBackground" + std::to_string(world), 720, 1280, 0, 0, kNoBox, Look::Background);
+        make("levelBackground" + std::to_string(world), 720, 1280, 0, 0, kNoBox, Look::kBackground);
     back.world = world;
     add(std::move(back));
   }
@@ -116,9 +116,9 @@ Catalogue::Catalogue() {
     for (const char* code : kPairCodes) add(piePreview(code, "twoParts", sub));
     for (const char* code : kTripleCodes) add(piePreview(code, "threeParts", sub));
   }
-  add(centred("circle1", 212, kPlateBox, Look::Plate));
-  add(make("cloud1", 760, 560, 380, 280, kNoBox, Look::Cloud));
-  add(make("cloud2", 760, 560, 380, 280, kNoBox, Look::Cloud));
+  add(centred("circle1", 212, kPlateBox, Look::kPlate));
+  add(make("cloud1", 760, 560, 380, 280, kNoBox, Look::kCloud));
+  add(make("cloud2", 760, 560, 380, 280, kNoBox, Look::kCloud));
   addSprites();
   fillTheScreen();
 }
@@ -126,7 +126,7 @@ Catalogue::Catalogue() {
 void Catalogue::addSprites() {
   const auto sprite = [this](std::string name, int w, int h, double ox, double oy, rt::Rect box,
                              int frames = 1) {
-    Entry e = make(std::move(name), w, h, ox, oy, box, Look::Sprite);
+    Entry e = make(std::move(name), w, h, ox, oy, box, Look::kSprite);
     e.info.frames = frames;
     add(std::move(e));
   };

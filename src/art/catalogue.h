@@ -13,23 +13,23 @@ namespace art {
 
 // What a picture shows, so the generator knows how to draw a row.
 enum class Look {
-  PartSlice,      // one slice of a ring, drawn in its place around the origin
-  GoldenRing,     // the whole wild piece
-  PreviewSingle,  // preview tile with one slice
-  PreviewMulti,   // preview tile with two or three neighbouring slices
-  PreviewBonus,   // preview tile with the wild piece
-  Plate,          // an outer circle
-  MainPlate,      // the main circle of a world
-  Cloud,
-  Background,
-  Sprite,          // any other picture; the generator draws it by its name
-  SurroundShade,   // a picture's rows as a strip to stretch past the canvas (`source`)
-  SurroundPattern  // a pattern's tile, drawn by its name
+  kPartSlice,      // one slice of a ring, drawn in its place around the origin
+  kGoldenRing,     // the whole wild piece
+  kPreviewSingle,  // preview tile with one slice
+  kPreviewMulti,   // preview tile with two or three neighbouring slices
+  kPreviewBonus,   // preview tile with the wild piece
+  kPlate,          // an outer circle
+  kMainPlate,      // the main circle of a world
+  kCloud,
+  kBackground,
+  kSprite,          // any other picture; the generator draws it by its name
+  kSurroundShade,   // a picture's rows as a strip to stretch past the canvas (`source`)
+  kSurroundPattern  // a pattern's tile, drawn by its name
 };
 
 struct Entry {
   rt::ImageInfo info;
-  Look look = Look::Plate;
+  Look look = Look::kPlate;
   int world = 0;           // 1 donut, 2 cupcake, 3 pie; 0 when it does not apply
   int subLevel = 0;        // palette 1..5
   std::vector<int> kinds;  // part kinds shown, 1..6

@@ -32,7 +32,7 @@ void Catalogue::fillTheScreen() {
     Entry tile;
     tile.info.name = p.name;
     tile.info.width = tile.info.height = static_cast<int>(p.size);
-    tile.look = Look::SurroundPattern;
+    tile.look = Look::kSurroundPattern;
     add(std::move(tile));
   }
   const auto surround = [this](const std::string& picture, const PatternTile* pattern) {
@@ -41,7 +41,7 @@ void Catalogue::fillTheScreen() {
     shade.info.name = picture + "Shade";
     shade.info.width = kShadeWidth;
     shade.info.height = (info.height + kShadeRowsPerRow - 1) / kShadeRowsPerRow;
-    shade.look = Look::SurroundShade;
+    shade.look = Look::kSurroundShade;
     shade.source = picture;
     info.surround = {shade.info.name, pattern ? pattern->name : "", pattern ? pattern->size : 0};
     add(std::move(shade));

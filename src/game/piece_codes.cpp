@@ -43,11 +43,11 @@ const PieceCode* findPieceCode(Piece code) {
 Piece codeAt(Category category, int index) {
   if (index < 0 || index > 5) return kBonusCode;
   switch (category) {
-    case Category::Single:
+    case Category::kSingle:
       return singlePart(index + 1);
-    case Category::Pair:
+    case Category::kPair:
       return Piece{kPairs[index]};
-    case Category::Triple:
+    case Category::kTriple:
       return Piece{kTriples[index]};
   }
   return kBonusCode;

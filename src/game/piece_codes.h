@@ -7,7 +7,7 @@
 
 namespace game {
 
-enum class Category { Single, Pair, Triple };
+enum class Category { kSingle, kPair, kTriple };
 
 // A piece code (`spawned`, `spawnedMini`, the randomer's `randomed`): a
 // single part of kind k is k - 1 (0..5), a pair or a triple the digits of

@@ -14,12 +14,12 @@ namespace {
 // 3 in 30 a pair, 2 in 30 a triple.
 Category drawCategory(Game& game) {
   const art::WorldShape* world = art::worldShape(worldOf(game.g.level));
-  if (!world || !world->pieceGroups) return Category::Single;
+  if (!world || !world->pieceGroups) return Category::kSingle;
   rt::Random& r = game.random();
   const int v = r.reseeded().intInclusive(29);
-  if (v <= 24) return Category::Single;
-  if (v <= 27) return Category::Pair;
-  return Category::Triple;
+  if (v <= 24) return Category::kSingle;
+  if (v <= 27) return Category::kPair;
+  return Category::kTriple;
 }
 
 }  // namespace

@@ -11,15 +11,15 @@ namespace rt {
 namespace {
 
 constexpr AdEventInfo kEvents[] = {
-    {AdEventType::BannerLoaded, "banner-loaded", false},
-    {AdEventType::InterstitialLoaded, "interstitial-loaded", false},
-    {AdEventType::InterstitialClosed, "interstitial-closed", false},
-    {AdEventType::RewardedLoaded, "rewarded-loaded", false},
-    {AdEventType::RewardedFailed, "rewarded-failed", true},
-    {AdEventType::RewardedOpened, "rewarded-opened", false},
-    {AdEventType::RewardedStarted, "rewarded-started", false},
-    {AdEventType::Reward, "reward", false},
-    {AdEventType::RewardedClosed, "rewarded-closed", false},
+    {AdEventType::kBannerLoaded, "banner-loaded", false},
+    {AdEventType::kInterstitialLoaded, "interstitial-loaded", false},
+    {AdEventType::kInterstitialClosed, "interstitial-closed", false},
+    {AdEventType::kRewardedLoaded, "rewarded-loaded", false},
+    {AdEventType::kRewardedFailed, "rewarded-failed", true},
+    {AdEventType::kRewardedOpened, "rewarded-opened", false},
+    {AdEventType::kRewardedStarted, "rewarded-started", false},
+    {AdEventType::kReward, "reward", false},
+    {AdEventType::kRewardedClosed, "rewarded-closed", false},
 };
 
 }  // namespace
@@ -61,7 +61,7 @@ double NoAdService::displayHeight() const { return kCanvasHeight; }
 std::vector<AdEvent> NoAdService::takeEvents() {
   if (!std::exchange(failurePending_, false)) return {};
   AdEvent failed;
-  failed.type = AdEventType::RewardedFailed;
+  failed.type = AdEventType::kRewardedFailed;
   failed.service = id_;
   failed.errorCode = kNoNetwork;
   return {failed};
@@ -125,9 +125,9 @@ void ScriptedAdService::setTestMode(bool on, const std::string& testDevice) {
 }
 
 void ScriptedAdService::scriptEvent(AdEventType type, int code) {
-  if (type == AdEventType::InterstitialLoaded) interstitialReady_ = true;
-  if (type == AdEventType::RewardedLoaded) rewardedReady_ = true;
-  if (type == AdEventType::RewardedFailed) rewardedReady_ = false;
+  if (type == AdEventType::kInterstitialLoaded) interstitialReady_ = true;
+  if (type == AdEventType::kRewardedLoaded) rewardedReady_ = true;
+  if (type == AdEventType::kRewardedFailed) rewardedReady_ = false;
   AdEvent e;
   e.type = type;
   e.service = id_;

@@ -24,19 +24,19 @@
 namespace rt {
 
 enum class AdEventType {
-  BannerLoaded,
-  InterstitialLoaded,
-  InterstitialClosed,
-  RewardedLoaded,
-  RewardedFailed,
-  RewardedOpened,
-  RewardedStarted,
-  Reward,  // the rewarded video was watched to its end
-  RewardedClosed,
+  kBannerLoaded,
+  kInterstitialLoaded,
+  kInterstitialClosed,
+  kRewardedLoaded,
+  kRewardedFailed,
+  kRewardedOpened,
+  kRewardedStarted,
+  kReward,  // the rewarded video was watched to its end
+  kRewardedClosed,
 };
 
 struct AdEvent {
-  AdEventType type = AdEventType::InterstitialLoaded;
+  AdEventType type = AdEventType::kInterstitialLoaded;
   std::string service;  // identifier of the service that sent it
   int loaded = 1;       // the loaded mark of the two "loaded" events that carry one
   int errorCode = 0;    // why a rewarded video failed to load

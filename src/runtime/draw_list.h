@@ -11,7 +11,7 @@
 namespace rt {
 
 struct DrawCommand {
-  enum class Type { Image, ImagePart, Text } type = Type::Image;
+  enum class Type { kImage, kImagePart, kText } type = Type::kImage;
   const ImageInfo* image = nullptr;  // catalogue rows live for the whole run
   int frame = 0;
   double x = 0, y = 0;

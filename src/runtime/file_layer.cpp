@@ -53,12 +53,12 @@ class SystemFiles final : public FileLayer {
     struct stat info {};
     if ((follow ? ::stat(path.c_str(), &info) : ::lstat(path.c_str(), &info)) != 0) {
       if (errno != ENOENT && errno != ENOTDIR) error = errno;
-      return Type::Missing;
+      return Type::kMissing;
     }
-    if (S_ISREG(info.st_mode)) return Type::Regular;
-    if (S_ISDIR(info.st_mode)) return Type::Directory;
-    if (S_ISLNK(info.st_mode)) return Type::Link;
-    return Type::Other;
+    if (S_ISREG(info.st_mode)) return Type::kRegular;
+    if (S_ISDIR(info.st_mode)) return Type::kDirectory;
+    if (S_ISLNK(info.st_mode)) return Type::kLink;
+    return Type::kOther;
   }
 
   int read(const std::filesystem::path& path, bool follow, std::size_t limit,
@@ -143,17 +143,17 @@ FileLayer& systemFiles() {
 bool makeFolders(FileLayer& files, const std::filesystem::path& dir, std::string& reason) {
   int error = 0;
   const FileLayer::Type type = files.type(dir, true, error);
-  if (type == FileLayer::Type::Directory) return true;
+  if (type == FileLayer::Type::kDirectory) return true;
   if (error != 0) {
     reason = "checking " + dir.string() + ": " + describeError(error);
     return false;
   }
-  if (type != FileLayer::Type::Missing) {
+  if (type != FileLayer::Type::kMissing) {
     reason = dir.string() + " is not a folder";
     return false;
   }
   std::filesystem::path target;
-  if (files.type(dir, false, error) == FileLayer::Type::Link && files.readLink(dir, target) == 0) {
+  if (files.type(dir, false, error) == FileLayer::Type::kLink && files.readLink(dir, target) == 0) {
     reason = dir.string() + " is a link to " + target.string() +
              ", which is not there: make that folder, or remove the link";
     return false;

@@ -15,7 +15,7 @@ namespace rt {
 
 class FileLayer {
  public:
-  enum class Type { Missing, Regular, Directory, Link, Other };
+  enum class Type { kMissing, kRegular, kDirectory, kLink, kOther };
 
   // What a read returns for something that is not a regular file (a FIFO, a
   // device, a directory): it is never waited on nor read.

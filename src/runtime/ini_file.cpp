@@ -77,20 +77,20 @@ IniFile::IniFile(std::filesystem::path path, Rank rank, FileLayer& files)
       files_(files),
       values_(std::make_unique<Values>()) {
   file_ = load(path_, true, fileProblem_);
-  fileKept_ = file_ == Read::Kept;
+  fileKept_ = file_ == Read::kKept;
   fileRank_ = rank_;
   std::unique_ptr<Values> fileValues = std::exchange(values_, std::make_unique<Values>());
   std::string ignored;  // a broken backup is no news while the file is there
   backup_ = load(backupPath(), false, ignored);
   backupRank_ = rank_;
-  if (file_ == Read::Usable && (backup_ != Read::Usable || *fileRank_ >= *backupRank_)) {
+  if (file_ == Read::kUsable && (backup_ != Read::kUsable || *fileRank_ >= *backupRank_)) {
     values_ = std::move(fileValues);
-    origin_ = Origin::File;
+    origin_ = Origin::kFile;
     rank_ = fileRank_;
-  } else if (backup_ == Read::Usable) {
-    origin_ = Origin::Backup;
+  } else if (backup_ == Read::kUsable) {
+    origin_ = Origin::kBackup;
   } else {
-    origin_ = Origin::None;
+    origin_ = Origin::kNone;
   }
 }
 
@@ -102,31 +102,31 @@ IniFile::~IniFile() = default;
 IniFile::Read IniFile::load(const std::filesystem::path& from, bool follow, std::string& problem) {
   rank_.reset();
   const int error = files_.read(from, follow, kMaxFileBytes, values_->text);
-  Read read = Read::Usable;
+  Read read = Read::kUsable;
   if (error == ENOENT || error == ENOTDIR || (!follow && error == ELOOP)) {
-    read = Read::Missing;
+    read = Read::kMissing;
   } else if (error == FileLayer::kTooLarge) {
     problem = "is too large to be a settings file";
-    read = Read::Damaged;
+    read = Read::kDamaged;
   } else if (error == FileLayer::kNotRegular) {
     problem = "is not a regular file";
-    read = Read::Kept;
+    read = Read::kKept;
   } else if (error != 0) {
     problem = "cannot be read (" + describeError(error) + ")";
-    read = Read::Kept;
+    read = Read::kKept;
   } else if (!parseInto(values_->ini, values_->text)) {
     problem = "is damaged";
-    read = Read::Damaged;
+    read = Read::kDamaged;
   } else if (rankOf_) {
     rank_ = rankOf_(*this);
     if (!rank_) {
       problem = "is damaged";
-      read = Read::Damaged;
+      read = Read::kDamaged;
     }
   } else {
     rank_ = 0;
   }
-  if (read != Read::Usable) {
+  if (read != Read::kUsable) {
     values_->ini.Reset();
     values_->text.clear();
   }
@@ -206,8 +206,8 @@ bool IniFile::save() {
 // no less than the backup: a damaged or older file must not replace a
 // better copy. A backup that could not be read is not written over either.
 bool IniFile::rotateBackup(const IniFile& onDisk) {
-  if (onDisk.file_ != Read::Usable || onDisk.origin_ != Origin::File) return true;
-  if (onDisk.backup_ == Read::Kept) return true;
+  if (onDisk.file_ != Read::kUsable || onDisk.origin_ != Origin::kFile) return true;
+  if (onDisk.backup_ == Read::kKept) return true;
   return writeDurably(backupPath(), false, onDisk.values_->text);
 }
 
@@ -221,7 +221,7 @@ bool IniFile::writeDurably(const std::filesystem::path& name, bool follow, std::
   if (follow && !followLinks(name, path)) return false;
   int error = 0;
   const FileLayer::Type type = files_.type(path, false, error);
-  if (type == FileLayer::Type::Directory || type == FileLayer::Type::Other) {
+  if (type == FileLayer::Type::kDirectory || type == FileLayer::Type::kOther) {
     error_ = name.filename().string() + " is not a regular file; it is left as it is";
     return false;
   }
@@ -266,7 +266,7 @@ bool IniFile::followLinks(const std::filesystem::path& name, std::filesystem::pa
   end = name;
   for (int links = 0; links < kMostLinks; ++links) {
     int error = 0;
-    if (files_.type(end, false, error) != FileLayer::Type::Link) return true;
+    if (files_.type(end, false, error) != FileLayer::Type::kLink) return true;
     std::filesystem::path target;
     if ((error = files_.readLink(end, target)) != 0) {
       error_ = failure("reading the link", name, error);

@@ -39,9 +39,9 @@ class IniFile {
  public:
   // Where the values came from when the file was opened.
   enum class Origin {
-    None,    // neither the file nor its backup could be used: no values
-    File,    // the file itself
-    Backup,  // the file was missing or damaged; its backup was read
+    kNone,    // neither the file nor its backup could be used: no values
+    kFile,    // the file itself
+    kBackup,  // the file was missing or damaged; its backup was read
   };
 
   // How much a copy that parses holds, to choose between the file and its
@@ -103,7 +103,7 @@ class IniFile {
 
  private:
   struct Values;  // the parsed INI, kept out of this header
-  enum class Read { Missing, Kept, Damaged, Usable };
+  enum class Read { kMissing, kKept, kDamaged, kUsable };
 
   Read load(const std::filesystem::path& from, bool follow, std::string& problem);
   void choose();
@@ -116,10 +116,10 @@ class IniFile {
   Rank rankOf_;
   FileLayer& files_;
   std::unique_ptr<Values> values_;  // of the copy read
-  Origin origin_ = Origin::None;
+  Origin origin_ = Origin::kNone;
   std::optional<double> rank_;
-  Read file_ = Read::Missing;
-  Read backup_ = Read::Missing;
+  Read file_ = Read::kMissing;
+  Read backup_ = Read::kMissing;
   std::optional<double> fileRank_;
   std::optional<double> backupRank_;
   std::string fileProblem_;

@@ -7,10 +7,10 @@
 
 namespace rt {
 
-enum class PointerAction { Press, Move, Release, Tap };
+enum class PointerAction { kPress, kMove, kRelease, kTap };
 
 struct PointerEvent {
-  PointerAction action = PointerAction::Tap;
+  PointerAction action = PointerAction::kTap;
   double x = 0;
   double y = 0;
 };

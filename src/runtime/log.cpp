@@ -30,7 +30,7 @@ void setLogSink(LogSink s) { sink() = s ? std::move(s) : LogSink(toStderr); }
 void showDebugMessages(bool on) { debugShown() = on; }
 
 void logDebug(std::string_view line) {
-  if (debugShown()) log(LogLevel::Info, line);
+  if (debugShown()) log(LogLevel::kInfo, line);
 }
 
 }  // namespace rt

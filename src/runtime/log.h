@@ -8,13 +8,13 @@
 
 namespace rt {
 
-enum class LogLevel { Info, Error };
+enum class LogLevel { kInfo, kError };
 
 using LogSink = std::function<void(LogLevel, std::string_view line)>;
 
 // Writes one line, without its newline.
 void log(LogLevel level, std::string_view line);
-inline void logError(std::string_view line) { log(LogLevel::Error, line); }
+inline void logError(std::string_view line) { log(LogLevel::kError, line); }
 
 // An empty sink puts back the default: each line on stderr.
 void setLogSink(LogSink sink);

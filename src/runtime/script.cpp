@@ -22,10 +22,10 @@ struct PointerCommand {
 };
 
 constexpr PointerCommand kPointerCommands[] = {
-    {"tap", C::Tap, PointerAction::Tap},
-    {"press", C::Press, PointerAction::Press},
-    {"move", C::Move, PointerAction::Move},
-    {"release", C::Release, PointerAction::Release},
+    {"tap", C::kTap, PointerAction::kTap},
+    {"press", C::kPress, PointerAction::kPress},
+    {"move", C::kMove, PointerAction::kMove},
+    {"release", C::kRelease, PointerAction::kRelease},
 };
 
 // A bad line may be megabytes long and hold any bytes: a message shows no
@@ -94,15 +94,15 @@ std::optional<ScriptLine> parseScriptLine(const std::string& text, int lineNumbe
   }
   if (cmd == "back" || cmd == "dump" || cmd == "background" || cmd == "foreground") {
     if (!args(0)) return std::nullopt;
-    line.command = cmd == "back"         ? C::Back
-                   : cmd == "dump"       ? C::Dump
-                   : cmd == "background" ? C::Background
-                                         : C::Foreground;
+    line.command = cmd == "back"         ? C::kBack
+                   : cmd == "dump"       ? C::kDump
+                   : cmd == "background" ? C::kBackground
+                                         : C::kForeground;
     return line;
   }
   if (cmd == "screenshot") {
     if (!args(1)) return std::nullopt;
-    line.command = C::Screenshot;
+    line.command = C::kScreenshot;
     line.arg = w[2];
     return line;
   }
@@ -116,7 +116,7 @@ std::optional<ScriptLine> parseScriptLine(const std::string& text, int lineNumbe
       error = at(lineNumber, "unknown ad event " + quoted(w[2]));
       return std::nullopt;
     }
-    line.command = C::Ad;
+    line.command = C::kAd;
     line.arg = event->name;
     if (w.size() != (event->takesCode ? 4u : 3u)) {
       error = at(lineNumber, "'ad " + line.arg + "' takes " +
@@ -178,7 +178,8 @@ bool ScriptReader::nextFor(std::int64_t frame, ScriptLine& out, std::string& err
   if (!pending_ || pending_->frame > frame) return false;
   out = *pending_;
   pending_.reset();
-  if (answerAtOnce_ && (out.command == C::Dump || out.command == C::Screenshot)) answered_ = frame;
+  if (answerAtOnce_ && (out.command == C::kDump || out.command == C::kScreenshot))
+    answered_ = frame;
   return true;
 }
 
@@ -189,31 +190,31 @@ bool ScriptReader::ended() {
 
 bool addInput(const ScriptLine& line, FrameInput& input, bool& fingerDown) {
   switch (line.command) {
-    case C::Tap:
+    case C::kTap:
       // A tap is a press and a release at one point.
-      if (!fingerDown) input.pointer.push_back({PointerAction::Press, line.x, line.y});
-      input.pointer.push_back({PointerAction::Tap, line.x, line.y});
-      input.pointer.push_back({PointerAction::Release, line.x, line.y});
+      if (!fingerDown) input.pointer.push_back({PointerAction::kPress, line.x, line.y});
+      input.pointer.push_back({PointerAction::kTap, line.x, line.y});
+      input.pointer.push_back({PointerAction::kRelease, line.x, line.y});
       fingerDown = false;
       return true;
-    case C::Press:
-      input.pointer.push_back({PointerAction::Press, line.x, line.y});
+    case C::kPress:
+      input.pointer.push_back({PointerAction::kPress, line.x, line.y});
       fingerDown = true;
       return true;
-    case C::Move:
-      input.pointer.push_back({PointerAction::Move, line.x, line.y});
+    case C::kMove:
+      input.pointer.push_back({PointerAction::kMove, line.x, line.y});
       return true;
-    case C::Release:
-      input.pointer.push_back({PointerAction::Release, line.x, line.y});
+    case C::kRelease:
+      input.pointer.push_back({PointerAction::kRelease, line.x, line.y});
       fingerDown = false;
       return true;
-    case C::Back:
+    case C::kBack:
       input.back = true;
       return true;
-    case C::Background:
+    case C::kBackground:
       input.background = true;
       return true;
-    case C::Foreground:
+    case C::kForeground:
       input.foreground = true;
       return true;
     default:
@@ -232,15 +233,15 @@ void writeInput(std::ostream& out, std::int64_t frame, const FrameInput& input) 
   for (std::size_t i = 0; i < p.size(); ++i) {
     // A tap and its release at one point (with or without the press right
     // before them) read back as one tap line.
-    if (p[i].action == PointerAction::Press && i + 2 < p.size() &&
-        p[i + 1].action == PointerAction::Tap && p[i + 2].action == PointerAction::Release &&
+    if (p[i].action == PointerAction::kPress && i + 2 < p.size() &&
+        p[i + 1].action == PointerAction::kTap && p[i + 2].action == PointerAction::kRelease &&
         samePoint(p[i], p[i + 1]) && samePoint(p[i], p[i + 2])) {
       write("tap", p[i]);
       i += 2;
       continue;
     }
-    if (p[i].action == PointerAction::Tap && i + 1 < p.size() &&
-        p[i + 1].action == PointerAction::Release && samePoint(p[i], p[i + 1])) {
+    if (p[i].action == PointerAction::kTap && i + 1 < p.size() &&
+        p[i + 1].action == PointerAction::kRelease && samePoint(p[i], p[i + 1])) {
       write("tap", p[i]);
       i += 1;
       continue;

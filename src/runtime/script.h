@@ -20,19 +20,19 @@ inline constexpr std::int64_t kMaxFrames = std::int64_t{24} * 60 * 60 * 60;
 
 struct ScriptLine {
   enum class Command {
-    Tap,
-    Press,
-    Move,
-    Release,
-    Back,
-    Background,
-    Foreground,
-    Dump,
-    Screenshot,
-    Ad
+    kTap,
+    kPress,
+    kMove,
+    kRelease,
+    kBack,
+    kBackground,
+    kForeground,
+    kDump,
+    kScreenshot,
+    kAd
   };
   std::int64_t frame = 0;
-  Command command = Command::Dump;
+  Command command = Command::kDump;
   double x = 0, y = 0;
   std::string arg;  // screenshot file, or ad event name
   int code = 0;     // ad event error code

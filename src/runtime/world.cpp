@@ -246,18 +246,18 @@ void World::deliverInput(const FrameInput& input) {
   for (const PointerEvent& ev : input.pointer) {
     const std::size_t n = entities_.size();
     switch (ev.action) {
-      case PointerAction::Press:
+      case PointerAction::kPress:
         fingerDown_ = true;
         lastFingerY_ = ev.y;
         for (std::size_t i = 0; i < n; ++i)
           if (entities_[i]->active()) entities_[i]->onDragStart(ev.y);
         break;
-      case PointerAction::Move:
+      case PointerAction::kMove:
         for (std::size_t i = 0; i < n; ++i)
           if (entities_[i]->active()) entities_[i]->onDrag(ev.y);
         lastFingerY_ = ev.y;
         break;
-      case PointerAction::Release: {
+      case PointerAction::kRelease: {
         const double dy = ev.y - lastFingerY_;
         fingerDown_ = false;
         releasedThisFrame = true;
@@ -265,7 +265,7 @@ void World::deliverInput(const FrameInput& input) {
           if (entities_[i]->active()) entities_[i]->onDragEnd(ev.y, dy);
         break;
       }
-      case PointerAction::Tap:
+      case PointerAction::kTap:
         if (message_)
           message_.reset();
         else

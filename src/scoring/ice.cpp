@@ -13,16 +13,16 @@ using Action = IceAction;
 
 // In the order they are tried.
 constexpr IceRule kRules[] = {
-    {15, 108, 0, kArmed, Action::Freeze},        {21, 6, 0, kArmed, Action::Freeze},
-    {21, 24, 0, kFrozen, Action::Thaw},          {22, 12, 0, kArmed, Action::Freeze},
-    {22, 36, 0, kFrozen, Action::Thaw},          {23, 6, 30, kArmed, Action::Freeze},
-    {23, 30, 36, kFrozen, Action::ThawAndRearm}, {23, 36, 60, kArmed, Action::Freeze},
-    {23, 60, 0, kFrozen, Action::Thaw},          {24, 12, 42, kArmed, Action::Freeze},
-    {24, 42, 48, kFrozen, Action::ThawAndRearm}, {24, 48, 72, kArmed, Action::Freeze},
-    {24, 72, 78, kFrozen, Action::ThawAndRearm}, {24, 78, 96, kArmed, Action::Freeze},
-    {24, 96, 0, kFrozen, Action::ThawAndRearm},  {25, 6, 42, kArmed, Action::Freeze},
-    {25, 42, 54, kFrozen, Action::ThawAndRearm}, {25, 54, 78, kArmed, Action::Freeze},
-    {25, 78, 90, kFrozen, Action::ThawAndRearm}, {25, 90, 0, kArmed, Action::Freeze},
+    {15, 108, 0, kArmed, Action::kFreeze},        {21, 6, 0, kArmed, Action::kFreeze},
+    {21, 24, 0, kFrozen, Action::kThaw},          {22, 12, 0, kArmed, Action::kFreeze},
+    {22, 36, 0, kFrozen, Action::kThaw},          {23, 6, 30, kArmed, Action::kFreeze},
+    {23, 30, 36, kFrozen, Action::kThawAndRearm}, {23, 36, 60, kArmed, Action::kFreeze},
+    {23, 60, 0, kFrozen, Action::kThaw},          {24, 12, 42, kArmed, Action::kFreeze},
+    {24, 42, 48, kFrozen, Action::kThawAndRearm}, {24, 48, 72, kArmed, Action::kFreeze},
+    {24, 72, 78, kFrozen, Action::kThawAndRearm}, {24, 78, 96, kArmed, Action::kFreeze},
+    {24, 96, 0, kFrozen, Action::kThawAndRearm},  {25, 6, 42, kArmed, Action::kFreeze},
+    {25, 42, 54, kFrozen, Action::kThawAndRearm}, {25, 54, 78, kArmed, Action::kFreeze},
+    {25, 78, 90, kFrozen, Action::kThawAndRearm}, {25, 90, 0, kArmed, Action::kFreeze},
 };
 
 constexpr int kBreakFrames = 20;
@@ -38,13 +38,13 @@ void applyIceRules(Game& game, ScoreCoinController& coin) {
   for (const IceRule& r : iceRules()) {
     if (r.level != g.levelName || g.iceNow != r.needs) continue;
     if (s < r.from || (r.below > 0 && s >= r.below)) continue;
-    if (r.action == Action::Freeze) {
+    if (r.action == Action::kFreeze) {
       g.iceNow = IceNow::kFreezeRequested;
       coin.setTimer(ScoreCoinController::kPlaceIce, 1);
       continue;
     }
     askIceToBreak(game);
-    if (r.action == Action::ThawAndRearm)
+    if (r.action == Action::kThawAndRearm)
       if (ScoreCounter* counter = scoreCounter(game))
         counter->setTimer(ScoreCounter::kRearmIce, kRearmDelay);
   }

@@ -34,7 +34,7 @@ class Ice : public GameEntity {
       SoundFlag::kLowered;  // SoundFlag::kRaised as it forms, kIceBreaking as it breaks
 };
 
-enum class IceAction { Freeze, Thaw, ThawAndRearm };
+enum class IceAction { kFreeze, kThaw, kThawAndRearm };
 
 // A freeze or thaw rule: on a level, in a score range, while `iceNow` holds
 // a code.

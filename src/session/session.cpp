@@ -26,12 +26,12 @@ class Session::PointerRouter {
   rt::FrameInput route(rt::FrameInput input) {
     std::vector<rt::PointerEvent> toGame;
     for (const rt::PointerEvent& ev : input.pointer) {
-      if (ev.action == rt::PointerAction::Press) {
+      if (ev.action == rt::PointerAction::kPress) {
         fingerDown_ = true;
         adHolds_ = ads_.takesPointer();
       }
       const bool toAd = fingerDown_ ? adHolds_ : ads_.takesPointer();
-      if (ev.action == rt::PointerAction::Release) fingerDown_ = false;
+      if (ev.action == rt::PointerAction::kRelease) fingerDown_ = false;
       if (toAd)
         ads_.pointer(ev);
       else
@@ -68,7 +68,7 @@ void recordAdEvents(std::ostream& out, std::int64_t frame, const rt::AdService& 
 
 bool asksForScreenshot(const std::vector<rt::ScriptLine>& requests) {
   return std::any_of(requests.begin(), requests.end(), [](const rt::ScriptLine& r) {
-    return r.command == rt::ScriptLine::Command::Screenshot;
+    return r.command == rt::ScriptLine::Command::kScreenshot;
   });
 }
 
@@ -113,7 +113,7 @@ rt::FrameInput Session::readScriptLines(std::int64_t frame, rt::FrameInput input
                                         std::vector<rt::ScriptLine>& requests) {
   rt::ScriptLine line;
   while (script_ && script_->nextFor(frame, line, error_)) {
-    if (line.command != rt::ScriptLine::Command::Ad) {
+    if (line.command != rt::ScriptLine::Command::kAd) {
       if (!rt::addInput(line, input, scriptFinger_)) requests.push_back(line);
       continue;
     }
@@ -218,11 +218,11 @@ void Session::handOverSound() {
 
 void Session::answer(const std::vector<rt::ScriptLine>& requests) {
   for (const rt::ScriptLine& r : requests) {
-    if (r.command == rt::ScriptLine::Command::Dump) {
+    if (r.command == rt::ScriptLine::Command::kDump) {
       if (outputs.dump)
         outputs.dump(
             game::dumpFrame(game_, frames_, sounds_.startedThisFrame(), world_.message()).dump());
-    } else if (r.command == rt::ScriptLine::Command::Screenshot) {
+    } else if (r.command == rt::ScriptLine::Command::kScreenshot) {
       if (!outputs.screenshot || !outputs.screenshot(drawn_, r.arg))
         rt::logError("sweet-rings: could not write screenshot " + r.arg);
     }

@@ -20,13 +20,13 @@ const rt::ImageInfo* image(const Game& game, const std::string& name) {
   return game.world.catalogue().find(name);
 }
 
-enum class BadgeLook { Finished, Current, Locked };
+enum class BadgeLook { kFinished, kCurrent, kLocked };
 
 // The look of chain position `position` (1..chainLength()) when `furthest` is the
 // furthest unlocked position (0 when progress names no level).
 BadgeLook badgeLook(int position, int furthest) {
-  if (position < furthest) return BadgeLook::Finished;
-  return position == furthest ? BadgeLook::Current : BadgeLook::Locked;
+  if (position < furthest) return BadgeLook::kFinished;
+  return position == furthest ? BadgeLook::kCurrent : BadgeLook::kLocked;
 }
 
 int furthestUnlocked(const Game& game) { return chainPosition(game.g.levelFinished); }
@@ -45,7 +45,7 @@ void drawLockedBadges(Game& game, rt::SceneRenderer& renderer, double mapY) {
 void drawLevelButton(GameEntity& button, int position, rt::SceneRenderer& renderer) {
   const BadgeLook look = badgeLook(position, furthestUnlocked(button.game));
   const double sx = button.scaleX, sy = button.scaleY, a = button.alpha;
-  if (look == BadgeLook::Current) {
+  if (look == BadgeLook::kCurrent) {
     if (const rt::ImageInfo* glow = image(button.game, "levelButtonCurrent")) {
       const double phase =
           2 * std::numbers::pi * static_cast<double>(button.game.world.frameNumber()) / kGlowPeriod;
@@ -56,7 +56,7 @@ void drawLevelButton(GameEntity& button, int position, rt::SceneRenderer& render
   }
   if (const rt::ImageInfo* face = button.imageInfo())
     renderer.drawImage(*face, {button.x, button.y, sx, sy, a, 0});
-  if (look == BadgeLook::Finished) {
+  if (look == BadgeLook::kFinished) {
     if (const rt::ImageInfo* mark = image(button.game, "levelButtonDone"))
       renderer.drawImage(*mark, {button.x + kMarkX * sx, button.y + kMarkY * sy, sx, sy, a, 0});
   }

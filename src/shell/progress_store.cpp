@@ -77,10 +77,10 @@ void ProgressStore::tell(const rt::IniFile& file) {
   const std::string name = file.path().string();
   const std::string backup = file.backupPath().filename().string();
   std::string line;
-  if (file.origin() == rt::IniFile::Origin::Backup && file.fileProblem().empty()) {
+  if (file.origin() == rt::IniFile::Origin::kBackup && file.fileProblem().empty()) {
     line = "the backup " + backup + " holds more than " + name + "; " + levelText(file.rank()) +
            " from it is used";
-  } else if (file.origin() == rt::IniFile::Origin::Backup) {
+  } else if (file.origin() == rt::IniFile::Origin::kBackup) {
     line = name + " " + file.fileProblem() + "; " + levelText(file.rank()) + " from its backup " +
            backup + " is used";
   } else if (!file.fileProblem().empty()) {
@@ -107,7 +107,7 @@ bool ProgressStore::save(double levelCode) {
   // Nothing to write when the file itself already holds exactly this code
   // and nothing else; a value read from the backup still means the file
   // needs repair.
-  if (file.origin() == rt::IniFile::Origin::File &&
+  if (file.origin() == rt::IniFile::Origin::kFile &&
       file.readReals(kSection, kKey) == std::vector<double>{best})
     return true;
   if (!file.writeReal(kSection, kKey, best) || !file.save()) return fail(file.error());

@@ -39,9 +39,9 @@ void drawMenuButton(Canvas& c, MenuAction action, bool pressed) {
   // The picture's origin stands where the menus place every button, 86 px
   // left of the pill's middle (the pill spans the whole 400 px picture).
   constexpr double kMiddle = 86, kWidth = 386, kHeight = 80;
-  const Rgb face = action == MenuAction::Continue || action == MenuAction::Next ? kGo
-                   : action == MenuAction::Restart                              ? kRetry
-                                                                                : kHome;
+  const Rgb face = action == MenuAction::kContinue || action == MenuAction::kNext ? kGo
+                   : action == MenuAction::kRestart                               ? kRetry
+                                                                                  : kHome;
   const double sink = drawRaisedButton(
       c,
       [](cairo_t* cr, double dy) {
@@ -60,18 +60,18 @@ void drawMenuButton(Canvas& c, MenuAction action, bool pressed) {
   cairo_stroke(cr);
   const char* label = "CONTINUE";
   switch (action) {
-    case MenuAction::Continue:
+    case MenuAction::kContinue:
       buttonIcon(c, face, [&](cairo_t* l) { playIconPath(l, ix, y, 17); });
       break;
-    case MenuAction::Next:
+    case MenuAction::kNext:
       label = "NEXT";
       buttonIcon(c, face, [&](cairo_t* l) { arrowIconPath(l, ix, y, 18); });
       break;
-    case MenuAction::Restart:
+    case MenuAction::kRestart:
       label = "RESTART";
       buttonIcon(c, face, [&](cairo_t* l) { restartIconPath(l, ix, y, 19); });
       break;
-    case MenuAction::Home:
+    case MenuAction::kHome:
       label = "HOME";
       buttonIcon(c, face, [&](cairo_t* l) { houseIconPath(l, ix, y, 18); });
       houseDoorPath(cr, ix, y, 18);
@@ -137,17 +137,17 @@ void drawCloseButton(Canvas& c) {
 }
 
 void drawBoostButton(Canvas& c, Boost boost, bool pressed) {
-  const Rgb face = boost == Boost::ExtraTry ? hex(0xff7aa6)
-                   : boost == Boost::Thaw   ? hex(0x58bff2)
-                                            : hex(0xffae3d);
+  const Rgb face = boost == Boost::kExtraTry ? hex(0xff7aa6)
+                   : boost == Boost::kThaw   ? hex(0x58bff2)
+                                             : hex(0xffae3d);
   const double y = roundButton(c, 56, face, pressed) - kButtonLip / 2;
   switch (boost) {
-    case Boost::ExtraTry:
+    case Boost::kExtraTry:
       drawIcon(
           c, [&](cairo_t* l) { heartIconPath(l, -2, y - 2, 30); }, hex(0xff3d6a),
           ink(hex(0xd63a5e)), 2.6);
       break;
-    case Boost::Thaw:
+    case Boost::kThaw:
       drawIcon(
           c, [&](cairo_t* l) { iceCubeIconPath(l, -8, y + 2, 25); }, hex(0x9fdcff),
           ink(hex(0x3c8fcf)), 2.4);
@@ -159,7 +159,7 @@ void drawBoostButton(Canvas& c, Boost boost, bool pressed) {
           c, [&](cairo_t* l) { flameIconPath(l, 20, y - 14, 17); }, hex(0xff8a2a),
           ink(hex(0xd9602a)), 2.2);
       break;
-    case Boost::Skip:
+    case Boost::kSkip:
       buttonIcon(c, face, [&](cairo_t* l) { skipIconPath(l, -2, y - 2, 30); });
       break;
   }

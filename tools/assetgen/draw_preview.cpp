@@ -54,7 +54,7 @@ void drawPreview(Canvas& c, const art::Entry& e) {
   tile(c, t);
   cairo_save(cr);
   cairo_scale(cr, kRingScale, kRingScale);
-  if (e.look == art::Look::PreviewBonus) {
+  if (e.look == art::Look::kPreviewBonus) {
     drawGoldenRing(c, e.world);
   } else {
     ghostRing(cr, t);

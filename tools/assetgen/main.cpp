@@ -28,41 +28,41 @@ namespace assetgen {
 void drawEntry(Canvas& c, const art::Entry& e, int frame) {
   using art::Look;
   switch (e.look) {
-    case Look::PartSlice:
+    case Look::kPartSlice:
       for (int kind : e.kinds)
         drawSlice(c, e.world, kind, slicesOf(e.world, e.subLevel, kind), true);
       return;
-    case Look::GoldenRing:
+    case Look::kGoldenRing:
       drawGoldenRing(c, e.world);
       return;
-    case Look::PreviewSingle:
-    case Look::PreviewMulti:
-    case Look::PreviewBonus:
+    case Look::kPreviewSingle:
+    case Look::kPreviewMulti:
+    case Look::kPreviewBonus:
       drawPreview(c, e);
       return;
-    case Look::Plate:
+    case Look::kPlate:
       drawPlate(c);
       return;
-    case Look::MainPlate:
+    case Look::kMainPlate:
       drawMainPlate(c, e.world);
       return;
-    case Look::Cloud: {
+    case Look::kCloud: {
       // cloud1, cloud2...: the trailing number picks the shape.
       const std::string& n = e.info.name;
       const bool numbered = !n.empty() && std::isdigit(static_cast<unsigned char>(n.back()));
       drawCloud(c, numbered ? n.back() - '0' : 1);
       return;
     }
-    case Look::Background:
+    case Look::kBackground:
       drawBackground(c, e.world);
       return;
-    case Look::Sprite:
+    case Look::kSprite:
       drawSprite(c, e.info.name, frame);
       return;
-    case Look::SurroundShade:
+    case Look::kSurroundShade:
       drawSurroundShade(c, e);
       return;
-    case Look::SurroundPattern:
+    case Look::kSurroundPattern:
       drawSurroundPattern(c, e.info.name);
       return;
   }

@@ -1,4 +1,4 @@
-// The pictures the catalogue names one by one (its Look::Sprite rows): each
+// The pictures the catalogue names one by one (its Look::kSprite rows): each
 // function draws one of them, or one family of them, around the origin of
 // the canvas it is given. sprites.cpp maps the names to these functions.
 #pragma once
@@ -18,7 +18,7 @@ void drawScoreCoinGold(Canvas& c);
 void drawScoreCoinCover(Canvas& c);
 
 // Buttons (draw_buttons.cpp).
-enum class MenuAction { Continue, Next, Restart, Home };
+enum class MenuAction { kContinue, kNext, kRestart, kHome };
 void drawMenuButton(Canvas& c, MenuAction action, bool pressed);
 void drawPlayButton(Canvas& c, bool pressed);
 void drawAudioButton(Canvas& c, bool soundOn);
@@ -26,7 +26,7 @@ void drawPauseButton(Canvas& c, bool pressed);
 void drawLevelButton(Canvas& c, int level, bool pressed);
 // The outline of a world's level badge, centred on (0, y).
 void levelBadgePath(cairo_t* cr, int world, double y);
-enum class Boost { ExtraTry, Thaw, Skip };
+enum class Boost { kExtraTry, kThaw, kSkip };
 void drawBoostButton(Canvas& c, Boost boost, bool pressed);
 void drawCloseButton(Canvas& c);
 void drawIntroArrow(Canvas& c, int variant);

@@ -73,7 +73,7 @@ std::vector<Cell> playBalance(const BalancePlan& plan) {
     setup.player = cell.player;
     setup.seed = static_cast<std::uint64_t>(job % seeds + 1);
     setup.boosts = cell.boosts;
-    setup.ads = cell.boosts ? Ads::Simulated : Ads::None;
+    setup.ads = cell.boosts ? Ads::kSimulated : Ads::kNone;
     setup.frames = kRunFrames;
     const RunResult r = playRun(setup);
     std::lock_guard<std::mutex> hold(lock);
@@ -83,11 +83,11 @@ std::vector<Cell> playBalance(const BalancePlan& plan) {
     cell.thinkSeconds += r.thinkSeconds;
     cell.scoreOverGoal.push_back(
         cell.goal > 0 ? static_cast<int>(std::lround(100 * r.score / cell.goal)) : 0);
-    if (r.ending == Ending::Won) {
+    if (r.ending == Ending::kWon) {
       ++cell.wins;
       cell.triesLeftWhenWon.push_back(r.triesLeftAtGoal);
       cell.framesToWin.push_back(r.framesToGoal);
-    } else if (r.ending != Ending::Lost) {
+    } else if (r.ending != Ending::kLost) {
       ++cell.unfinished;
     }
   });

@@ -10,9 +10,9 @@ namespace {
 using T = rt::AdEventType;
 
 constexpr std::array<T, 9> kAnyEvent = {
-    T::BannerLoaded,   T::InterstitialLoaded, T::InterstitialClosed, T::RewardedLoaded,
-    T::RewardedFailed, T::RewardedOpened,     T::RewardedStarted,    T::Reward,
-    T::RewardedClosed};
+    T::kBannerLoaded,   T::kInterstitialLoaded, T::kInterstitialClosed, T::kRewardedLoaded,
+    T::kRewardedFailed, T::kRewardedOpened,     T::kRewardedStarted,    T::kReward,
+    T::kRewardedClosed};
 
 constexpr int kFailureCode = 3;
 constexpr int kBoostRowTop = 1030;  // the boost buttons stand below
@@ -97,36 +97,36 @@ void Chaos::strayInput(const Sight& s, rt::FrameInput& in) {
 
 void Chaos::adNetwork(const Sight& s) {
   if (now_ == 1) {
-    later(between(5, 90), T::RewardedLoaded);
-    later(between(5, 90), T::InterstitialLoaded);
-    later(between(5, 90), T::BannerLoaded);
+    later(between(5, 90), T::kRewardedLoaded);
+    later(between(5, 90), T::kInterstitialLoaded);
+    later(between(5, 90), T::kBannerLoaded);
   }
   if (const int shows = scripted_->count("showRewarded"); shows > rewardedShows_) {
     rewardedShows_ = shows;
-    later(1, T::RewardedOpened);
-    later(2, T::RewardedStarted);
+    later(1, T::kRewardedOpened);
+    later(2, T::kRewardedStarted);
     const int end = between(20, 320);
-    if (chance(0.75)) later(end, T::Reward);  // else closed before the end
-    later(end + between(0, 3), T::RewardedClosed);
-    if (chance(0.2)) later(end + between(5, 30), T::RewardedFailed);
-    later(end + between(30, 240), T::RewardedLoaded);
+    if (chance(0.75)) later(end, T::kReward);  // else closed before the end
+    later(end + between(0, 3), T::kRewardedClosed);
+    if (chance(0.2)) later(end + between(5, 30), T::kRewardedFailed);
+    later(end + between(30, 240), T::kRewardedLoaded);
   }
   if (const int shows = scripted_->count("showInterstitial"); shows > interstitialShows_) {
     interstitialShows_ = shows;
     const int end = between(5, 90);
-    later(end, T::InterstitialClosed);
-    later(end + between(60, 400), T::InterstitialLoaded);
+    later(end, T::kInterstitialClosed);
+    later(end + between(60, 400), T::kInterstitialLoaded);
   }
   if (chance(1.0 / 800)) later(0, kAnyEvent[between(0, static_cast<int>(kAnyEvent.size()) - 1)]);
   // A video watched on another screen pays while the game is held.
-  if (s.paused != game::Paused::kPlaying && chance(1.0 / 120)) later(0, T::Reward);
+  if (s.paused != game::Paused::kPlaying && chance(1.0 / 120)) later(0, T::kReward);
 
   std::stable_sort(pending_.begin(), pending_.end(),
                    [](const Pending& a, const Pending& b) { return a.due < b.due; });
   std::size_t i = 0;
   for (; i < pending_.size() && pending_[i].due <= now_; ++i)
     scripted_->scriptEvent(pending_[i].type,
-                           pending_[i].type == T::RewardedFailed ? kFailureCode : 0);
+                           pending_[i].type == T::kRewardedFailed ? kFailureCode : 0);
   pending_.erase(pending_.begin(), pending_.begin() + static_cast<std::ptrdiff_t>(i));
 }
 

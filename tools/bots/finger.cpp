@@ -32,9 +32,9 @@ bool levelOver(const Sight& s) {
 
 rt::FrameInput tapAt(Spot at) {
   rt::FrameInput in;
-  in.pointer = {{rt::PointerAction::Press, at.x, at.y},
-                {rt::PointerAction::Tap, at.x, at.y},
-                {rt::PointerAction::Release, at.x, at.y}};
+  in.pointer = {{rt::PointerAction::kPress, at.x, at.y},
+                {rt::PointerAction::kTap, at.x, at.y},
+                {rt::PointerAction::kRelease, at.x, at.y}};
   return in;
 }
 
@@ -48,7 +48,7 @@ rt::FrameInput Finger::act(const Sight& s) {
   // closed once it may be, and its reward is then on its way.
   if (s.card) {
     if (!s.cardClosable) return {};
-    if (asked_ != Boost::None) watched_ = true;
+    if (asked_ != Boost::kNone) watched_ = true;
     return tap(s.cardClose, 2);
   }
   if (wait_ > 0) {
@@ -67,27 +67,27 @@ rt::FrameInput Finger::act(const Sight& s) {
 }
 
 Finger::Boost Finger::wantedBoost(const Sight& s) const {
-  if (s.frozenCircle && s.extraLife.shown) return Boost::Thaw;
-  if (s.triesLeft() == 1 && s.extraLife.shown && !s.frozenCircle) return Boost::ExtraTry;
-  if (!anyFit(s) && s.skip.shown) return Boost::Skip;
-  return Boost::None;
+  if (s.frozenCircle && s.extraLife.shown) return Boost::kThaw;
+  if (s.triesLeft() == 1 && s.extraLife.shown && !s.frozenCircle) return Boost::kExtraTry;
+  if (!anyFit(s) && s.skip.shown) return Boost::kSkip;
+  return Boost::kNone;
 }
 
 rt::FrameInput Finger::play(const Sight& s) {
-  if (asked_ != Boost::None) {
+  if (asked_ != Boost::kNone) {
     const int boost = static_cast<int>(asked_);
-    const int before = asked_ == Boost::Skip ? skipsBefore_ : triesBefore_;
+    const int before = asked_ == Boost::kSkip ? skipsBefore_ : triesBefore_;
     if (granted(boost, s, before)) {
       if (watched_) {
-        if (asked_ == Boost::ExtraTry) ++paid_.extraTries;
-        if (asked_ == Boost::Skip) ++paid_.skips;
-        if (asked_ == Boost::Thaw) ++paid_.thaws;
+        if (asked_ == Boost::kExtraTry) ++paid_.extraTries;
+        if (asked_ == Boost::kSkip) ++paid_.skips;
+        if (asked_ == Boost::kThaw) ++paid_.thaws;
       }
-      asked_ = Boost::None;
+      asked_ = Boost::kNone;
     } else if (--grantWait_ > 0) {
       return {};
     } else {
-      asked_ = Boost::None;  // closed before its reward, or none came
+      asked_ = Boost::kNone;  // closed before its reward, or none came
     }
   }
   // With no try left the verdict is awaited: a piece sent now could only
@@ -100,7 +100,7 @@ rt::FrameInput Finger::play(const Sight& s) {
   // looks up before tapping.
   if (++waited_ < kReaction) return {};
   if (boosts_) {
-    if (const Boost b = wantedBoost(s); b != Boost::None) {
+    if (const Boost b = wantedBoost(s); b != Boost::kNone) {
       if (s.rewardedReady) {
         asked_ = b;
         watched_ = false;
@@ -108,10 +108,10 @@ rt::FrameInput Finger::play(const Sight& s) {
         triesBefore_ = s.extraLife.count;
         skipsBefore_ = s.skip.count;
         videoWaited_ = 0;
-        return tap(b == Boost::Skip ? s.skip.at : s.extraLife.at, 3);
+        return tap(b == Boost::kSkip ? s.skip.at : s.extraLife.at, 3);
       }
       // Without a try or a place for the piece a video is worth a wait.
-      if (b != Boost::Thaw && videoWaited_ < kVideoWait) {
+      if (b != Boost::kThaw && videoWaited_ < kVideoWait) {
         ++videoWaited_;
         return {};
       }

@@ -36,7 +36,7 @@ class Finger {
   static constexpr int kReaction = 4;
 
  private:
-  enum class Boost { None = 0, ExtraTry = 1, Skip = 2, Thaw = 3 };
+  enum class Boost { kNone = 0, kExtraTry = 1, kSkip = 2, kThaw = 3 };
   rt::FrameInput play(const Sight& s);
   Boost wantedBoost(const Sight& s) const;
   rt::FrameInput tap(Spot at, int thenWait);
@@ -48,7 +48,7 @@ class Finger {
   int waited_ = 0;       // frames the piece has waited, ready to be played
   int pausedFor_ = 0;    // frames the pause menu has been open
   int videoWaited_ = 0;  // frames waited for a video to load
-  Boost asked_ = Boost::None;
+  Boost asked_ = Boost::kNone;
   bool watched_ = false;                   // the asked video's card was closed after it ran
   int grantWait_ = 0;                      // frames left for the asked boost to be granted
   int triesBefore_ = 0, skipsBefore_ = 0;  // the buttons' counts when asked

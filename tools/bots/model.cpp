@@ -30,7 +30,7 @@ struct Pieces {
       p.drawIndex = c.drawIndex;
       p.category = -1;
       for (game::Category cat :
-           {game::Category::Single, game::Category::Pair, game::Category::Triple})
+           {game::Category::kSingle, game::Category::kPair, game::Category::kTriple})
         if (game::inCategory(c.code, cat)) p.category = static_cast<int>(cat);
       info.push_back(p);
     }
@@ -164,12 +164,12 @@ void Model::useBoosts(Position& p, FastRng& rng) const {
 }
 
 Outcome Model::send(Position& p, int n, FastRng& rng) const {
-  if (n == p.frozen) return Outcome::Playing;  // the tap is refused
+  if (n == p.frozen) return Outcome::kPlaying;  // the tap is refused
   const int triesLeft = tryLimit_ - ++p.tries;
   if (!fits(p, n)) {
     // Back it comes, and only the preview is drawn anew.
     drawPreview(p, rng);
-    return p.tries >= tryLimit_ ? Outcome::Lost : Outcome::Playing;
+    return p.tries >= tryLimit_ ? Outcome::kLost : Outcome::kPlaying;
   }
   const PieceInfo& piece = pieceInfo(p.piece);
   if (piece.mask == 0) {
@@ -186,8 +186,8 @@ Outcome Model::send(Position& p, int n, FastRng& rng) const {
     hand(p, rng);
   p.piece = p.preview;
   drawPreview(p, rng);
-  if (p.halfPoints >= goalHalf_) return Outcome::Won;
-  return !completes && p.tries >= tryLimit_ ? Outcome::Lost : Outcome::Playing;
+  if (p.halfPoints >= goalHalf_) return Outcome::kWon;
+  return !completes && p.tries >= tryLimit_ ? Outcome::kLost : Outcome::kPlaying;
 }
 
 void Model::complete(Position& p, int n, FastRng& rng) const {
@@ -213,12 +213,12 @@ void Model::applyIce(Position& p, int halfPoints, int completed, FastRng& rng) c
   bool freeze = false, thaw = false, rearm = false;
   for (const game::IceRule& r : ice_) {
     if (p.ice != r.needs || s < r.from || (r.below > 0 && s >= r.below)) continue;
-    if (r.action == game::IceAction::Freeze) {
+    if (r.action == game::IceAction::kFreeze) {
       freeze = true;
       p.ice = game::IceNow::kFreezeRequested;
     } else {
       thaw = true;
-      rearm = r.action == game::IceAction::ThawAndRearm;
+      rearm = r.action == game::IceAction::kThawAndRearm;
       p.ice = game::IceNow::kThawRequested;
     }
   }
@@ -239,7 +239,7 @@ void Model::applyIce(Position& p, int halfPoints, int completed, FastRng& rng) c
 game::IceNow Model::iceAfterThaw(int halfPoints) const {
   const double s = halfPoints / 2.0;
   for (const game::IceRule& r : ice_)
-    if (r.action == game::IceAction::ThawAndRearm && s >= r.from && (r.below == 0 || s < r.below))
+    if (r.action == game::IceAction::kThawAndRearm && s >= r.from && (r.below == 0 || s < r.below))
       return game::IceNow::kArmed;
   return game::IceNow::kThawed;
 }

@@ -67,7 +67,7 @@ struct Position {
   int count(int n) const;
 };
 
-enum class Outcome { Playing, Won, Lost };
+enum class Outcome { kPlaying, kWon, kLost };
 
 class Model {
  public:

@@ -82,8 +82,8 @@ ModelRun playInModel(const Model& model, const std::string& name, std::uint64_t 
   for (int move = 0; move < kMostMoves; ++move) {
     model.useBoosts(p, rng);
     const Outcome o = model.send(p, player->choose(sightOf(model, p), choices), rng);
-    if (o == Outcome::Playing) continue;
-    run.won = o == Outcome::Won;
+    if (o == Outcome::kPlaying) continue;
+    run.won = o == Outcome::kWon;
     break;
   }
   run.halfPoints = p.halfPoints;

@@ -55,12 +55,12 @@ class SaveFolder {
 
 std::unique_ptr<rt::AdService> makeAds(const RunSetup& setup) {
   switch (setup.ads) {
-    case Ads::Simulated:
+    case Ads::kSimulated:
       return std::make_unique<game::SimulatedAdService>(
           catalogue(), game::SimulatedAdTiming{setup.adLoadFrames, setup.adVideoFrames});
-    case Ads::Scripted:
+    case Ads::kScripted:
       return std::make_unique<rt::ScriptedAdService>();
-    case Ads::None:
+    case Ads::kNone:
       break;
   }
   return std::make_unique<rt::NoAdService>();
@@ -133,17 +133,17 @@ void replay(const RunSetup& setup, std::int64_t frames, const std::string& final
 
 const char* endingName(Ending e) {
   switch (e) {
-    case Ending::Won:
+    case Ending::kWon:
       return "won";
-    case Ending::Lost:
+    case Ending::kLost:
       return "lost";
-    case Ending::WentHome:
+    case Ending::kWentHome:
       return "went home";
-    case Ending::OutOfFrames:
+    case Ending::kOutOfFrames:
       return "out of frames";
-    case Ending::SoftLock:
+    case Ending::kSoftLock:
       return "soft-lock";
-    case Ending::Broken:
+    case Ending::kBroken:
       return "a rule broke";
   }
   return "?";
@@ -158,7 +158,7 @@ RunResult playRun(const RunSetup& setup) {
   session.startApp(save.path());
   if (!session.enter(setup.scene)) {
     r.softLock = "no scene " + setup.scene;
-    r.ending = Ending::SoftLock;
+    r.ending = Ending::kSoftLock;
     return r;
   }
   std::ostringstream record;
@@ -185,18 +185,18 @@ RunResult playRun(const RunSetup& setup) {
     // the game's again, so its replay ends where it did.
     cardGone = s.card ? 0 : cardGone + 1;
     if (r.frames >= limit && cardGone > 1) break;
-    if (r.ending == Ending::Broken) {  // only a card still up is seen out
+    if (r.ending == Ending::kBroken) {  // only a card still up is seen out
       if (!session.step(finger.act(s))) break;
       ++r.frames;
       continue;
     }
     if (!s.inLevel && !s.card) {
-      r.ending = Ending::WentHome;
+      r.ending = Ending::kWentHome;
       break;
     }
     if (s.inLevel) r.score = s.score;
     if (!setup.chaos && levelOver(s)) {
-      r.ending = s.levelCompletedMenu ? Ending::Won : Ending::Lost;
+      r.ending = s.levelCompletedMenu ? Ending::kWon : Ending::kLost;
       break;
     }
     if (s.visit != visit) {
@@ -218,7 +218,7 @@ RunResult playRun(const RunSetup& setup) {
     still = print;
     cardFor = s.card ? cardFor + 1 : 0;
     if (stillFor > kStillFrames || cardFor > kStillFrames || visitFrames > kLongestVisit) {
-      r.ending = Ending::SoftLock;
+      r.ending = Ending::kSoftLock;
       r.softLock = std::string(visitFrames > kLongestVisit ? "a visit that never ends"
                                : cardFor > kStillFrames    ? "an ad card that never closes"
                                                            : "nothing changes") +
@@ -235,11 +235,11 @@ RunResult playRun(const RunSetup& setup) {
       ++r.playFrames;
       ++visitPlay;
     }
-    if (setup.check && r.ending != Ending::Broken) {
+    if (setup.check && r.ending != Ending::kBroken) {
       checks.frame(view.facts());
       if (r.frames % kDumpEvery == 0) checks.dump(view.frames(), view.dump());
       if (setup.stopAtBreak && checks.breaks() > 0) {
-        r.ending = Ending::Broken;
+        r.ending = Ending::kBroken;
         limit = r.frames;
       }
     }

@@ -13,14 +13,14 @@
 
 namespace bots {
 
-enum class Ads { None, Simulated, Scripted };
+enum class Ads { kNone, kSimulated, kScripted };
 
 struct RunSetup {
   std::string scene = "level11";
   std::uint64_t seed = 1;
   std::string player = "greedy";
   bool boosts = false;
-  Ads ads = Ads::None;
+  Ads ads = Ads::kNone;
   // Disturbed, the run goes on through the end menus until its frames are
   // used up or the player goes home.
   bool chaos = false;
@@ -34,11 +34,11 @@ struct RunSetup {
   int adLoadFrames = 3 * 60, adVideoFrames = 5 * 60;
 };
 
-enum class Ending { Won, Lost, WentHome, OutOfFrames, SoftLock, Broken };
+enum class Ending { kWon, kLost, kWentHome, kOutOfFrames, kSoftLock, kBroken };
 const char* endingName(Ending e);
 
 struct RunResult {
-  Ending ending = Ending::OutOfFrames;
+  Ending ending = Ending::kOutOfFrames;
   std::int64_t frames = 0;      // steps run
   std::int64_t playFrames = 0;  // of them with no ad card up
   // When the goal was first reached: frames with no card up since the

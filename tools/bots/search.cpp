@@ -78,7 +78,7 @@ int quickMove(const Model& m, const Position& p, FastRng& rng) {
 double playOut(const Model& m, Position p, int n, FastRng rng) {
   Outcome o = m.send(p, n, rng);
   int completions = p.tries == 0;  // a completion gives every try back
-  for (int i = 0; o == Outcome::Playing && i < kLongest; ++i) {
+  for (int i = 0; o == Outcome::kPlaying && i < kLongest; ++i) {
     if (completions >= kHorizon) break;
     m.useBoosts(p, rng);
     // Nothing changes the board while a piece that fits nowhere comes back.
@@ -86,7 +86,7 @@ double playOut(const Model& m, Position p, int n, FastRng rng) {
     o = m.send(p, quickMove(m, p, rng), rng);
     completions += p.tries == 0;
   }
-  if (o != Outcome::Playing) return o == Outcome::Won ? 1 : 0;
+  if (o != Outcome::kPlaying) return o == Outcome::kWon ? 1 : 0;
   constexpr double kHalfPointsPerCompletion = 12;
   return (1 + kExtraTryWorth * p.extraTries) *
          std::pow(1 - kRisk, (m.goalHalfPoints() - p.halfPoints) / kHalfPointsPerCompletion);

@@ -37,8 +37,8 @@ bots::RunSetup setupOf(std::uint64_t soakSeed, std::int64_t i, std::int64_t fram
   // Most runs make up the ad network's events; some watch simulated videos
   // for boosts, some have no network at all.
   const int ads = static_cast<int>(pick() % 10);
-  s.ads = ads < 6 ? bots::Ads::Scripted : ads < 9 ? bots::Ads::Simulated : bots::Ads::None;
-  s.boosts = s.ads == bots::Ads::Simulated;
+  s.ads = ads < 6 ? bots::Ads::kScripted : ads < 9 ? bots::Ads::kSimulated : bots::Ads::kNone;
+  s.boosts = s.ads == bots::Ads::kSimulated;
   s.chaos = true;
   s.check = true;
   s.replay = true;
@@ -80,7 +80,7 @@ int main(int argc, char** argv) {
       const bots::RunSetup setup = setupOf(seed, i, framesPerRun);
       const bots::RunResult r = bots::playRun(setup);
       done += r.frames;
-      const bool soft = r.ending == bots::Ending::SoftLock;
+      const bool soft = r.ending == bots::Ending::kSoftLock;
       const bool bad = r.breaks > 0 || soft || !r.replayMatches;
       std::lock_guard<std::mutex> hold(lock);
       ++totals.runs;

@@ -112,13 +112,13 @@ Song levelSong() {
   const std::vector<Chord> halves = progression();
   const Drums d = drums(song.bars);
   song.tracks = {
-      {Voice::Marimba, 0.8, 0.15, 0.3, 0.35, 1, tune(0, kTune, kBeatsPerBar, 0.75)},
-      {Voice::Pluck, 0.35, -0.35, 0.15, 0.3, 0.7, arpeggio(halves)},
-      {Voice::Pad, 0.11, 0.1, 0, 0.45, 1, heldChords(halves)},
-      {Voice::Bass, 0.45, 0, 0, 0.05, 0.95, bassLine(halves)},
-      {Voice::Kick, 0.36, 0, 0, 0.05, 1, d.kick},
-      {Voice::Clap, 0.75, -0.1, 0, 0.3, 1, d.clap},
-      {Voice::Shaker, 0.2, 0.35, 0, 0.1, 1, d.shaker},
+      {Voice::kMarimba, 0.8, 0.15, 0.3, 0.35, 1, tune(0, kTune, kBeatsPerBar, 0.75)},
+      {Voice::kPluck, 0.35, -0.35, 0.15, 0.3, 0.7, arpeggio(halves)},
+      {Voice::kPad, 0.11, 0.1, 0, 0.45, 1, heldChords(halves)},
+      {Voice::kBass, 0.45, 0, 0, 0.05, 0.95, bassLine(halves)},
+      {Voice::kKick, 0.36, 0, 0, 0.05, 1, d.kick},
+      {Voice::kClap, 0.75, -0.1, 0, 0.3, 1, d.clap},
+      {Voice::kShaker, 0.2, 0.35, 0, 0.1, 1, d.shaker},
   };
   return song;
 }

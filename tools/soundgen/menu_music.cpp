@@ -101,14 +101,14 @@ Song menuSong() {
   const Drums d = drums(song.bars);
 
   song.tracks = {
-      {Voice::Flute, 0.8, 0.1, 0.22, 0.3, 0.85, melody},
-      {Voice::Bell, 0.32, -0.35, 0.3, 0.4, 1, bellLine},
-      {Voice::Pluck, 0.55, -0.3, 0.06, 0.25, 0.8, offBeatChords(bars)},
-      {Voice::Pad, 0.14, 0.25, 0, 0.4, 1, heldChords(bars)},
-      {Voice::Bass, 0.7, 0, 0, 0.05, 0.9, bassLine(bars)},
-      {Voice::Kick, 1.0, 0, 0, 0.05, 1, d.kick},
-      {Voice::Clap, 0.8, 0.1, 0, 0.2, 1, d.clap},
-      {Voice::Shaker, 0.28, 0.4, 0, 0.1, 1, d.shaker},
+      {Voice::kFlute, 0.8, 0.1, 0.22, 0.3, 0.85, melody},
+      {Voice::kBell, 0.32, -0.35, 0.3, 0.4, 1, bellLine},
+      {Voice::kPluck, 0.55, -0.3, 0.06, 0.25, 0.8, offBeatChords(bars)},
+      {Voice::kPad, 0.14, 0.25, 0, 0.4, 1, heldChords(bars)},
+      {Voice::kBass, 0.7, 0, 0, 0.05, 0.9, bassLine(bars)},
+      {Voice::kKick, 1.0, 0, 0, 0.05, 1, d.kick},
+      {Voice::kClap, 0.8, 0.1, 0, 0.2, 1, d.clap},
+      {Voice::kShaker, 0.28, 0.4, 0, 0.1, 1, d.shaker},
   };
   return song;
 }

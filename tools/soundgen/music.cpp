@@ -21,23 +21,23 @@ Samples play(Voice voice, const Note& n, double held, std::uint64_t seed) {
   const double hz = hzOf(n.midi);
   const double v = n.velocity;
   switch (voice) {
-    case Voice::Bell:
+    case Voice::kBell:
       return bell(hz, std::clamp(held * 2, 0.6, 2.0), v);
-    case Voice::Marimba:
+    case Voice::kMarimba:
       return marimba(hz, v);
-    case Voice::Pluck:
+    case Voice::kPluck:
       return pluck(hz, held, v, 0.5);
-    case Voice::Pad:
+    case Voice::kPad:
       return pad(hz, held, v);
-    case Voice::Bass:
+    case Voice::kBass:
       return bass(hz, held, v);
-    case Voice::Flute:
+    case Voice::kFlute:
       return flute(hz, held, v);
-    case Voice::Kick:
+    case Voice::kKick:
       return kick(v);
-    case Voice::Clap:
+    case Voice::kClap:
       return clap(v, seed);
-    case Voice::Shaker:
+    case Voice::kShaker:
       return shaker(v, seed);
   }
   return {};
@@ -49,7 +49,7 @@ void addWrapped(Samples& loop, const Samples& note, std::size_t at) {
 }
 
 // Noise percussion gets fresh noise for every hit, so no two sound alike.
-bool differsEachHit(Voice v) { return v == Voice::Clap || v == Voice::Shaker; }
+bool differsEachHit(Voice v) { return v == Voice::kClap || v == Voice::kShaker; }
 
 Samples renderTrack(const Track& track, std::size_t trackIndex, double secondsPerBeat,
                     std::size_t length) {

@@ -12,7 +12,7 @@
 
 namespace soundgen {
 
-enum class Voice { Bell, Marimba, Pluck, Pad, Bass, Flute, Kick, Clap, Shaker };
+enum class Voice { kBell, kMarimba, kPluck, kPad, kBass, kFlute, kKick, kClap, kShaker };
 
 struct Note {
   double beat = 0;   // from the start of the loop
@@ -22,7 +22,7 @@ struct Note {
 };
 
 struct Track {
-  Voice voice = Voice::Pluck;
+  Voice voice = Voice::kPluck;
   double gain = 1;
   double pan = 0;       // -1 left .. 1 right
   double echo = 0;      // send to the ping-pong echo

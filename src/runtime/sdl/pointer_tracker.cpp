@@ -13,7 +13,7 @@ void PointerTracker::down(PointerId id, double px, double py, FrameInput& into) 
   owner_ = id;
   last_ = *p;
   travelled_ = 0;
-  push(into, PointerAction::Press, *p);
+  push(into, PointerAction::kPress, *p);
 }
 
 void PointerTracker::move(PointerId id, double px, double py, FrameInput& into) {
@@ -23,7 +23,7 @@ void PointerTracker::move(PointerId id, double px, double py, FrameInput& into) 
   const Point p = windowToCanvasClamped(viewport_, px, py);
   travelled_ += distance(last_.x, last_.y, p.x, p.y);
   last_ = p;
-  push(into, PointerAction::Move, p);
+  push(into, PointerAction::kMove, p);
 }
 
 void PointerTracker::up(PointerId id, double px, double py, FrameInput& into) {
@@ -32,14 +32,14 @@ void PointerTracker::up(PointerId id, double px, double py, FrameInput& into) {
   travelled_ += distance(last_.x, last_.y, p.x, p.y);
   // The tap comes before its release, as in scripts, so a recorded session
   // replays the same.
-  if (travelled_ < kTapSlop) push(into, PointerAction::Tap, p);
-  push(into, PointerAction::Release, p);
+  if (travelled_ < kTapSlop) push(into, PointerAction::kTap, p);
+  push(into, PointerAction::kRelease, p);
   owner_.reset();
 }
 
 void PointerTracker::cancel(FrameInput& into) {
   if (!owner_) return;
-  push(into, PointerAction::Release, last_);
+  push(into, PointerAction::kRelease, last_);
   owner_.reset();
 }
 

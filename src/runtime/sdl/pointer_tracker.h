@@ -14,10 +14,10 @@
 
 namespace rt::sdl {
 
-enum class PointerSource { Mouse, Finger };
+enum class PointerSource { kMouse, kFinger };
 
 struct PointerId {
-  PointerSource source = PointerSource::Mouse;
+  PointerSource source = PointerSource::kMouse;
   std::int64_t device = 0;  // touch device; 0 for the mouse
   std::int64_t finger = 0;  // finger on that device; 0 for the mouse
   friend bool operator==(const PointerId&, const PointerId&) = default;

@@ -39,7 +39,7 @@ void installSdlLog() {
 #endif
   rt::setLogSink([](LogLevel level, std::string_view line) {
     const SDL_LogPriority priority =
-        level == LogLevel::Error ? SDL_LOG_PRIORITY_ERROR : SDL_LOG_PRIORITY_INFO;
+        level == LogLevel::kError ? SDL_LOG_PRIORITY_ERROR : SDL_LOG_PRIORITY_INFO;
     SDL_LogMessage(kCategory, priority, "%.*s", static_cast<int>(line.size()), line.data());
   });
 }

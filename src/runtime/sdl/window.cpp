@@ -31,11 +31,11 @@ bool isBackKey(const SDL_Keysym& key) {
 }
 
 PointerId fingerId(const SDL_TouchFingerEvent& e) {
-  return {PointerSource::Finger, static_cast<std::int64_t>(e.touchId),
+  return {PointerSource::kFinger, static_cast<std::int64_t>(e.touchId),
           static_cast<std::int64_t>(e.fingerId)};
 }
 
-constexpr PointerId kMouse{PointerSource::Mouse, 0, 0};
+constexpr PointerId kMouse{PointerSource::kMouse, 0, 0};
 
 // The desktop shows it in the title bar and the task switcher; a phone
 // takes its icon from the app's package instead.
