@@ -41,7 +41,9 @@ void sendHand(Game& game);
 void handCollisionCheck(Game& game, Hand& hand);
 // Draws kinds until one lying on the circle is found.
 void handControllerPartRandom(Game& game, Hand& hand);
+// A part was found: the hand holds it for a while (takeNow) before leaving.
 void handTakingPartController(Game& game, Hand& hand);
+// A holding hand turns away from its circle's side and leaves the screen.
 void handExitingSceneWithPart(Game& game, Hand& hand);
 // The carried part shows the sub-level's centred slice.
 void spriteOffsetToCenter(Game& game);

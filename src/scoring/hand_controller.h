@@ -24,10 +24,10 @@ class HandController : public GameEntity {
   void onPartPlaced() override;
   void fields(FieldVisitor& v) override;
 
-  int randomHand = 0;
-  int circleToPullFrom = 0;
-  int whichCircleForHand = kNoCircle;
-  int start = 0;
+  int randomHand = 0;                  // the last chance drawn after a placement
+  int circleToPullFrom = 0;            // the circle drawn for the hand, minus one (0..5)
+  int whichCircleForHand = kNoCircle;  // the circle the hand was sent to
+  int start = 0;                       // 1 while a hand flies in toward that circle
 };
 
 // The level's hand controller, or nullptr.

@@ -34,6 +34,7 @@ class LevelFinishController : public GameEntity {
   Routine openMenu_;
 };
 
+// Shows the level's label and its goal under the score.
 class LevelTextController : public GameEntity {
  public:
   static constexpr std::string_view kKind = "levelTextController";

@@ -34,9 +34,9 @@ class ScoreCounter : public GameEntity {
 
   int scoreStar = kNoCircle;      // the circle completed last
   int halfScoreStar = kNoCircle;  // the circle partly cleared last
-  int scoreAlert = 0;
-  int noStars = 0;  // 1 when no star is in play
-  int whichCircleForNumberEffect = kNoCircle;
+  int scoreAlert = 0;             // 1 from a completion until kStars: partial clears are armed
+  int noStars = 0;                // 1 when no star is in play
+  int whichCircleForNumberEffect = kNoCircle;  // where the next number effect shows
   SoundFlag playSound = SoundFlag::kLowered;
 
  private:
