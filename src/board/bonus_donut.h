@@ -20,7 +20,7 @@ class BonusDonut : public GameEntity {
   void onTapAnywhere() override;
   void fields(FieldVisitor& v) override;
 
-  int bonusTappedCircle = kNoCircle;
+  int bonusTappedCircle = kNoCircle;  // the circle it arrived at, until its free places are read
 
  private:
   void arrive(int circle);

@@ -30,8 +30,8 @@ class Circle : public GameEntity {
   int index() const { return index_; }
   const TapRequests& requests() const { return requests_; }
 
-  int countParts = 0;
-  std::array<int, 7> placeFullPart{};            // placeFullPart1 .. placeFullPart6
+  int countParts = 0;                            // placed parts lying on the circle
+  std::array<int, 7> placeFullPart{};            // placeFullPart1 .. 6: 1 where that kind lies
   SoundFlag circleTapped = SoundFlag::kLowered;  // touch-sound flag
 
  private:
