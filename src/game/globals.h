@@ -137,24 +137,24 @@ struct Globals {
   // Level identity: the world of a level scene, or the scene (Level).
   Level level = Level::kSplash;
   int subLevel = 0;
-  int levelName = 0;
+  int levelName = 0;  // the level code, world x 10 + sub-level
 
   // Board coordinates.
   std::array<double, 7> circleX{};  // Circle1x .. Circle6x
   std::array<double, 7> circleY{};  // Circle1y .. Circle6y
-  double CircleMainx = 0;
+  double CircleMainx = 0;           // the main circle's centre
   double CircleMainy = 0;
 
   // Piece flow.
   RandomNow randomNow = RandomNow::kNone;
   std::array<int, 7> partMovement{};  // part1Movement .. part6Movement: a circle, or none
   int bonusDonutMovement = kNoCircle;
-  int whichCircleTapped = kNoCircle;  // landing circle
-  Piece spawned{};                    // piece code of the current piece
-  Piece spawnedMini{};                // piece code of the preview
-  KindCode spawnedPassive{};          // the placed part being made
-  double objectSpeed = 0;
-  double passivePartsLayer = 0;
+  int whichCircleTapped = kNoCircle;   // landing circle
+  Piece spawned{};                     // piece code of the current piece
+  Piece spawnedMini{};                 // piece code of the preview
+  KindCode spawnedPassive{};           // the placed part being made
+  double objectSpeed = 0;              // flight speed of the pieces, pixels a frame
+  double passivePartsLayer = 0;        // depth placed parts are made at
   std::vector<int> emptyCirclePlaces;  // slot codes, circle x 10 + kind
 
   // Taps and feedback.
@@ -166,10 +166,10 @@ struct Globals {
 
   // Score, tries, hazards.
   double scoreCount = 0;  // in half points
-  int tries = 0;
-  int tryNumber = 0;
+  int tries = 0;          // accepted taps since the last completion
+  int tryNumber = 0;      // the try limit
   GameOver gameOver = GameOver::kNone;
-  rt::Color newColor{123, 193, 244};
+  rt::Color newColor{123, 193, 244};  // colour of the remaining-tries number
   IceNow iceNow = IceNow::kThawed;
   LevelFinish levelFinishedControl = LevelFinish::kPlaying;
   int partToPull = kNoEntity;  // id of the placed part the hand carries
@@ -178,7 +178,7 @@ struct Globals {
   // App state.
   Paused gamePaused = Paused::kPlaying;
   SoundSwitch audio = SoundSwitch::kOn;
-  double audioX = 0;
+  double audioX = 0;  // where the sound button stands
   double audioY = 0;
   double levelFinished = 11;  // furthest unlocked level code
 
@@ -186,7 +186,7 @@ struct Globals {
   // (buttonX[1] is button11x, buttonX[6] is button21x) and of the decorations.
   std::vector<double> buttonX = std::vector<double>(chainLength() + 1);  // by chain position
   std::vector<double> buttonY = std::vector<double>(chainLength() + 1);
-  double penguenx = 0;
+  double penguenx = 0;  // the two figures riding on the map
   double pengueny = 0;
   double pieManx = 0;
   double pieMany = 0;
