@@ -31,12 +31,14 @@ class Randomer : public GameEntity {
   // The bonus donut's sound as it comes.
   static SoundRows sounds(const Game& game);
 
-  Piece randomed{};     // code of the next main piece
-  int repeatCount = 0;  // repeats since the last forced draw
-  SoundFlag playBonusDonutSound = SoundFlag::kLowered;
-  std::optional<int> randomValueNext;  // draw index of the last preview attempt
+  Piece randomed{};                                     // code of the next main piece
+  int repeatCount = 0;                                  // repeats since the last forced draw
+  SoundFlag playBonusDonutSound = SoundFlag::kLowered;  // raised as a bonus donut comes
+  std::optional<int> randomValueNext;                   // draw index of the last preview attempt
 
  private:
+  // The preview draw (kPreview), the announced piece onto the main circle
+  // (kMainPiece), and the skip's re-draw of the next piece (kSkipDraw).
   void miniPartRandoms();
   void mainPartRandoms();
   void differentPartRandoms();
