@@ -62,7 +62,7 @@ std::vector<PixelRect> Viewport::surround() const {
 
 namespace {
 
-Point unclamped(const Viewport& vp, double px, double py) {
+Point toCanvasUnclamped(const Viewport& vp, double px, double py) {
   return {(px - vp.offsetX) / vp.scale, (py - vp.offsetY) / vp.scale};
 }
 
@@ -70,7 +70,7 @@ Point unclamped(const Viewport& vp, double px, double py) {
 
 std::optional<Point> windowToCanvas(const Viewport& vp, double px, double py) {
   if (vp.scale <= 0) return std::nullopt;
-  const Point p = unclamped(vp, px, py);
+  const Point p = toCanvasUnclamped(vp, px, py);
   // A hair of tolerance: a point on the canvas edge, computed back through
   // the scale, must not fall out by rounding.
   constexpr double kSlack = 1e-9;
@@ -86,7 +86,7 @@ std::optional<Point> touchToCanvas(const Viewport& vp, double nx, double ny) {
 
 Point windowToCanvasClamped(const Viewport& vp, double px, double py) {
   if (vp.scale <= 0) return {};
-  const Point p = unclamped(vp, px, py);
+  const Point p = toCanvasUnclamped(vp, px, py);
   return {std::clamp(p.x, 0.0, double(kCanvasWidth)), std::clamp(p.y, 0.0, double(kCanvasHeight))};
 }
 

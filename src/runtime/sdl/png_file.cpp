@@ -27,7 +27,7 @@ size_t SDLCALL appendBytes(SDL_RWops* rw, const void* data, size_t size, size_t 
 
 Sint64 SDLCALL byteCount(SDL_RWops* rw) { return static_cast<Sint64>(bytesOf(rw)->size()); }
 
-Sint64 SDLCALL atTheEnd(SDL_RWops* rw, Sint64 offset, int whence) {
+Sint64 SDLCALL seekOnlyAtEnd(SDL_RWops* rw, Sint64 offset, int whence) {
   if (offset != 0 || whence == RW_SEEK_SET) return -1;  // written front to back only
   return byteCount(rw);
 }
@@ -39,7 +39,7 @@ bool encodePng(SDL_Surface* surface, std::string& out) {
   rw->hidden.unknown.data1 = &out;
   rw->write = appendBytes;
   rw->size = byteCount;
-  rw->seek = atTheEnd;
+  rw->seek = seekOnlyAtEnd;
   rw->read = nullptr;
   rw->close = nullptr;
   const bool ok = IMG_SavePNG_RW(surface, rw, 0) == 0;
