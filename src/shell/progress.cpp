@@ -7,7 +7,7 @@ namespace game {
 
 namespace {
 
-ProgressStore& store(Game& game) {
+ProgressStore& progressStore(Game& game) {
   // The session opens it with the platform's hook; a game without one opens it here.
   if (!game.progress) game.progress = std::make_shared<ProgressStore>(game.saveDir);
   return *game.progress;
@@ -20,7 +20,7 @@ ProgressStore& store(Game& game) {
 // the map from the start value, with the first-run arrow).
 void SaveLoadController::onCreate() {
   park();
-  g.levelFinished = store(game).load();
+  g.levelFinished = progressStore(game).load();
 }
 
 void completedLevelController(Game& game) {
@@ -28,7 +28,7 @@ void completedLevelController(Game& game) {
   const int position = chainPosition(finished);
   if (finished != game.g.levelFinished || position == 0 || position == chainLength()) return;
   game.g.levelFinished = chainCode(position + 1);
-  store(game).save(game.g.levelFinished);
+  progressStore(game).save(game.g.levelFinished);
 }
 
 }  // namespace game
