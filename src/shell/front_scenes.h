@@ -23,6 +23,8 @@ class SplashScreen : public GameEntity {
   void onTimer(int i) override;
 };
 
+// The main menu's button to the map: pressed, it grows and leaves for the
+// map a while after the last tap.
 class PlayButton : public GameEntity {
  public:
   static constexpr std::string_view kKind = "playButton";

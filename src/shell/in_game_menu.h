@@ -29,6 +29,7 @@ class MenuButton : public GameEntity {
  protected:
   void press();
   void release() { setImage(rest_); }
+  // Its press sound, through the sound routine.
   void sound();
   // While play goes on the pause menu's buttons take themselves and every
   // pause menu away.

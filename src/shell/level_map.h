@@ -24,10 +24,10 @@ class Map : public GameEntity {
   void onDraw(rt::SceneRenderer& renderer) override;
   void fields(FieldVisitor& v) override;
 
-  double drag_offsetY = 0;
-  double flickVelY = 0;
-  double flick_power_calibration = 6;
-  double flick_power_reduction_each_step = 3;
+  double drag_offsetY = 0;                     // map y minus finger y, at the drag's start
+  double flickVelY = 0;                        // flick left; positive moves the map down
+  double flick_power_calibration = 6;          // flick divisor: to pixels a frame
+  double flick_power_reduction_each_step = 3;  // flick lost each frame
 };
 
 // What rides on the map: stands at its nominal place moved by the map's offset.
