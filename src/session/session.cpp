@@ -156,7 +156,7 @@ bool Session::step(rt::FrameInput live, bool shown) {
     runGameFrame(std::move(input), record);
   }
   handOverSound();
-  answer(requests);
+  writeDumpsAndScreenshots(requests);
   return true;
 }
 
@@ -216,7 +216,7 @@ void Session::handOverSound() {
     sounds_.resumeAll();
 }
 
-void Session::answer(const std::vector<rt::ScriptLine>& requests) {
+void Session::writeDumpsAndScreenshots(const std::vector<rt::ScriptLine>& requests) {
   for (const rt::ScriptLine& r : requests) {
     if (r.command == rt::ScriptLine::Command::kDump) {
       if (outputs.dump)

@@ -102,7 +102,8 @@ class Session {
   void runGameFrame(rt::FrameInput input, bool record);
   void showHeldFrame(bool record);
   void handOverSound();
-  void answer(const std::vector<rt::ScriptLine>& requests);
+  // The frame's dumps and screenshots the script asked for.
+  void writeDumpsAndScreenshots(const std::vector<rt::ScriptLine>& requests);
 
   rt::SoundLog sounds_;
   rt::World world_;
