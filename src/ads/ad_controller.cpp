@@ -33,7 +33,7 @@ void AdController::onAdEvent(const rt::AdEvent& event) {
       break;
     case T::kRewardedLoaded:
       rewarded_loaded = 1;
-      retryFrames = kFirstRetryFrames;
+      nextRetryFrames_ = kFirstRetryFrames;
       setTimer(kRetryRewarded, 0);
       break;
     case T::kRewardedFailed:
@@ -64,8 +64,8 @@ void AdController::rewardedFailed(int errorCode) {
   // request waits 1 s, doubling up to a minute. Failures that come while a
   // request is already waiting are answered by that one.
   if (timerPending(kRetryRewarded)) return;
-  setTimer(kRetryRewarded, retryFrames);
-  retryFrames = std::min(2 * retryFrames, kLongestRetryFrames);
+  setTimer(kRetryRewarded, nextRetryFrames_);
+  nextRetryFrames_ = std::min(2 * nextRetryFrames_, kLongestRetryFrames);
 }
 
 void AdController::rewardedClosed() {

@@ -42,11 +42,11 @@ class AdController : public GameEntity {
   // each failure up to the longest wait and is back to the first after a load.
   static constexpr int kFirstRetryFrames = rt::kLogicRate;
   static constexpr int kLongestRetryFrames = 60 * rt::kLogicRate;
-  int retryFrames = kFirstRetryFrames;
 
   const AdIdentifiers& identifiers() const { return ids_; }
 
  private:
+  int nextRetryFrames_ = kFirstRetryFrames;  // the wait after the next failed load
   void requestRewarded();
   void rewardedFailed(int errorCode);
   void rewardedClosed();
