@@ -76,18 +76,18 @@ IniFile::IniFile(std::filesystem::path path, Rank rank, FileLayer& files)
       rankOf_(std::move(rank)),
       files_(files),
       values_(std::make_unique<Values>()) {
-  file_ = load(path_, true, fileProblem_);
-  fileKept_ = file_ == Read::kKept;
+  fileRead_ = load(path_, true, fileProblem_);
+  fileKept_ = fileRead_ == Read::kKept;
   fileRank_ = rank_;
   std::unique_ptr<Values> fileValues = std::exchange(values_, std::make_unique<Values>());
   std::string ignored;  // a broken backup is no news while the file is there
-  backup_ = load(backupPath(), false, ignored);
+  backupRead_ = load(backupPath(), false, ignored);
   backupRank_ = rank_;
-  if (file_ == Read::kUsable && (backup_ != Read::kUsable || *fileRank_ >= *backupRank_)) {
+  if (fileRead_ == Read::kUsable && (backupRead_ != Read::kUsable || *fileRank_ >= *backupRank_)) {
     values_ = std::move(fileValues);
     origin_ = Origin::kFile;
     rank_ = fileRank_;
-  } else if (backup_ == Read::kUsable) {
+  } else if (backupRead_ == Read::kUsable) {
     origin_ = Origin::kBackup;
   } else {
     origin_ = Origin::kNone;
@@ -206,8 +206,8 @@ bool IniFile::save() {
 // no less than the backup: a damaged or older file must not replace a
 // better copy. A backup that could not be read is not written over either.
 bool IniFile::rotateBackup(const IniFile& onDisk) {
-  if (onDisk.file_ != Read::kUsable || onDisk.origin_ != Origin::kFile) return true;
-  if (onDisk.backup_ == Read::kKept) return true;
+  if (onDisk.fileRead_ != Read::kUsable || onDisk.origin_ != Origin::kFile) return true;
+  if (onDisk.backupRead_ == Read::kKept) return true;
   return writeDurably(backupPath(), false, onDisk.values_->text);
 }
 

@@ -118,8 +118,8 @@ class IniFile {
   std::unique_ptr<Values> values_;  // of the copy read
   Origin origin_ = Origin::kNone;
   std::optional<double> rank_;
-  Read file_ = Read::kMissing;
-  Read backup_ = Read::kMissing;
+  Read fileRead_ = Read::kMissing;  // how the file and its backup read
+  Read backupRead_ = Read::kMissing;
   std::optional<double> fileRank_;
   std::optional<double> backupRank_;
   std::string fileProblem_;

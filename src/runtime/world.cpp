@@ -343,20 +343,20 @@ void World::draw(Renderer& renderer) {
     return a->depth != b->depth ? a->depth > b->depth : a->id_ < b->id_;
   };
   if (drawVersion_ != playVersion_) {
-    drawList_.clear();
+    drawOrder_.clear();
     for (const auto& e : entities_)
-      if (e->active()) drawList_.push_back(e.get());
-    std::sort(drawList_.begin(), drawList_.end(), behind);
+      if (e->active()) drawOrder_.push_back(e.get());
+    std::sort(drawOrder_.begin(), drawOrder_.end(), behind);
     drawVersion_ = playVersion_;
   } else {
     // The same entities as last frame: depths rarely change, so an insertion
     // pass over last frame's order is all the sorting it needs.
-    for (std::size_t i = 1; i < drawList_.size(); ++i)
-      for (std::size_t j = i; j > 0 && behind(drawList_[j], drawList_[j - 1]); --j)
-        std::swap(drawList_[j], drawList_[j - 1]);
+    for (std::size_t i = 1; i < drawOrder_.size(); ++i)
+      for (std::size_t j = i; j > 0 && behind(drawOrder_[j], drawOrder_[j - 1]); --j)
+        std::swap(drawOrder_[j], drawOrder_[j - 1]);
   }
   SceneRenderer scene(renderer, camera);
-  for (Entity* e : drawList_)
+  for (Entity* e : drawOrder_)
     if (e->active()) e->onDraw(scene);
   // The message box stands on the canvas, whatever the camera does.
   if (message_) {

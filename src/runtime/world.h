@@ -130,8 +130,11 @@ class World {
   void moveAll();
   void runLateSteps();
   void draw(Renderer& renderer);
+  // The end of a frame: the destroyed go, what came back into play is put
+  // in creation order again, and what left play is parked.
   void sweep();
 
+  // Entities out of play move apart, and a kind of them comes back.
   void park();
   void unpark(KindId kind);
   void setActive(Entity& e, bool active);
@@ -152,7 +155,7 @@ class World {
   bool needsPark_ = false;
   bool parkedDestroyed_ = false;
   bool needsResort_ = false;
-  std::vector<Entity*> drawList_;
+  std::vector<Entity*> drawOrder_;  // the entities in play, back to front
   // Bumped whenever the set of entities in play changes, so the draw order
   // of the last frame can be reused.
   std::uint64_t playVersion_ = 0;
