@@ -181,7 +181,7 @@ TEST_F(Legibility, TheHighlightedTriesNumberReadsOverThePieces) {
     level.frames(kSettled);
     game::Game& game = level.game();
     game.world.forEach(game.kinds.tapCountController, [](rt::Entity& e) { e.destroy(); });
-    game.world.create<game::TapCountController>(game::kParkX, game::kParkY, game::Depth::kFront,
+    game.world.create<game::TapCountController>(game::kAwayX, game::kAwayY, game::Depth::kFront,
                                                 game, game.kinds.tapCountController1);
     expectTriesNumberReadsOverEveryPiece(level, scene);
   }
@@ -219,10 +219,10 @@ TEST_F(Legibility, TheEndMenusResultReadsOnThePanel) {
       level.g().scoreCount = 158;
       game::Game& game = level.game();
       if (won)
-        game.world.create<game::LevelCompletedMenu>(game::kParkX, game::kParkY,
+        game.world.create<game::LevelCompletedMenu>(game::kAwayX, game::kAwayY,
                                                     game::Depth::kEndMenus, game);
       else
-        game.world.create<game::GameOverMenu>(game::kParkX, game::kParkY, game::Depth::kEndMenus,
+        game.world.create<game::GameOverMenu>(game::kAwayX, game::kAwayY, game::Depth::kEndMenus,
                                               game);
       level.frame();
       const rt::DrawCommand* result = textSaying(level, "SCORE ");

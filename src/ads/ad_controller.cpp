@@ -7,7 +7,7 @@
 namespace game {
 
 void AdController::onCreate() {
-  park();
+  standAway();
   persistent = true;
   rt::AdService& ads = game.world.ads();
   ids_ = loadAdIdentifiers(game.saveDir);

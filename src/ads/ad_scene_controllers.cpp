@@ -5,14 +5,14 @@
 namespace game {
 
 void BannerController::onCreate() {
-  park();
+  standAway();
   const AdController* ads = adController(game);
   const std::string unit =
       ads ? ads->identifiers().bannerUnit : loadAdIdentifiers(game.saveDir).bannerUnit;
   game.world.ads().addBanner(unit, rt::kBannerFullWidth);
 }
 
-void InterstitialController::onCreate() { park(); }
+void InterstitialController::onCreate() { standAway(); }
 
 void InterstitialController::onStep() {
   AdController* ads = adController(game);
@@ -20,7 +20,7 @@ void InterstitialController::onStep() {
     ads->interstitial_loaded = 1;
 }
 
-void RewardedController::onCreate() { park(); }
+void RewardedController::onCreate() { standAway(); }
 
 void RewardedController::onStep() {
   AdController* ads = adController(game);

@@ -82,7 +82,7 @@ void ExtraLifeButton::grantExtraTry(AdController& a) {
   // The remaining-tries number shows in its highlight colours for a while:
   // the plain one is replaced, and so destroyed.
   game.world.forEach(game.kinds.tapCountController, [](rt::Entity& e) { e.destroy(); });
-  game.world.create<TapCountController>(kParkX, kParkY, Depth::kFront, game,
+  game.world.create<TapCountController>(kAwayX, kAwayY, Depth::kFront, game,
                                         game.kinds.tapCountController1);
   setTimer(kHighlightEnd, kHighlightFrames);
 }
@@ -99,7 +99,7 @@ void ExtraLifeButton::onTimer(int i) {
       break;
     case kHighlightEnd:
       game.world.forEach(game.kinds.tapCountController1, [](rt::Entity& e) { e.destroy(); });
-      game.world.create<TapCountController>(kParkX, kParkY, Depth::kTries, game,
+      game.world.create<TapCountController>(kAwayX, kAwayY, Depth::kTries, game,
                                             game.kinds.tapCountController);
       break;
     default:

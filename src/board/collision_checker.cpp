@@ -5,7 +5,7 @@
 namespace game {
 
 void CollisionChecker::onCreate() {
-  park();
+  standAway();
   view_x = game.world.camera.x;
   view_y = game.world.camera.y;
   g.shake = Shake::kStill;

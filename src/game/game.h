@@ -115,8 +115,8 @@ class GameEntity : public rt::Entity {
   // A placed part (or the bonus donut's mark) has just been made.
   virtual void onPartPlaced() {}
 
-  // Controllers that draw nothing stand outside the canvas.
-  void park();
+  // Controllers that draw nothing stand out of sight (kAwayX, kAwayY).
+  void standAway();
 
   Game& game;
   Globals& g;
@@ -133,9 +133,9 @@ class Prop : public GameEntity {
   std::string image_;
 };
 
-inline void GameEntity::park() {
-  x = kParkX;
-  y = kParkY;
+inline void GameEntity::standAway() {
+  x = kAwayX;
+  y = kAwayY;
 }
 
 }  // namespace game

@@ -30,9 +30,10 @@ inline constexpr double kEndMenus = -9998;  // game over, level completed
 inline constexpr double kFront = -9999;
 }  // namespace Depth
 
-// Controllers that draw nothing stand here.
-inline constexpr double kParkX = 800;
-inline constexpr double kParkY = 800;
+// Out of sight: controllers that draw nothing stand here (standAway), and
+// what places itself once made is made here.
+inline constexpr double kAwayX = 800;
+inline constexpr double kAwayY = 800;
 // A boost button used up goes out of sight to the right, at its own height.
 inline constexpr double kButtonAwayX = 800;
 // The sound button outside the main menu.

@@ -24,7 +24,7 @@ Category drawCategory(Game& game) {
 
 }  // namespace
 
-void Randomer::onCreate() { park(); }
+void Randomer::onCreate() { standAway(); }
 
 void Randomer::onStep() {
   switch (g.randomNow) {

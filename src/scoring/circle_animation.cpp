@@ -18,7 +18,7 @@ void grow(rt::Entity& e, double by) {
 }  // namespace
 
 void CircleAnimationController::onCreate() {
-  park();
+  standAway();
   g.animationOn = AnimationOn::kIdle;
   g.animation1On = Animation1On::kIdle;
 }

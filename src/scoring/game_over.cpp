@@ -15,7 +15,7 @@ constexpr rt::Color kDeepInk{14, 30, 70};
 
 }  // namespace
 
-void GameOverController::onCreate() { park(); }
+void GameOverController::onCreate() { standAway(); }
 
 void gameOverController(Game& game, GameOverController& self) {
   tryNumberController(game);
@@ -39,7 +39,7 @@ void GameOverController::onTimer(int i) {
 }
 
 void TapCountController::onCreate() {
-  park();
+  standAway();
   depth = kind() == game.kinds.tapCountController ? Depth::kTries : depth;
 }
 

@@ -4,7 +4,7 @@
 
 namespace game {
 
-void HandController::onCreate() { park(); }
+void HandController::onCreate() { standAway(); }
 
 void HandController::onTimer(int i) {
   if (i == kChance) handRandom(game);

@@ -16,7 +16,7 @@ constexpr rt::Color kGoalInk{70, 30, 60};
 
 }  // namespace
 
-void LevelFinishController::onCreate() { park(); }
+void LevelFinishController::onCreate() { standAway(); }
 
 void LevelFinishController::onStep() { levelFinishController(game, *this); }
 
@@ -40,7 +40,7 @@ void LevelFinishController::onTimer(int i) {
 
 void LevelFinishController::onSceneEnd() { game.world.audio().stopAll(); }
 
-void LevelTextController::onCreate() { park(); }
+void LevelTextController::onCreate() { standAway(); }
 
 void LevelTextController::onDraw(rt::SceneRenderer& renderer) {
   const LevelInfo* info = levelPlayed(g);

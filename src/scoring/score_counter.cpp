@@ -20,7 +20,7 @@ constexpr int kStarsEachHalf = 6;
 }  // namespace
 
 void ScoreCounter::onCreate() {
-  park();
+  standAway();
   depth = Depth::kScoreCounter;
   g.scoreCount = 0;
 }

@@ -77,12 +77,12 @@ void LevelCompletedMenu::onCreate() {
 // paused, and takes the pause menu's place.
 void openGameOverMenu(Game& game) {
   makeWayForEndMenu(game);
-  game.world.create<GameOverMenu>(kParkX, kParkY, Depth::kEndMenus, game);
+  game.world.create<GameOverMenu>(kAwayX, kAwayY, Depth::kEndMenus, game);
 }
 
 void openLevelCompletedMenu(Game& game) {
   makeWayForEndMenu(game);
-  game.world.create<LevelCompletedMenu>(kParkX, kParkY, Depth::kEndMenus, game);
+  game.world.create<LevelCompletedMenu>(kAwayX, kAwayY, Depth::kEndMenus, game);
 }
 
 }  // namespace game

@@ -68,9 +68,9 @@ void startApp(Game& game) {
   // The card's text in the menus' plum ink, wrapped inside the card.
   rt::TextStyle ink{.top = {92, 52, 72}, .bottom = {92, 52, 72}, .wrapWidth = 480};
   w.setMessageLook({.image = "messageBox", .font = "main_font", .text = ink, .textY = -20});
-  w.create<AdController>(kParkX, kParkY, Depth::kControllers, game);
+  w.create<AdController>(kAwayX, kAwayY, Depth::kControllers, game);
   w.create<AudioButton>(kSoundButtonAwayX, 0, Depth::kControllers, game);
-  w.create<SaveLoadController>(kParkX, kParkY, Depth::kControllers, game);
+  w.create<SaveLoadController>(kAwayX, kAwayY, Depth::kControllers, game);
 }
 
 void buildSplashScreen(Game& game) {

@@ -171,7 +171,7 @@ void InGameNextLevelButton::onDraw(rt::SceneRenderer& renderer) {
   renderer.drawImage(*own, {x, y, scaleX, scaleY, alpha, 0});
 }
 
-void BackButton::onCreate() { park(); }
+void BackButton::onCreate() { standAway(); }
 
 void BackButton::onBack() {
   if (inLevel(g) && g.gamePaused == Paused::kPlaying) {

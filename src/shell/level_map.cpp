@@ -125,7 +125,7 @@ SoundRows LevelButton::sounds(const Game& game) {
   return rows;
 }
 
-void LevelButtonController::onCreate() { park(); }
+void LevelButtonController::onCreate() { standAway(); }
 
 void LevelButtonController::onSceneStart() {
   if (g.level == Level::kMap) mapButtonController(game);
@@ -151,7 +151,7 @@ void mapButtonController(Game& game) {
     w.create<LevelButton>(g.buttonX[p], g.buttonY[p], Depth::kMapRiders, game, p);
 }
 
-void Introduction::onCreate() { park(); }
+void Introduction::onCreate() { standAway(); }
 
 void Introduction::onSceneStart() {
   if (g.levelFinished != 11) return;
@@ -184,9 +184,9 @@ void IntroductionArrow::onTimer(int i) {
 void buildMapScene(Game& game) {
   rt::World& w = game.world;
   w.create<Map>(0, 0, Depth::kBackdrop, game);
-  w.create<LevelButtonController>(kParkX, kParkY, Depth::kControllers, game);
-  w.create<Introduction>(kParkX, kParkY, Depth::kControllers, game);
-  w.create<BackButton>(kParkX, kParkY, Depth::kControllers, game);
+  w.create<LevelButtonController>(kAwayX, kAwayY, Depth::kControllers, game);
+  w.create<Introduction>(kAwayX, kAwayY, Depth::kControllers, game);
+  w.create<BackButton>(kAwayX, kAwayY, Depth::kControllers, game);
   game.g.level = Level::kMap;
   hideBanner(game);
 }

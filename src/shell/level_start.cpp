@@ -25,7 +25,7 @@
 
 namespace game {
 
-void StartingVariables::onCreate() { park(); }
+void StartingVariables::onCreate() { standAway(); }
 
 void StartingVariables::onSceneStart() {
   // Each folder sets its own globals, and none reads what another sets

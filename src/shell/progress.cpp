@@ -19,7 +19,7 @@ ProgressStore& progressStore(Game& game) {
 // map or in a level shows the progress it has (a frame's wait would build
 // the map from the start value, with the first-run arrow).
 void SaveLoadController::onCreate() {
-  park();
+  standAway();
   g.levelFinished = progressStore(game).load();
 }
 
