@@ -333,7 +333,7 @@ TEST_F(WorldTest, ClearRegionTakesOutEveryBoxOfTheNamedKindsThatOverlaps) {
   }
 }
 
-TEST_F(WorldTest, DeactivatedEntitiesAreOutOfPlayUntilTheirKindIsReactivated) {
+TEST_F(WorldTest, DeactivatedEntitiesAreOutOfPlayForGoodYetStillListed) {
   Probe& keeper = make("K", 100, 100, 0, "keeper");
   Probe& x = make("X", 105, 100, 0, "a");
   Probe& y = make("Y", 500, 500, 0, "a");
@@ -358,15 +358,12 @@ TEST_F(WorldTest, DeactivatedEntitiesAreOutOfPlayUntilTheirKindIsReactivated) {
   EXPECT_FALSE(heardFrom("Z"));
   EXPECT_EQ(drawn.commands().size(), 2u);  // K and Y
 
-  world.reactivate(a);
-  EXPECT_EQ(world.first(a), &x);
-  EXPECT_EQ(world.at(105, 100, a), &x);
-  EXPECT_EQ(world.overlapAt(keeper, 100, 100, a), &x);
-  EXPECT_FALSE(world.exists(b));  // another kind stays out
-  EXPECT_FALSE(z.active());
+  // Parked at the end of that frame: its timer never fires, and the dump
+  // still lists it in creation order.
   frameLog(input({release(105, 120)}));
-  EXPECT_TRUE(heardFrom("X"));
+  EXPECT_FALSE(heardFrom("X"));
   EXPECT_FALSE(heardFrom("Z"));
+  EXPECT_EQ(world.entities(), (std::vector<rt::Entity*>{&keeper, &x, &y, &z}));
 }
 
 TEST_F(WorldTest, DestroyHidesAtOnceAndRemovesAtTheEndOfTheFrame) {
@@ -391,8 +388,6 @@ TEST_F(WorldTest, DestroyHidesAtOnceAndRemovesAtTheEndOfTheFrame) {
             (Log{"A:timer0", "A:tap", "A:tapAnywhere", "A:step", "A:draw"}));
   EXPECT_EQ(sizesDuringFrame, std::vector<std::size_t>{2});  // still held during the frame
   EXPECT_EQ(world.entities().size(), 1u);
-  world.reactivate(kindB);  // does not bring back the destroyed
-  EXPECT_FALSE(world.exists(kindB));
 }
 
 // --- holding and dragging ---------------------------------------------------------

@@ -17,6 +17,8 @@ class World;
 class SceneRenderer;
 struct AdEvent;
 using KindId = int;
+// No kind: a query of it finds nothing, and no entity can be made of it.
+inline constexpr KindId kNoKind = -1;
 using EntityId = int;
 
 class Entity {
@@ -123,7 +125,6 @@ class Entity {
   const ImageInfo* imageInfo_ = nullptr;
   std::array<std::int64_t, kTimers> timerDue_{};  // frame number, 0: idle
   int timersPending_ = 0;
-  std::int64_t inactiveSince_ = 0;  // frame it left play: its timers wait
   bool parked_ = false;
 };
 

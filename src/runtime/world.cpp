@@ -76,19 +76,11 @@ std::vector<Entity*> World::entities() const {
   return all;
 }
 
-void World::setActive(Entity& e, bool active) {
-  if (e.active_ == active) return;
-  e.active_ = active;
+void World::takeOutOfPlay(Entity& e) {
+  if (!e.active_) return;
+  e.active_ = false;
   ++playVersion_;
-  if (!active) {
-    e.inactiveSince_ = frame_;
-    needsPark_ = true;
-    return;
-  }
-  // Time stood still while the entity was out of play.
-  const std::int64_t away = frame_ - e.inactiveSince_;
-  for (auto& due : e.timerDue_)
-    if (due != 0) due += away;
+  needsPark_ = true;
 }
 
 Entity* World::overlapAt(const Entity& who, double px, double py, KindId kind) const {
@@ -112,17 +104,11 @@ std::vector<Entity*> World::clearRegion(const Rect& rect, std::span<const KindId
     forEach(kind, [&](Entity& e) {
       if (rect.overlaps(e.box())) taken.push_back(&e);
     });
-  for (Entity* e : taken) setActive(*e, false);
+  for (Entity* e : taken) takeOutOfPlay(*e);
   return taken;
 }
 
-void World::reactivate(KindId kind) {
-  if (kind < 0 || kind >= static_cast<int>(byKind_.size())) return;
-  for (Entity* e : byKind_[kind]) setActive(*e, true);
-  unpark(kind);
-}
-
-void World::deactivate(Entity& e) { setActive(e, false); }
+void World::deactivate(Entity& e) { takeOutOfPlay(e); }
 
 void World::park() {
   needsPark_ = false;
@@ -133,29 +119,6 @@ void World::park() {
     parkedByKind_[e->kind_].push_back(std::move(e));
   }
   std::erase_if(entities_, [](const std::unique_ptr<Entity>& e) { return !e; });
-}
-
-void World::unpark(KindId kind) {
-  auto& waiting = parkedByKind_[kind];
-  if (waiting.empty()) return;
-  // Back in play at once for queries; into the frame loop's list at its
-  // end (it takes its first step next frame), put in order at the sweep.
-  for (auto& e : waiting) {
-    setActive(*e, true);
-    e->parked_ = false;
-    byKind_[kind].push_back(e.get());
-    entities_.push_back(std::move(e));
-  }
-  waiting.clear();
-  const auto byId = [](const Entity* a, const Entity* b) { return a->id_ < b->id_; };
-  std::sort(byKind_[kind].begin(), byKind_[kind].end(), byId);
-  if (inFrame_) {
-    needsResort_ = true;
-    needsSweep_ = true;
-  } else {
-    std::sort(entities_.begin(), entities_.end(),
-              [&](const auto& a, const auto& b) { return byId(a.get(), b.get()); });
-  }
 }
 
 void World::addScene(const std::string& name, SceneBuilder build) {
@@ -377,12 +340,6 @@ void World::sweep() {
     parkedDestroyed_ = false;
     for (auto& list : parkedByKind_)
       std::erase_if(list, [](const std::unique_ptr<Entity>& e) { return e->destroyed_; });
-  }
-  if (needsResort_) {
-    needsResort_ = false;
-    const auto byId = [](const Entity* a, const Entity* b) { return a->id_ < b->id_; };
-    std::sort(entities_.begin(), entities_.end(),
-              [&](const auto& a, const auto& b) { return byId(a.get(), b.get()); });
   }
   if (needsPark_) park();
 }

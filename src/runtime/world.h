@@ -66,10 +66,8 @@ class World {
   // The first active entity of a kind whose box contains the point.
   Entity* at(double px, double py, KindId kind) const;
   // Takes out of play every active entity of the named kinds whose box
-  // overlaps the rectangle, and returns them; they stay out of play until
-  // their kind is reactivated.
+  // overlaps the rectangle, and returns them; nothing brings them back.
   std::vector<Entity*> clearRegion(const Rect& rect, std::span<const KindId> kinds);
-  void reactivate(KindId kind);
   void deactivate(Entity& e);
 
   // --- scenes ---
@@ -130,14 +128,12 @@ class World {
   void moveAll();
   void runLateSteps();
   void draw(Renderer& renderer);
-  // The end of a frame: the destroyed go, what came back into play is put
-  // in creation order again, and what left play is parked.
+  // The end of a frame: the destroyed go, and what left play is parked.
   void sweep();
 
-  // Entities out of play move apart, and a kind of them comes back.
+  // Entities out of play move apart, for good.
   void park();
-  void unpark(KindId kind);
-  void setActive(Entity& e, bool active);
+  void takeOutOfPlay(Entity& e);
 
   const ImageCatalogue& catalogue_;
   Audio& audio_;
@@ -154,7 +150,6 @@ class World {
   std::vector<std::vector<std::unique_ptr<Entity>>> parkedByKind_;
   bool needsPark_ = false;
   bool parkedDestroyed_ = false;
-  bool needsResort_ = false;
   std::vector<Entity*> drawOrder_;  // the entities in play, back to front
   // Bumped whenever the set of entities in play changes, so the draw order
   // of the last frame can be reused.
