@@ -18,7 +18,7 @@ struct TapRequests {
 
 class Circle : public GameEntity {
  public:
-  static std::string kindName(int index) { return "circle" + std::to_string(index); }
+  static std::string kindName(int index) { return circleKindName(index); }
   Circle(Game& game, int index, const TapRequests& requests);
 
   void onStep() override;

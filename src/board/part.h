@@ -35,7 +35,7 @@ class Part : public GameEntity {
 
 class PassivePart : public GameEntity {
  public:
-  static std::string kindName(int kind) { return "part" + std::to_string(kind) + "Passive"; }
+  static std::string kindName(int kind) { return placedPartKindName(kind); }
   PassivePart(Game& game, int kind);
   void onCreate() override;
   int partKind() const { return kind_; }

@@ -13,6 +13,12 @@ nlohmann::json& at(nlohmann::json& out, std::string_view name) { return out[std:
 
 }  // namespace
 
+std::string circleKindName(int index) { return "circle" + std::to_string(index); }
+
+std::string placedPartKindName(int partKind) {
+  return "part" + std::to_string(partKind) + "Passive";
+}
+
 void FieldWriter::operator()(std::string_view name, int& value) { at(out_, name) = value; }
 
 void FieldWriter::operator()(std::string_view name, double& value) { at(out_, name) = value; }
@@ -22,13 +28,13 @@ void FieldWriter::operator()(std::string_view name, std::optional<int>& value) {
 }
 
 void FieldWriter::operator()(std::string_view name, CircleField field) {
-  at(out_, name) = field.index != kNoCircle ? nlohmann::json("circle" + std::to_string(field.index))
+  at(out_, name) = field.index != kNoCircle ? nlohmann::json(circleKindName(field.index))
                                             : nlohmann::json(nullptr);
 }
 
 void FieldWriter::operator()(std::string_view name, PassiveKindField field) {
-  at(out_, name) = field.kind != 0 ? nlohmann::json("part" + std::to_string(field.kind) + "Passive")
-                                   : nlohmann::json(nullptr);
+  at(out_, name) =
+      field.kind != 0 ? nlohmann::json(placedPartKindName(field.kind)) : nlohmann::json(nullptr);
 }
 
 void FieldWriter::operator()(std::string_view name, EntityField field) {

@@ -1,23 +1,30 @@
 // A kind's own fields, listed once. The list drives everything that goes
-// over a kind's fields: the dump and the sound routine's flags. A kind lists
-// them in its override of GameEntity::fields:
+// over a kind's fields: the dump writes it, tests and tools read it. A kind
+// lists them in its override of GameEntity::fields:
 //
 //   void fields(FieldVisitor& v) override {
 //     v("randomed", randomed);
 //     v("playBonusDonutSound", playBonusDonutSound);
 //   }
 //
-// Numbers are listed as they are; the forms below mark fields that the dump
-// writes in a form of their own, or that the sound routine serves.
+// Numbers and codes (a sound flag, `IceNow`...) are listed as they are; the
+// forms below mark fields that the dump writes in a form of their own.
 #pragma once
 
 #include <functional>
 #include <nlohmann/json_fwd.hpp>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <type_traits>
 
 namespace game {
+
+// The names the circles' and the placed parts' kinds go by (their classes
+// give these as theirs), which the dump writes for a circle index or a part
+// kind.
+std::string circleKindName(int index);         // "circle3"
+std::string placedPartKindName(int partKind);  // "part3Passive"
 
 // A circle index, written as the circle's kind name ("circle3"), none as null.
 struct CircleField {

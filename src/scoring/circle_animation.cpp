@@ -78,7 +78,7 @@ void CircleAnimationController::fields(FieldVisitor& v) {
   v("shrunk", ShownField{[this](nlohmann::json& out) {
       out = nlohmann::json::array();
       for (int n = 1; n <= 6; ++n)
-        if (shrunk_[n]) out.push_back("circle" + std::to_string(n));
+        if (shrunk_[n]) out.push_back(circleKindName(n));
     }});
 }
 
