@@ -7,7 +7,6 @@
 #include <filesystem>
 #include <memory>
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "game/audio_controller.h"
@@ -21,15 +20,17 @@ namespace game {
 
 // Every entity kind of the game, interned once per world by the scenes'
 // assembler from the names the kinds' classes carry (`Hand::kKind`):
-// entities are made and looked up by these, never by their names.
+// entities are made and looked up by these, never by their names. An id the
+// interning forgot stays `rt::kNoKind`, of which nothing can be made.
 struct Kinds {
   // The board and the pieces.
   std::array<rt::KindId, 7> circle{};       // circle1 .. circle6
   std::array<rt::KindId, 7> part{};         // part1 .. part6
   std::array<rt::KindId, 7> partPassive{};  // part1Passive .. part6Passive
-  rt::KindId circlemain, bonusDonut, bonusDonutPassive;
-  rt::KindId startingVariables, startingEffect, cloud1, cloud2, levelBackground;
-  rt::KindId randomer, collisionChecker;
+  rt::KindId circlemain = rt::kNoKind, bonusDonut = rt::kNoKind, bonusDonutPassive = rt::kNoKind;
+  rt::KindId startingVariables = rt::kNoKind, startingEffect = rt::kNoKind, cloud1 = rt::kNoKind,
+             cloud2 = rt::kNoKind, levelBackground = rt::kNoKind;
+  rt::KindId randomer = rt::kNoKind, collisionChecker = rt::kNoKind;
   std::vector<rt::KindId> previews;  // the nineteen preview kinds, in piece code table order
   // What a piece is made of: part1 .. part6 and the bonus donut.
   std::vector<rt::KindId> piece;
@@ -37,24 +38,33 @@ struct Kinds {
   // donut's mark and the completion marker.
   std::vector<rt::KindId> circleHolds;
   // Scoring and hazards.
-  rt::KindId scoreCounter, scoreCoinController, handController;
-  rt::KindId star, star2, starDonut, lightEffect;
+  rt::KindId scoreCounter = rt::kNoKind, scoreCoinController = rt::kNoKind,
+             handController = rt::kNoKind;
+  rt::KindId star = rt::kNoKind, star2 = rt::kNoKind, starDonut = rt::kNoKind,
+             lightEffect = rt::kNoKind;
   std::array<rt::KindId, 4> numberEffect{};  // numberEffect1 .. numberEffect3
-  rt::KindId levelFinishController, levelTextController, gameOverController;
-  rt::KindId tapCountController, tapCountController1, circleAnimationController;
-  rt::KindId ice, hand;
+  rt::KindId levelFinishController = rt::kNoKind, levelTextController = rt::kNoKind,
+             gameOverController = rt::kNoKind;
+  rt::KindId tapCountController = rt::kNoKind, tapCountController1 = rt::kNoKind,
+             circleAnimationController = rt::kNoKind;
+  rt::KindId ice = rt::kNoKind, hand = rt::kNoKind;
   // Scenes and menus.
-  rt::KindId splashScreen, mainMenuBackdrop, playButton, audioButton, saveLoadController;
-  rt::KindId map, penguen, pieMan, levelButtonController, introduction;
-  rt::KindId introductionArrow2, introductionArrow3;
+  rt::KindId splashScreen = rt::kNoKind, mainMenuBackdrop = rt::kNoKind, playButton = rt::kNoKind,
+             audioButton = rt::kNoKind, saveLoadController = rt::kNoKind;
+  rt::KindId map = rt::kNoKind, penguen = rt::kNoKind, pieMan = rt::kNoKind,
+             levelButtonController = rt::kNoKind, introduction = rt::kNoKind;
+  rt::KindId introductionArrow2 = rt::kNoKind, introductionArrow3 = rt::kNoKind;
   // level11Button .. level35Button by chain position 1 .. chainLength().
   std::vector<rt::KindId> levelButton;
-  rt::KindId menuButtonInGame, inGameMenu, inGameResumeButton, inGameRestartButton;
-  rt::KindId inGameHomeButton, inGameNextLevelButton, backButton;
-  rt::KindId gameOverMenu, levelCompletedMenu;
+  rt::KindId menuButtonInGame = rt::kNoKind, inGameMenu = rt::kNoKind,
+             inGameResumeButton = rt::kNoKind, inGameRestartButton = rt::kNoKind;
+  rt::KindId inGameHomeButton = rt::kNoKind, inGameNextLevelButton = rt::kNoKind,
+             backButton = rt::kNoKind;
+  rt::KindId gameOverMenu = rt::kNoKind, levelCompletedMenu = rt::kNoKind;
   // Ads and boosts.
-  rt::KindId adController, bannerController, interstitialController, rewardedController;
-  rt::KindId extraLifeButton, skipButton;
+  rt::KindId adController = rt::kNoKind, bannerController = rt::kNoKind,
+             interstitialController = rt::kNoKind, rewardedController = rt::kNoKind;
+  rt::KindId extraLifeButton = rt::kNoKind, skipButton = rt::kNoKind;
 };
 
 class ProgressStore;
@@ -75,7 +85,7 @@ class Game {
 
   rt::Random& random() { return world.random(); }
 
-  // The sound routine, with what it keeps between runs.
+  // The sound routine, with the rows it serves.
   SoundRoutine sound;
 
   // Where progress is kept, and the store once opened (by the shell, which

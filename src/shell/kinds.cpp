@@ -36,7 +36,7 @@ namespace game {
 
 Kinds internKinds(rt::World& w) {
   const auto kind = [&w](std::string_view name) { return w.kind(std::string(name)); };
-  Kinds k{};
+  Kinds k;
   k.circlemain = kind(kMainCircleKind);
   k.bonusDonut = kind(BonusDonut::kKind);
   k.bonusDonutPassive = kind(BonusMark::kKind);
