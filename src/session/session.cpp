@@ -14,6 +14,7 @@
 #include "shell/kinds.h"
 #include "shell/progress_store.h"
 #include "shell/scenes.h"
+#include "shell/sound_table.h"
 
 namespace session {
 
@@ -81,6 +82,7 @@ Session::Session(const rt::ImageCatalogue& catalogue, rt::Audio& audio, rt::AdSe
       game_(world_, game::internKinds(world_)),
       ads_(ads),
       router_(std::make_unique<PointerRouter>(ads)) {
+  game_.sound.serve(game::soundTable(game_));
   game::registerScenes(game_);
   world_.setAdService(ads_);
 }

@@ -7,7 +7,6 @@
 #include "shell/front_scenes.h"
 #include "shell/level_map.h"
 #include "shell/level_start.h"
-#include "shell/sound_table.h"
 
 namespace game {
 
@@ -39,7 +38,6 @@ std::vector<std::string> sceneNames() {
 }
 
 void registerScenes(Game& game) {
-  game.sound.serve(soundTable(game));
   eachScene([&game](const std::string& name, Build build) {
     game.world.addScene(name, [&game, build = std::move(build)](rt::World&) { build(game); });
   });

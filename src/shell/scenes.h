@@ -12,8 +12,7 @@ class Game;
 // front scenes, then a level scene for each level of the shape played by.
 std::vector<std::string> sceneNames();
 
-// Adds every scene to the world, in the scene order, and gives the sound
-// routine the kinds' sounds.
+// Adds every scene to the world, in the scene order.
 void registerScenes(Game& game);
 
 }  // namespace game
