@@ -11,7 +11,7 @@ namespace game {
 // is out.
 inline void holdPlay(Game& game) { game.g.gamePaused = Paused::kBusy; }
 // The pause menu is up; its resume button or the menu button closes it.
-inline void pauseMenuIsUp(Game& game) { game.g.gamePaused = Paused::kMenuOpen; }
+inline void holdPlayUnderPauseMenu(Game& game) { game.g.gamePaused = Paused::kMenuOpen; }
 // Play goes on: a level starts, the pause menu closes, the hand has left.
 inline void resumePlay(Game& game) { game.g.gamePaused = Paused::kPlaying; }
 

@@ -91,7 +91,7 @@ void MenuButtonInGame::onTimer(int i) {
   // under the end menu when it closed.
   if (game.endMenuUp()) return;
   game.world.create<InGameMenu>(360, 640, Depth::kPauseMenu, game);
-  pauseMenuIsUp(game);
+  holdPlayUnderPauseMenu(game);
 }
 
 void InGameMenu::onCreate() {
@@ -121,7 +121,7 @@ void InGameResumeButton::onTap() {
 }
 
 void InGameResumeButton::onTimer(int i) {
-  if (i == kMenuOpenAgain) pauseMenuIsUp(game);
+  if (i == kMenuOpenAgain) holdPlayUnderPauseMenu(game);
   if (i == kRelease) release();
 }
 
